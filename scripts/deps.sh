@@ -1,0 +1,29 @@
+# Sourced by the other scripts: makes sure the Debian packages a job needs are installed.
+# As root the missing ones are installed; otherwise the exact command is printed and we stop.
+
+# Packages needed to build and start the programs.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core)
+# Packages needed on top of those to run every test, the sanitizer build and the fuzzers.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev chromium)
+
+ensure_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$pkg")
+    done
+    # Node.js runs the scrambled buttons; the machine may have it from another source.
+    if [[ " $* " == *" chromium "* ]] && ! command -v node >/dev/null 2>&1; then
+        missing+=(nodejs)
+    fi
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages. Install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing ${missing[*]} ..."
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+}
