@@ -1,0 +1,73 @@
+#pragma once
+
+// Internal to the button files: the two ways of walking a page's layout. Each page describes its
+// layout once, as a function template that hands every field in line order to an Io object;
+// LayoutWriter turns the fields into lines (Save), LayoutReader sets them from lines (Load).
+// So Save and Load cannot disagree about the order of the lines.
+
+#include "Background.h"
+#include "ImageCatalogue.h"
+#include "ImageChoice.h"
+#include "LineBuffer.h"
+#include "PeriodUnit.h"
+
+#include <string>
+#include <string_view>
+
+namespace buttonfile {
+
+class LayoutWriter
+{
+public:
+    explicit LayoutWriter(LineBuffer& buffer)
+        : buffer_(buffer)
+    { }
+
+    void header(std::string_view header) { buffer_.append(header); }
+    void text(const std::string& value) { buffer_.append(value); }
+    void flag(bool value) { buffer_.append(value ? "1" : "0"); }
+    void background(buttons::Background value)
+    {
+        buffer_.append(value == buttons::Background::White ? "1" : "2");
+    }
+    void unit(buttons::PeriodUnit value) { buffer_.append(std::to_string(position(value))); }
+    // The code of the selected choice: its place in the catalogue, counted from 1. A record always
+    // holds one of its page's choices; should it not, the line is left empty, which Load reads
+    // as "keep the current choice", so the lines after it stay in place.
+    void image(buttons::ImageCatalogue catalogue, const buttons::ImageChoice& value)
+    {
+        const auto at = buttons::indexOf(catalogue, value);
+        buffer_.append(at ? std::to_string(*at + 1) : std::string());
+    }
+
+private:
+    LineBuffer& buffer_;
+};
+
+class LayoutReader
+{
+public:
+    // Reading starts at `firstLine`: 2 after a header line, else 1.
+    LayoutReader(const LineBuffer& buffer, std::size_t firstLine)
+        : buffer_(buffer)
+        , next_(firstLine)
+    { }
+
+    void text(std::string& value) { value = nextLine(); }
+    void flag(bool& value) { value = nextLine() == "1"; }
+    void background(buttons::Background& value)
+    {
+        value = nextLine() == "1" ? buttons::Background::White : buttons::Background::Black;
+    }
+    void unit(buttons::PeriodUnit& value);
+    // A line that equals no code of the catalogue leaves the choice as it was.
+    void image(buttons::ImageCatalogue catalogue, buttons::ImageChoice& value);
+
+private:
+    std::string_view nextLine() { return buffer_.line(next_++); }
+
+    const LineBuffer& buffer_;
+    std::size_t next_;
+};
+
+} // namespace buttonfile
