@@ -1,0 +1,46 @@
+#include "CartMarkup.h"
+
+#include "ImageCatalogue.h"
+#include "MarkupPieces.h"
+
+namespace buttons {
+
+std::string BuildCartMarkup(const CartPage& page, std::string_view serviceBaseUrl)
+{
+    using namespace detail;
+    const std::string image = imageAddress(cartImages(), page.image, page.ownUrl, serviceBaseUrl);
+
+    // "no_shipping" is a negative: collecting the shipping details sends 0.
+    const std::string_view shipping = page.shipping
+        ? "<input type=\"hidden\" name=\"no_shipping\" value=\"0\">"
+        : "<input type=\"hidden\" name=\"no_shipping\" value=\"1\">";
+    const std::string_view noteTitle = page.includeNote ? std::string_view(page.noteTitle) : "";
+
+    // One line per piece of the markup, in order.
+    // clang-format off
+    return joinPieces({
+        "<form target=\"paypal\" action=\"", serviceBaseUrl,
+            "/cgi-bin/webscr\" method=\"post\"> "
+            "<input type=\"hidden\" name=\"cmd\" value=\"_cart\">",
+        "<input type=\"hidden\" name=\"business\" value=\"", page.email, ValueEnd,
+        "<input type=\"hidden\" name=\"item_name\" value=\"", page.name, ValueEnd,
+        "<input type=\"hidden\" name=\"item_number\" value=\"", page.number, ValueEnd,
+        "<input type=\"hidden\" name=\"amount\" value=\"", page.price, "\"> ",
+        "<input type=\"hidden\" name=\"return\" value=\"", page.success, ValueEnd,
+        "<input type=\"hidden\" name=\"cancel_return\" value=\"", page.cancelled, ValueEnd,
+        ImageInputStart, image, ImageInputEnd,
+        shipping,
+        "<input type=\"hidden\" name=\"cn\" value=\"", noteTitle, ValueEnd,
+        backgroundInput(page.background == Background::Black),
+        "<input type=\"hidden\" name=\"add\" value=\"1\"></form>",
+    });
+    // clang-format on
+}
+
+std::string ViewCartLink(std::string_view email, std::string_view serviceBaseUrl)
+{
+    return detail::joinPieces(
+        {serviceBaseUrl, "/cgi-bin/webscr?cmd=_cart&display=1&business=", email});
+}
+
+} // namespace buttons

@@ -1,0 +1,46 @@
+#include "SingleItemMarkup.h"
+
+#include "ImageCatalogue.h"
+#include "MarkupPieces.h"
+
+namespace buttons {
+
+std::string BuildSingleItemMarkup(const SingleItemPage& page, std::string_view serviceBaseUrl)
+{
+    using namespace detail;
+    const std::string image
+        = imageAddress(singleItemImages(), page.image, page.ownUrl, serviceBaseUrl);
+
+    // "no_shipping" is a negative: collecting the shipping details sends 0.
+    const std::string_view shipping = page.shipping
+        ? "<input type=\"hidden\" name=\"no_shipping\" value=\"0\">"
+        : "<input type=\"hidden\" name=\"no_shipping\" value=\"1\">";
+    const std::string_view multiple = page.multiple
+        ? "<input type=\"hidden\" name=\"undefined_quantity\" value=\"1\">"
+        : "<input type=\"hidden\" name=\"undefined_quantity\" value=\"0\">";
+    // The "cn" input is always there; it carries the title only when a note is allowed.
+    const std::string_view noteTitle = page.includeNote ? std::string_view(page.noteTitle) : "";
+
+    // One line per piece of the markup, in order.
+    // clang-format off
+    return joinPieces({
+        "<form action=\"", serviceBaseUrl,
+            "/cgi-bin/webscr\" method=\"post\"> "
+            "<input type=\"hidden\" name=\"cmd\" value=\"_xclick\">",
+        "<input type=\"hidden\" name=\"business\" value=\"", page.email, ValueEnd,
+        "<input type=\"hidden\" name=\"item_name\" value=\"", page.name, ValueEnd,
+        "<input type=\"hidden\" name=\"item_number\" value=\"", page.number, ValueEnd,
+        "<input type=\"hidden\" name=\"amount\" value=\"", page.price, "\"> ",
+        "<input type=\"hidden\" name=\"return\" value=\"", page.success, ValueEnd,
+        "<input type=\"hidden\" name=\"cancel_return\" value=\"", page.cancelled, ValueEnd,
+        ImageInputStart, image, ImageInputEnd,
+        shipping,
+        multiple,
+        "<input type=\"hidden\" name=\"cn\" value=\"", noteTitle, ValueEnd,
+        backgroundInput(page.background == Background::Black),
+        "</form>",
+    });
+    // clang-format on
+}
+
+} // namespace buttons
