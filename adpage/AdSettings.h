@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace adpage {
+
+// The values that one "Build Page" reads from the main window. A default-constructed record is
+// the window at start-up: every text empty, both flags off, no picture links, no colour chosen.
+// All texts are 8-bit Windows-1252 bytes, exactly as typed.
+struct AdSettings
+{
+    std::string itemName;                  // Edit1, "%name%"
+    std::string description;               // Memo2, "%description%" (CR LF line breaks)
+    std::string shippingInfo;              // Edit2, "%shipping%"
+    std::string condition;                 // Edit3, "%condition%"
+    std::string contactEmail;              // Edit4, "%email%"
+    std::string templatePath;              // Edit5, the template file
+    bool useBackgroundImage = false;       // CheckBox1, which form of body tag
+    std::string backgroundImage;           // Edit6, body tag
+    std::vector<std::string> pictureLinks; // items of ComboBox1, "%picture%" in list order
+    std::string otherAuctionsUrl;          // Edit8, "%auction%"
+    bool showImage = false;                // CheckBox2, "%image%" gets the image tag or nothing
+    std::string imageUrl;                  // Edit9, image tag
+    // Colour texts: empty until a swatch is first used, then "#RRGGBB" from ColorToHtml.
+    std::string backgroundColor; // Shape1
+    std::string textColor;       // Shape2
+    std::string linkColor;       // Shape3
+
+    friend bool operator==(const AdSettings&, const AdSettings&) = default;
+};
+
+} // namespace adpage

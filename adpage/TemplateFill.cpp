@@ -1,0 +1,201 @@
+#include "TemplateFill.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace adpage {
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+// First occurrence of `placeholder` in `text` at or after `from`. Every placeholder starts with a
+// percent sign, so memchr finds the candidates and one comparison checks each.
+std::size_t findPlaceholder(std::string_view text, std::size_t from, std::string_view placeholder)
+{
+    const char* data = text.data();
+    const std::size_t size = text.size();
+    const std::size_t length = placeholder.size();
+    while (from < size && size - from >= length) {
+        const void* hit = std::memchr(data + from, placeholder[0], size - from - length + 1);
+        if (hit == nullptr)
+            return npos;
+        const std::size_t at = static_cast<const char*>(hit) - data;
+        if (std::memcmp(data + at + 1, placeholder.data() + 1, length - 1) == 0)
+            return at;
+        from = at + 1;
+    }
+    return npos;
+}
+
+// One pass: every occurrence of `placeholder` in `text` replaced by the value that nextValue()
+// gives for it, the result written to `out`. Returns false, leaving `out` alone, when `text` holds
+// no occurrence at all.
+//
+// The page is built in `out` as the pass goes; `read` is the first byte of `text` not yet taken
+// over. After a replacement at position `at` of `out` (which is also its position in the current
+// text), the text before `at` is unchanged and held no occurrence, so the next one cannot start
+// before at - (length - 1). When the value is shorter than the placeholder, the search resumes
+// there, which may find an occurrence that the value forms with the bytes before or after it; the
+// text shrinks with each such replacement, so this ends. A value at least as long as the
+// placeholder could form or contain it again and again, so for it the search goes on behind it.
+template<class NextValue>
+bool replaceAll(
+    std::string_view text, std::string_view placeholder, NextValue nextValue, std::string& out)
+{
+    const std::size_t length = placeholder.size();
+    std::size_t found = findPlaceholder(text, 0, placeholder);
+    if (found == npos)
+        return false;
+
+    out.clear();
+    out.reserve(text.size());
+    std::size_t read = 0;
+    std::size_t searchFrom = 0; // in `out`; below out.size() only right after a short value
+    std::string window;         // the bytes to search again after a short value
+    std::string rest;           // bytes of `out` behind an occurrence that lay wholly inside it
+    for (;;) {
+        std::size_t at = npos;
+        rest.clear();
+        if (searchFrom < out.size()) {
+            // At most length - 1 + value length bytes of `out`, joined with the next length - 1
+            // unread bytes: enough for every occurrence that starts inside `out`.
+            window.assign(out, searchFrom);
+            window.append(text.substr(read, length - 1));
+            const std::size_t k = findPlaceholder(window, 0, placeholder);
+            if (k != npos && k < out.size() - searchFrom) {
+                at = searchFrom + k;
+                const std::size_t inOut = out.size() - at;
+                if (inOut >= length)
+                    rest.assign(out, at + length);
+                else
+                    read += length - inOut;
+                out.resize(at);
+            }
+        }
+        if (at == npos) {
+            if (found == npos) // known only for the first occurrence of the pass
+                found = findPlaceholder(text, read, placeholder);
+            if (found == npos) {
+                out.append(text.substr(read));
+                return true;
+            }
+            out.append(text.substr(read, found - read));
+            at = out.size();
+            read = found + length;
+            found = npos;
+        }
+        const std::string_view value = nextValue();
+        out.append(value);
+        out.append(rest);
+        if (value.size() < length)
+            searchFrom = at >= length - 1 ? at - (length - 1) : 0;
+        else
+            searchFrom = at + value.size();
+    }
+}
+
+// Runs one pass over `text`, keeping the result in `text`; `spare` is the other buffer.
+template<class NextValue>
+void runPass(
+    std::string& text, std::string& spare, std::string_view placeholder, NextValue nextValue)
+{
+    if (replaceAll(text, placeholder, nextValue, spare))
+        std::swap(text, spare);
+}
+
+} // namespace
+
+std::string normalizeLineBreaks(std::string_view bytes)
+{
+    const char* data = bytes.data();
+    const std::size_t size = bytes.size();
+    auto next = [&](char c, std::size_t from) -> std::size_t {
+        if (from >= size)
+            return size;
+        const void* hit = std::memchr(data + from, c, size - from);
+        return hit ? static_cast<const char*>(hit) - data : size;
+    };
+
+    std::string out;
+    out.reserve(size + size / 8);
+    std::size_t pos = 0;
+    std::size_t cr = next('\r', 0);
+    std::size_t lf = next('\n', 0);
+    for (;;) {
+        const std::size_t lineEnd = std::min(cr, lf);
+        out.append(data + pos, lineEnd - pos);
+        if (lineEnd == size)
+            return out;
+        out += "\r\n";
+        if (lineEnd == cr) {
+            pos = cr + 1;
+            if (lf == pos) {
+                pos = lf + 1;
+                lf = next('\n', pos);
+            }
+            cr = next('\r', pos);
+        } else {
+            pos = lf + 1;
+            lf = next('\n', pos);
+        }
+    }
+}
+
+std::string bodyTag(const AdSettings& settings)
+{
+    std::string tag;
+    if (settings.useBackgroundImage) {
+        tag = "<body background=\"";
+        tag += settings.backgroundImage;
+        tag += "\" bgcolor=\"";
+    } else {
+        tag = "<body bgcolor=\"";
+    }
+    tag += settings.backgroundColor;
+    tag += "\" text=\"";
+    tag += settings.textColor;
+    tag += "\" link=\"";
+    tag += settings.linkColor;
+    tag += "\">";
+    return tag;
+}
+
+std::string imageTag(const AdSettings& settings)
+{
+    if (!settings.showImage)
+        return {};
+    return "<img border=\"0\" src=\"" + settings.imageUrl + "\">";
+}
+
+std::string fillTemplate(std::string_view templateBytes, const AdSettings& settings)
+{
+    std::string text = normalizeLineBreaks(templateBytes);
+    std::string spare;
+    auto fixed = [](std::string_view value) { return [value] { return value; }; };
+
+    runPass(text, spare, "%name%", fixed(settings.itemName));
+    runPass(text, spare, "%description%", fixed(settings.description));
+    runPass(text, spare, "%shipping%", fixed(settings.shippingInfo));
+    runPass(text, spare, "%condition%", fixed(settings.condition));
+    runPass(text, spare, "%email%", fixed(settings.contactEmail));
+
+    // Each occurrence, counted from the start of the text, takes the next link; once the links
+    // are used up the rest are removed.
+    std::size_t nextLink = 0;
+    runPass(text, spare, "%picture%", [&]() -> std::string_view {
+        if (nextLink < settings.pictureLinks.size())
+            return settings.pictureLinks[nextLink++];
+        return {};
+    });
+
+    runPass(text, spare, "%auction%", fixed(settings.otherAuctionsUrl));
+    const std::string body = bodyTag(settings);
+    runPass(text, spare, "%body%", fixed(body));
+    const std::string image = imageTag(settings);
+    runPass(text, spare, "%image%", fixed(image));
+    return text;
+}
+
+} // namespace adpage

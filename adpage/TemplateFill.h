@@ -1,0 +1,34 @@
+#pragma once
+
+#include "AdSettings.h"
+
+#include <string>
+#include <string_view>
+
+namespace adpage {
+
+// Fills a template with the settings and gives the page's bytes. The template's line breaks are
+// made CR LF first (a lone CR or LF becomes CR LF; no other byte changes, NUL bytes included).
+// Then the nine placeholders are replaced one kind after the other: "%name%", "%description%",
+// "%shipping%", "%condition%", "%email%", "%picture%" (the links in list order, then nothing),
+// "%auction%", "%body%" (the body tag) and "%image%" (the image tag, or nothing).
+//
+// Within a pass, each search starts again where an occurrence could begin after the last
+// replacement, so placeholders formed by a value with the text before or after it are found,
+// exactly as if every search began at the first character. A value at least as long as its
+// placeholder is an exception: the pass goes on behind it, so a value that contains or forms its
+// own placeholder stands in the page instead of being replaced forever. The time grows linearly
+// with the size of the template and the values.
+std::string fillTemplate(std::string_view templateBytes, const AdSettings& settings);
+
+// The template's bytes with every lone CR and lone LF made CR LF; CR LF pairs stay as they are.
+std::string normalizeLineBreaks(std::string_view bytes);
+
+// The text that replaces "%body%": with a background image when the settings ask for one;
+// every attribute is written, empty when its field is empty.
+std::string bodyTag(const AdSettings& settings);
+
+// The text that replaces "%image%": the image tag when the settings show an image, else nothing.
+std::string imageTag(const AdSettings& settings);
+
+} // namespace adpage
