@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+// What a file dialog shows and offers.
+struct FileDialogOptions
+{
+    QString title;         // empty: the platform's own title
+    QString filter;        // Qt filter text ("Corvane Generator Files (*.cvn *.qvn)"); empty: all
+    QString defaultSuffix; // without the dot; added when the user types a name without one
+    QString initialPath;   // the file offered when the dialog opens (the path last chosen)
+};
+
+enum class MessageIcon { None, Information, Warning, Error };
+
+// Every handler reaches the operating system and the standard dialogs through this interface,
+// handed to each window when it is built. The program uses QtDesktop; tests hand the windows a
+// scripted fake that answers from a queue and records every call.
+class Desktop
+{
+public:
+    virtual ~Desktop() = default;
+
+    // The application's title: the caption of its error box and of its own notices.
+    virtual QString applicationTitle() const = 0;
+
+    // The chosen path, or nothing when the user cancels.
+    virtual std::optional<QString> openFileName(QWidget* parent, const FileDialogOptions& options)
+        = 0;
+    virtual std::optional<QString> saveFileName(QWidget* parent, const FileDialogOptions& options)
+        = 0;
+
+    // A message box with a single OK button.
+    virtual void message(
+        QWidget* parent, const QString& text, const QString& caption, MessageIcon icon)
+        = 0;
+
+    // A one-line input box whose field holds `text`, selected. The answer, or nothing on Cancel.
+    virtual std::optional<QString> inputBox(
+        QWidget* parent, const QString& caption, const QString& prompt, const QString& text)
+        = 0;
+
+    // The basic colour dialog preset to `initial`. The chosen colour, or nothing on Cancel.
+    virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
+
+    // The application's error box, captioned with the application's title.
+    virtual void showError(QWidget* parent, const QString& message) = 0;
+
+    virtual void setClipboardText(const QString& text) = 0;
+    virtual QString clipboardText() const = 0;
+
+    // The shell's "open" on a local file or a web address; the outcome is ignored.
+    virtual void open(const QString& fileOrAddress) = 0;
+
+    // A folder that belongs to this user alone, ending in a separator. Throws platform::Error
+    // when there is none that is safe to use.
+    virtual QString privateTempFolder() = 0;
+
+    // The full size of the primary screen in pixels (not its work area).
+    virtual QSize primaryScreenSize() const = 0;
+
+    // Shows a window modally and returns when it is hidden again.
+    virtual void showModal(QWidget* window) = 0;
+};
+
+} // namespace platform

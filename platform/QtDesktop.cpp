@@ -1,0 +1,170 @@
+#include "QtDesktop.h"
+
+#include "PrivateFolder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+namespace platform {
+namespace {
+
+std::optional<QString> runFileDialog(
+    QWidget* parent, const FileDialogOptions& options, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, options.title);
+    dialog.setAcceptMode(mode);
+    // The open dialog also accepts the name of a file that does not exist; reading it then fails.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (mode == QFileDialog::AcceptSave)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!options.filter.isEmpty())
+        dialog.setNameFilter(options.filter);
+    if (!options.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(options.defaultSuffix);
+    if (!options.initialPath.isEmpty())
+        dialog.selectFile(options.initialPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+// Hides nothing itself: quits the loop once the watched window has been hidden.
+class HideWatcher : public QObject
+{
+public:
+    explicit HideWatcher(QEventLoop& loop)
+        : loop_(loop)
+    { }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            loop_.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+} // namespace
+
+QtDesktop::QtDesktop(QString applicationTitle)
+    : title_(std::move(applicationTitle))
+{ }
+
+QString QtDesktop::applicationTitle() const
+{
+    return title_;
+}
+
+std::optional<QString> QtDesktop::openFileName(QWidget* parent, const FileDialogOptions& options)
+{
+    return runFileDialog(parent, options, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtDesktop::saveFileName(QWidget* parent, const FileDialogOptions& options)
+{
+    return runFileDialog(parent, options, QFileDialog::AcceptSave);
+}
+
+void QtDesktop::message(
+    QWidget* parent, const QString& text, const QString& caption, MessageIcon icon)
+{
+    static constexpr QMessageBox::Icon Icons[] = {
+        QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical};
+    QMessageBox box(Icons[static_cast<int>(icon)], caption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+std::optional<QString> QtDesktop::inputBox(
+    QWidget* parent, const QString& caption, const QString& prompt, const QString& text)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(text);
+    // The field's text stands selected, ready to be copied.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        if (auto* field = dialog.findChild<QLineEdit*>())
+            field->selectAll();
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+std::optional<QColor> QtDesktop::chooseColor(QWidget* parent, const QColor& initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+void QtDesktop::showError(QWidget* parent, const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void QtDesktop::setClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QString QtDesktop::clipboardText() const
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void QtDesktop::open(const QString& fileOrAddress)
+{
+    const QUrl url = fileOrAddress.contains(QLatin1String("://"))
+        ? QUrl(fileOrAddress)
+        : QUrl::fromLocalFile(fileOrAddress);
+    QDesktopServices::openUrl(url);
+}
+
+QString QtDesktop::privateTempFolder()
+{
+    return userTempFolder(QCoreApplication::applicationName());
+}
+
+QSize QtDesktop::primaryScreenSize() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize();
+}
+
+void QtDesktop::showModal(QWidget* window)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+        dialog->exec();
+        return;
+    }
+    QEventLoop loop;
+    HideWatcher watcher(loop);
+    const Qt::WindowModality before = window->windowModality();
+    window->setWindowModality(Qt::ApplicationModal);
+    window->installEventFilter(&watcher);
+    window->show();
+    loop.exec();
+    window->removeEventFilter(&watcher);
+    window->setWindowModality(before);
+}
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Desktop.h"
+
+namespace platform {
+
+// The real desktop: Qt's standard dialogs, clipboard, desktop services and screen.
+class QtDesktop final : public Desktop
+{
+public:
+    explicit QtDesktop(QString applicationTitle);
+
+    QString applicationTitle() const override;
+    std::optional<QString> openFileName(QWidget* parent, const FileDialogOptions& options) override;
+    std::optional<QString> saveFileName(QWidget* parent, const FileDialogOptions& options) override;
+    void message(
+        QWidget* parent, const QString& text, const QString& caption, MessageIcon icon) override;
+    std::optional<QString> inputBox(QWidget* parent, const QString& caption, const QString& prompt,
+        const QString& text) override;
+    std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
+    void showError(QWidget* parent, const QString& message) override;
+    void setClipboardText(const QString& text) override;
+    QString clipboardText() const override;
+    void open(const QString& fileOrAddress) override;
+    QString privateTempFolder() override;
+    QSize primaryScreenSize() const override;
+    void showModal(QWidget* window) override;
+
+private:
+    QString title_;
+};
+
+} // namespace platform

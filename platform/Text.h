@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The programs keep their text as 8-bit Windows-1252 bytes; Qt controls hold Unicode. These two
+// convert at the control's edge. A character that Windows-1252 cannot hold becomes "?", as it
+// would in an 8-bit edit control; every other character converts exactly, both ways.
+std::string toAnsi(const QString& text);
+QString fromAnsi(std::string_view bytes);
+
+} // namespace platform
