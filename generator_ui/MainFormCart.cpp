@@ -1,0 +1,3 @@
+#include "MainForm.h"
+
+void TMainForm::buildCartPage() {}
