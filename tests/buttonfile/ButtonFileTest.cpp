@@ -1,0 +1,504 @@
+#include "CartFile.h"
+#include "SingleItemFile.h"
+#include "SubscriptionFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace buttons;
+using namespace buttonfile;
+using namespace std::string_literals;
+
+namespace {
+
+// A file made of the given lines, each followed by CR LF.
+std::string fileOf(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+// The same file with line `number` (from 1) replaced.
+std::string withLine(const std::string& bytes, std::size_t number, const std::string& line)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        lines.push_back(bytes.substr(at, end - at));
+        at = end + 2;
+    }
+    lines.at(number - 1) = line;
+    return fileOf(lines);
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Every field differs from the start-up state and every text from every other.
+SingleItemPage fullSingleItem()
+{
+    SingleItemPage page;
+    page.email = "seller@example.com";
+    page.name = "Blue \"Widget\" <b>";
+    page.number = "W-42";
+    page.price = " 9.99 ";
+    page.success = "http://example.com/ok";
+    page.cancelled = "http://example.com/no";
+    page.image = {"RadioButton7"};
+    page.ownUrl = "http://example.com/me.gif";
+    page.shipping = true;
+    page.multiple = true;
+    page.includeNote = true;
+    page.noteTitle = "Gift text";
+    page.background = Background::Black;
+    page.encrypt = true;
+    return page;
+}
+
+SubscriptionPage fullSubscription()
+{
+    SubscriptionPage page;
+    page.email = "subs@example.com";
+    page.name = "Monthly box";
+    page.number = "REF-7";
+    page.success = "http://example.com/ok";
+    page.cancelled = "http://example.com/no";
+    page.image = {"RadioButton16"};
+    page.ownUrl = "http://example.com/sub.gif";
+    page.trial1Amount = "1.00";
+    page.trial1Length = "7";
+    page.trial1Unit = PeriodUnit::Days;
+    page.trial2Amount = "5.00";
+    page.trial2Length = "2";
+    page.trial2Unit = PeriodUnit::Weeks;
+    page.regularAmount = "19.95";
+    page.regularLength = "1";
+    page.regularUnit = PeriodUnit::Months;
+    page.stopAfter = true;
+    page.paymentCount = "12";
+    page.background = Background::Black;
+    page.encrypt = true;
+    return page;
+}
+
+CartPage fullCart()
+{
+    CartPage page;
+    page.email = "cart@example.com";
+    page.name = "Mug";
+    page.number = "M1";
+    page.price = "4.50";
+    page.success = "http://example.com/ok";
+    page.cancelled = "http://example.com/no";
+    page.image = {"RadioButton31"};
+    page.ownUrl = "http://example.com/cart.gif";
+    page.shipping = true;
+    page.includeNote = true;
+    page.noteTitle = "Colour";
+    page.background = Background::Black;
+    page.encrypt = true;
+    return page;
+}
+
+} // namespace
+
+TEST(ButtonFile, StartUpAndClearedFilesByteForByte)
+{
+    const std::string singleItem = "\r\n\r\n\r\n\r\n\r\n\r\n1\r\n\r\n0\r\n0\r\n0\r\n\r\n1\r\n0\r\n";
+    EXPECT_EQ(singleItem.size(), 34u);
+    EXPECT_EQ(saveSingleItem(SingleItemPage::startUp()), singleItem);
+
+    const std::string subscriptionStartUp = fileOf({".subscription", "", "", "", "", "", "0", "",
+        "", "0", "", "", "0", "0", "", "1", "", "", "1", "", "0"});
+    const std::string subscriptionCleared = fileOf({".subscription", "", "", "", "", "", "-1", "",
+        "", "-1", "", "", "-1", "0", "", "1", "", "", "1", "", "0"});
+    EXPECT_EQ(subscriptionStartUp.size(), 62u);
+    EXPECT_EQ(subscriptionCleared.size(), 65u);
+    EXPECT_EQ(saveSubscription(SubscriptionPage::startUp()), subscriptionStartUp);
+    EXPECT_EQ(saveSubscription(SubscriptionPage::cleared()), subscriptionCleared);
+
+    // Loading over a page in another state restores exactly the saved one, units included.
+    const auto single = loadSingleItem(singleItem, fullSingleItem());
+    ASSERT_TRUE(single.accepted());
+    EXPECT_EQ(single.page, SingleItemPage::startUp());
+
+    const auto startUp = loadSubscription(subscriptionStartUp, SubscriptionPage::cleared());
+    ASSERT_TRUE(startUp.accepted());
+    EXPECT_EQ(startUp.page, SubscriptionPage::startUp());
+    const auto cleared = loadSubscription(subscriptionCleared, SubscriptionPage::startUp());
+    ASSERT_TRUE(cleared.accepted());
+    EXPECT_EQ(cleared.page, SubscriptionPage::cleared());
+}
+
+TEST(ButtonFile, EachFieldOnItsOwnLine)
+{
+    EXPECT_EQ(saveSingleItem(fullSingleItem()),
+        fileOf({"seller@example.com", "Blue \"Widget\" <b>", "W-42", " 9.99 ",
+            "http://example.com/ok", "http://example.com/no", "7", "http://example.com/me.gif", "1",
+            "1", "1", "Gift text", "2", "1"}));
+    EXPECT_EQ(saveSubscription(fullSubscription()),
+        fileOf({".subscription", "subs@example.com", "Monthly box", "REF-7", "1.00", "7", "1",
+            "5.00", "2", "2", "19.95", "1", "3", "1", "12", "2", "http://example.com/ok",
+            "http://example.com/no", "7", "http://example.com/sub.gif", "1"}));
+    EXPECT_EQ(saveCart(fullCart()),
+        fileOf({".cart", "cart@example.com", "Mug", "M1", "4.50", "http://example.com/ok",
+            "http://example.com/no", "5", "http://example.com/cart.gif", "1", "1", "Colour", "2",
+            "1"}));
+}
+
+TEST(ButtonFile, RoundTripRestoresEveryField)
+{
+    // Each saved record is loaded over a page in a different state and must come back whole.
+    SingleItemPage ownImage = fullSingleItem();
+    ownImage.image = {"RadioButton9"};
+    ownImage.background = Background::White;
+    ownImage.shipping = false;
+    const SingleItemPage singleItems[] = {fullSingleItem(), ownImage, SingleItemPage::startUp()};
+    for (const SingleItemPage& saved : singleItems) {
+        for (const SingleItemPage& over : singleItems) {
+            if (saved == over)
+                continue;
+            const auto loaded = loadSingleItem(saveSingleItem(saved), over);
+            ASSERT_TRUE(loaded.accepted());
+            EXPECT_EQ(loaded.page, saved);
+        }
+    }
+
+    SubscriptionPage ownSubscription = fullSubscription();
+    ownSubscription.image = {"RadioButton10"};
+    ownSubscription.trial1Unit = PeriodUnit::Years;
+    ownSubscription.trial2Unit = PeriodUnit::None;
+    ownSubscription.regularUnit = PeriodUnit::Blank;
+    ownSubscription.background = Background::White;
+    SubscriptionPage lastPreset = SubscriptionPage::cleared();
+    lastPreset.image = {"RadioButton22"};
+    lastPreset.paymentCount = "3";
+    const SubscriptionPage subscriptions[]
+        = {fullSubscription(), ownSubscription, lastPreset, SubscriptionPage::startUp()};
+    for (const SubscriptionPage& saved : subscriptions) {
+        for (const SubscriptionPage& over : subscriptions) {
+            if (saved == over)
+                continue;
+            const auto loaded = loadSubscription(saveSubscription(saved), over);
+            ASSERT_TRUE(loaded.accepted());
+            EXPECT_EQ(loaded.page, saved);
+        }
+    }
+
+    CartPage ownCart = fullCart();
+    ownCart.image = {"RadioButton23"};
+    ownCart.includeNote = false;
+    const CartPage carts[] = {fullCart(), ownCart, CartPage::startUp()};
+    for (const CartPage& saved : carts) {
+        for (const CartPage& over : carts) {
+            if (saved == over)
+                continue;
+            const auto loaded = loadCart(saveCart(saved), over);
+            ASSERT_TRUE(loaded.accepted());
+            EXPECT_EQ(loaded.page, saved);
+        }
+    }
+}
+
+TEST(ButtonFile, FilesOfAnotherPageAreRefusedAndThePageKept)
+{
+    const std::string single = saveSingleItem(fullSingleItem());
+    const std::string subscription = saveSubscription(fullSubscription());
+    const std::string cart = saveCart(fullCart());
+    const std::string headerless = "hello\r\nworld\r\n";
+
+    enum class Page { SingleItem, Subscription, Cart };
+    struct Case
+    {
+        const char* what;
+        Page page;
+        std::string bytes;
+        LoadVerdict verdict;
+    };
+    const Case cases[] = {
+        {"subscription file", Page::SingleItem, subscription, LoadVerdict::SubscriptionFile},
+        {"subscription file", Page::Cart, subscription, LoadVerdict::SubscriptionFile},
+        {"cart file", Page::Subscription, cart, LoadVerdict::CartFile},
+        {"cart file", Page::SingleItem, cart, LoadVerdict::CartFile},
+        {"e-mail .cart", Page::SingleItem, withLine(single, 1, ".cart"), LoadVerdict::CartFile},
+        {"single-item file", Page::Subscription, single, LoadVerdict::SingleItemFile},
+        {"single-item file", Page::Cart, single, LoadVerdict::SingleItemFile},
+        {"empty file", Page::Subscription, "", LoadVerdict::SingleItemFile},
+        {"empty file", Page::Cart, "", LoadVerdict::SingleItemFile},
+        {"headerless text", Page::Subscription, headerless, LoadVerdict::SingleItemFile},
+        {"headerless text", Page::Cart, headerless, LoadVerdict::SingleItemFile},
+        {".Cart", Page::Cart, withLine(cart, 1, ".Cart"), LoadVerdict::SingleItemFile},
+        {".cart blank", Page::Cart, withLine(cart, 1, ".cart "), LoadVerdict::SingleItemFile},
+        {" .cart", Page::Cart, withLine(cart, 1, " .cart"), LoadVerdict::SingleItemFile},
+        {".Subscription", Page::Subscription, withLine(subscription, 1, ".Subscription"),
+            LoadVerdict::SingleItemFile},
+        {".subscription blank", Page::Subscription, withLine(subscription, 1, ".subscription "),
+            LoadVerdict::SingleItemFile},
+    };
+    // The page holds something of its own, which a refusal must leave alone.
+    SingleItemPage singleBefore = fullSingleItem();
+    singleBefore.email = "kept";
+    SubscriptionPage subscriptionBefore = fullSubscription();
+    subscriptionBefore.email = "kept";
+    CartPage cartBefore = fullCart();
+    cartBefore.email = "kept";
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadVerdict verdict{};
+        switch (c.page) {
+        case Page::SingleItem: {
+            const auto r = loadSingleItem(c.bytes, singleBefore);
+            verdict = r.verdict;
+            EXPECT_EQ(r.page, singleBefore);
+            break;
+        }
+        case Page::Subscription: {
+            const auto r = loadSubscription(c.bytes, subscriptionBefore);
+            verdict = r.verdict;
+            EXPECT_EQ(r.page, subscriptionBefore);
+            break;
+        }
+        case Page::Cart: {
+            const auto r = loadCart(c.bytes, cartBefore);
+            verdict = r.verdict;
+            EXPECT_EQ(r.page, cartBefore);
+            break;
+        }
+        }
+        EXPECT_EQ(verdict, c.verdict);
+    }
+
+    EXPECT_EQ(messageFor(LoadVerdict::SubscriptionFile),
+        "This file appears to be a subscription button.  Please load it in the "
+        "subscription generator.");
+    EXPECT_EQ(messageFor(LoadVerdict::CartFile),
+        "This file appears to be a shopping cart button.  Please load it in the shopping "
+        "cart generator.");
+    EXPECT_EQ(messageFor(LoadVerdict::SingleItemFile),
+        "This file appears to be a single item button.  Please load it in the single item "
+        "generator.");
+    EXPECT_EQ(messageFor(LoadVerdict::Accepted), "");
+}
+
+TEST(ButtonFile, HeaderLikeLinesThatTheSingleItemPageAccepts)
+{
+    // A single-item file whose e-mail is ".cart" is an ordinary cart file to the cart page.
+    SingleItemPage page = fullSingleItem();
+    page.email = ".cart";
+    const auto asCart = loadCart(saveSingleItem(page), CartPage::startUp());
+    ASSERT_TRUE(asCart.accepted());
+    EXPECT_EQ(asCart.page.email, page.name);
+
+    // Near misses of the headers are e-mail addresses to the single-item page.
+    for (const char* email : {".Cart", ".cart ", ".subscription ", ".SUBSCRIPTION"}) {
+        page.email = email;
+        const auto loaded = loadSingleItem(saveSingleItem(page), SingleItemPage::startUp());
+        ASSERT_TRUE(loaded.accepted()) << email;
+        EXPECT_EQ(loaded.page, page);
+    }
+}
+
+TEST(ButtonFile, EmptyAndShortFilesReadMissingLinesAsEmpty)
+{
+    // An empty file on the single-item page: texts empty, flags false, background Black, and
+    // the image choice as it was.
+    const auto empty = loadSingleItem("", fullSingleItem());
+    ASSERT_TRUE(empty.accepted());
+    SingleItemPage expected;
+    expected.image = fullSingleItem().image;
+    expected.background = Background::Black;
+    EXPECT_EQ(empty.page, expected);
+
+    // A subscription file cut after the first unit line: the lines read keep their values, the
+    // missing units become the blank item.
+    const auto shortSubscription = loadSubscription(
+        fileOf({".subscription", "a", "b", "c", "1.00", "7", "4"}), SubscriptionPage::cleared());
+    ASSERT_TRUE(shortSubscription.accepted());
+    SubscriptionPage expectedSubscription;
+    expectedSubscription.email = "a";
+    expectedSubscription.name = "b";
+    expectedSubscription.number = "c";
+    expectedSubscription.trial1Amount = "1.00";
+    expectedSubscription.trial1Length = "7";
+    expectedSubscription.trial1Unit = PeriodUnit::Years;
+    expectedSubscription.background = Background::Black;
+    EXPECT_EQ(shortSubscription.page, expectedSubscription);
+
+    // The header alone on the cart page.
+    const auto headerOnly = loadCart(".cart", fullCart());
+    ASSERT_TRUE(headerOnly.accepted());
+    CartPage expectedCart;
+    expectedCart.image = fullCart().image;
+    expectedCart.background = Background::Black;
+    EXPECT_EQ(headerOnly.page, expectedCart);
+
+    // Lines beyond the layout are not read.
+    const auto longer = loadCart(saveCart(fullCart()) + "extra\r\n1\r\n", CartPage::startUp());
+    ASSERT_TRUE(longer.accepted());
+    EXPECT_EQ(longer.page, fullCart());
+}
+
+TEST(ButtonFile, OddLinesAreDecodedWithoutComplaint)
+{
+    // Each case puts one line into an otherwise full file and checks the field it lands on.
+    const std::string forty(40, '9');
+    struct Case
+    {
+        std::string line;
+        bool flag;             // single-item line 9, Shipping
+        Background background; // single-item line 13
+    };
+    const Case flagsAndBackgrounds[] = {
+        {"1", true, Background::White},
+        {"1 ", false, Background::Black},
+        {" 1", false, Background::Black},
+        {"yes", false, Background::Black},
+        {"0", false, Background::Black},
+        {"2", false, Background::Black},
+        {"", false, Background::Black},
+        {"01", false, Background::Black},
+    };
+    SingleItemPage before = fullSingleItem();
+    before.shipping = true;
+    before.background = Background::White;
+    for (const Case& c : flagsAndBackgrounds) {
+        std::string file = withLine(saveSingleItem(fullSingleItem()), 9, c.line);
+        file = withLine(file, 13, c.line);
+        const auto loaded = loadSingleItem(file, before);
+        ASSERT_TRUE(loaded.accepted());
+        EXPECT_EQ(loaded.page.shipping, c.flag) << '"' << c.line << '"';
+        EXPECT_EQ(loaded.page.background, c.background) << '"' << c.line << '"';
+    }
+
+    // Image lines that are no code of the page keep the choice the page had.
+    for (const std::string line : {"01", "10", "", "0", "7 ", "+1", "x1", "RadioButton24"}) {
+        const auto loaded = loadCart(withLine(saveCart(fullCart()), 8, line), CartPage::startUp());
+        ASSERT_TRUE(loaded.accepted());
+        EXPECT_EQ(loaded.page.image, CartPage::startUp().image) << '"' << line << '"';
+    }
+    for (const auto& [line, control] : std::vector<std::pair<std::string, std::string>>{
+             {"1", "RadioButton24"}, {"6", "RadioButton23"}}) {
+        const auto loaded = loadCart(withLine(saveCart(fullCart()), 8, line), fullCart());
+        EXPECT_EQ(loaded.page.image.control, control);
+    }
+    const auto tenOnSubscription = loadSubscription(
+        withLine(saveSubscription(fullSubscription()), 19, "10"), SubscriptionPage::startUp());
+    EXPECT_EQ(tenOnSubscription.page.image.control, "RadioButton22");
+
+    // Unit positions are read leniently; the same rule holds on all three unit lines.
+    const std::pair<std::string, PeriodUnit> units[] = {
+        {"-1", PeriodUnit::None},
+        {"0", PeriodUnit::Blank},
+        {"4", PeriodUnit::Years},
+        {" 3", PeriodUnit::Months},
+        {"2x", PeriodUnit::Weeks},
+        {"-1 ", PeriodUnit::Days}, // the sign counts only at the end of the line
+        {"-2", PeriodUnit::None},
+        {"9", PeriodUnit::None},
+        {"5x", PeriodUnit::None},
+        {"+3", PeriodUnit::Months},
+        {"$2", PeriodUnit::Weeks},
+        {"0x3", PeriodUnit::Months},
+        {"0X4", PeriodUnit::Years},
+        {"x1", PeriodUnit::Days},
+        {"X1", PeriodUnit::Days},
+        {"$a", PeriodUnit::None}, // hexadecimal ten
+        {"0x1g", PeriodUnit::Days},
+        {"", PeriodUnit::Blank},
+        {"   ", PeriodUnit::Blank},
+        {"-", PeriodUnit::Blank},
+        {"+", PeriodUnit::Blank},
+        {"$", PeriodUnit::Blank},
+        {"0x", PeriodUnit::Blank},
+        {"-0", PeriodUnit::Blank},
+        {"--1", PeriodUnit::Blank},
+        {"-$1", PeriodUnit::Blank},
+        {"abc", PeriodUnit::Blank},
+        {"\t3", PeriodUnit::Blank}, // only spaces are skipped
+        {"3.0", PeriodUnit::Months},
+        {forty, PeriodUnit::None},
+        {"-" + forty, PeriodUnit::None},
+        {forty + "x", PeriodUnit::None},
+        {"0x" + std::string(40, 'f'), PeriodUnit::None},
+        {std::string(40, '0') + "2", PeriodUnit::Weeks},
+        {std::string(38, '0') + "-1", PeriodUnit::Blank},
+    };
+    for (const auto& [line, unit] : units) {
+        std::string file = saveSubscription(fullSubscription());
+        for (std::size_t number : {7, 10, 13})
+            file = withLine(file, number, line);
+        const auto loaded = loadSubscription(file, SubscriptionPage::startUp());
+        ASSERT_TRUE(loaded.accepted());
+        EXPECT_EQ(loaded.page.trial1Unit, unit) << '"' << line << '"';
+        EXPECT_EQ(loaded.page.trial2Unit, unit) << '"' << line << '"';
+        EXPECT_EQ(loaded.page.regularUnit, unit) << '"' << line << '"';
+    }
+}
+
+TEST(ButtonFile, LfOnlyAndCrOnlyFilesLoadLikeCrLfOnes)
+{
+    for (const std::string lineEnd : {"\n", "\r"}) {
+        const auto single
+            = loadSingleItem(replaceAll(saveSingleItem(fullSingleItem()), "\r\n", lineEnd), {});
+        EXPECT_EQ(single.page, fullSingleItem());
+        const auto subscription = loadSubscription(
+            replaceAll(saveSubscription(fullSubscription()), "\r\n", lineEnd), {});
+        EXPECT_EQ(subscription.page, fullSubscription());
+        const auto cart = loadCart(replaceAll(saveCart(fullCart()), "\r\n", lineEnd), {});
+        EXPECT_EQ(cart.page, fullCart());
+    }
+    // Files whose last line has no line end, or which mix the kinds.
+    std::string mixed = saveCart(fullCart());
+    mixed.resize(mixed.size() - 2);
+    mixed = replaceAll(mixed, "\r\nMug\r\n", "\nMug\r");
+    EXPECT_EQ(loadCart(mixed, {}).page, fullCart());
+}
+
+TEST(ButtonFile, LongFieldIsSavedWholeAndReadBackCut)
+{
+    const std::string long5000 = std::string(4000, 'a') + std::string(1000, 'b');
+    SubscriptionPage page = fullSubscription();
+    page.name = long5000;
+    page.ownUrl = long5000;
+    const std::string bytes = saveSubscription(page);
+    EXPECT_EQ(bytes.size(), saveSubscription(fullSubscription()).size() - 11 - 26 + 2 * 5000);
+    EXPECT_NE(bytes.find("\r\n" + long5000 + "\r\n"), std::string::npos);
+
+    const auto loaded = loadSubscription(bytes, {});
+    ASSERT_TRUE(loaded.accepted());
+    SubscriptionPage expected = fullSubscription();
+    expected.name = long5000.substr(0, 4096);
+    expected.ownUrl = long5000.substr(0, 4096);
+    EXPECT_EQ(loaded.page, expected);
+}
+
+TEST(ButtonFile, NulByteEndsTheText)
+{
+    // A NUL in the middle of the price line: the price keeps what precedes it and every later
+    // line is missing.
+    std::string bytes = withLine(saveSingleItem(fullSingleItem()), 4,
+        "9.\0"s
+        "99");
+    const auto loaded = loadSingleItem(bytes, SingleItemPage::startUp());
+    ASSERT_TRUE(loaded.accepted());
+    SingleItemPage expected;
+    expected.email = "seller@example.com";
+    expected.name = "Blue \"Widget\" <b>";
+    expected.number = "W-42";
+    expected.price = "9.";
+    expected.background = Background::Black;
+    EXPECT_EQ(loaded.page, expected);
+
+    // A NUL at the very start makes the file empty: a headerless file to the cart page.
+    EXPECT_EQ(loadCart("\0"s + saveCart(fullCart()), {}).verdict, LoadVerdict::SingleItemFile);
+}
