@@ -28,9 +28,9 @@ constexpr std::string_view NoScript
 // Two upper-case hexadecimal digits for every byte value.
 constexpr std::array<std::array<char, 2>, 256> HexPairs = [] {
     constexpr char Digits[] = "0123456789ABCDEF";
-    std::array<std::array<char, 2>, 256> pairs {};
+    std::array<std::array<char, 2>, 256> pairs{};
     for (std::size_t byte = 0; byte < pairs.size(); ++byte)
-        pairs[byte] = { Digits[byte >> 4], Digits[byte & 0xF] };
+        pairs[byte] = {Digits[byte >> 4], Digits[byte & 0xF]};
     return pairs;
 }();
 
@@ -79,7 +79,7 @@ char CodeScrambler::nextFiller()
     // The generator's raw 32-bit output is fixed by the standard; reject the top few values so
     // that every filler has exactly the same chance.
     constexpr std::uint64_t Count = Fillers.size();
-    constexpr std::uint64_t Range = std::uint64_t { 1 } << 32;
+    constexpr std::uint64_t Range = std::uint64_t{1} << 32;
     constexpr std::uint64_t Accepted = Range - Range % Count;
     for (;;) {
         const std::uint64_t raw = generator();
