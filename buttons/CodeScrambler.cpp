@@ -1,5 +1,6 @@
 #include "CodeScrambler.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -32,6 +33,15 @@ constexpr std::array<std::array<char, 2>, 256> HexPairs = [] {
     for (std::size_t byte = 0; byte < pairs.size(); ++byte)
         pairs[byte] = {Digits[byte >> 4], Digits[byte & 0xF]};
     return pairs;
+}();
+
+// The three fillers for the decimal digits of every number from 000 to 999, highest digit first.
+constexpr std::array<std::array<char, 3>, 1000> FillerTriples = [] {
+    constexpr std::string_view Fillers = CodeScrambler::Fillers;
+    std::array<std::array<char, 3>, 1000> triples{};
+    for (std::size_t n = 0; n < triples.size(); ++n)
+        triples[n] = {Fillers[n / 100], Fillers[n / 10 % 10], Fillers[n % 10]};
+    return triples;
 }();
 
 void appendHex(std::string& out, unsigned char byte)
@@ -74,28 +84,47 @@ CodeScrambler::CodeScrambler()
     : generator(Seed)
 { }
 
-char CodeScrambler::nextFiller()
+void CodeScrambler::refillFillers()
 {
-    // The generator's raw 32-bit output is fixed by the standard; reject the top few values so
-    // that every filler has exactly the same chance.
-    constexpr std::uint64_t Count = Fillers.size();
-    constexpr std::uint64_t Range = std::uint64_t{1} << 32;
-    constexpr std::uint64_t Accepted = Range - Range % Count;
-    for (;;) {
-        const std::uint64_t raw = generator();
-        if (raw < Accepted)
-            return Fillers[raw % Count];
+    // The generator's raw 32-bit output is fixed by the standard (std::uniform_int_distribution
+    // is not, so it is not used). A raw value below 4,000,000,000 taken modulo 10^9 is uniform
+    // over 0..999,999,999, so its nine decimal digits are nine independent, equally likely
+    // picks among the ten fillers; the rarer values above are drawn again.
+    constexpr std::uint32_t Accepted = 4'000'000'000u;
+    static_assert(Fillers.size() == 10);
+    std::size_t filled = 0;
+    while (filled < batch.size()) {
+        const std::uint32_t raw = static_cast<std::uint32_t>(generator());
+        if (raw >= Accepted)
+            continue;
+        const std::uint32_t digits = raw % 1'000'000'000u;
+        for (std::uint32_t part : {digits / 1'000'000u, digits / 1000u % 1000u, digits % 1000u}) {
+            std::memcpy(batch.data() + filled, FillerTriples[part].data(), 3);
+            filled += 3;
+        }
     }
+    batchUsed = 0;
 }
 
 char* CodeScrambler::encode(std::string_view bytes, char* out)
 {
-    for (char ch : bytes) {
-        *out++ = nextFiller();
-        const auto& pair = HexPairs[static_cast<unsigned char>(ch)];
-        out[0] = pair[0];
-        out[1] = pair[1];
-        out += 2;
+    const char* in = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        if (batchUsed == batch.size())
+            refillFillers();
+        const std::size_t run = std::min(left, batch.size() - batchUsed);
+        const char* filler = batch.data() + batchUsed;
+        for (std::size_t i = 0; i < run; ++i) {
+            const auto& pair = HexPairs[static_cast<unsigned char>(in[i])];
+            out[0] = filler[i];
+            out[1] = pair[0];
+            out[2] = pair[1];
+            out += 3;
+        }
+        in += run;
+        left -= run;
+        batchUsed += run;
     }
     return out;
 }

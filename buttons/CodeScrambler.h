@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -32,10 +34,16 @@ public:
     std::string scramble(std::string_view markup);
 
 private:
-    char nextFiller();
+    // Fillers are drawn nine at a time (see refillFillers) and kept in a batch; what a call
+    // leaves of it is used by the next call, so the sequence goes on across calls.
+    static constexpr std::size_t BatchSize = 9 * 64;
+
+    void refillFillers();
     char* encode(std::string_view bytes, char* out);
 
     std::mt19937 generator;
+    std::array<char, BatchSize> batch{};
+    std::size_t batchUsed = BatchSize;
 };
 
 } // namespace buttons

@@ -180,12 +180,13 @@ TEST(CodeScrambler, FreshScramblersAgreeAndLaterCallsContinueTheSequence)
 TEST(CodeScrambler, SequenceIsPinnedAcrossBuilds)
 {
     // The first fillers of every run, worked out by hand from the Mersenne Twister's published
-    // definition (whose output the C++ standard fixes) and the rejection rule: raw values of
-    // 4294967290 and above are drawn again, the others pick filler raw % 10. A change here
-    // changes every scrambled button users have made.
+    // definition (whose output the C++ standard fixes): its first raw values are 356630043,
+    // 2789642075 and 2999387971; each below 4,000,000,000 gives, modulo 10^9, nine decimal
+    // digits, highest first, each picking one of the ten fillers. A change here changes every
+    // scrambled button users have made.
     CodeScrambler scrambler;
     const Split parts = split(scrambler.scramble(""), 0);
-    EXPECT_EQ(parts.fillers.substr(0, 24), "x?Qxxw*ZkJ*xxmZ*m?xZJxQ!");
+    EXPECT_EQ(parts.fillers.substr(0, 27), "x?mmxkkZxJ*wmZ!kJ?wwwx*JwJQ");
 }
 
 TEST(CodeScrambler, EveryFillerIsDrawnAboutEquallyOften)
