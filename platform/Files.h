@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The path as the error messages show it: absolute, and kept exactly as given when it already
+// is (the file dialogs hand over absolute paths).
+QString fullPath(const QString& path);
+
+// The whole file as bytes, exactly as stored (no line-end or encoding conversion).
+// Throws platform::Error "Cannot open file <full path>" when the file cannot be opened (missing,
+// no permission, a folder), with the system's explanation as the reason, and "Stream read error"
+// when reading fails after the file was opened.
+std::string readFile(const QString& path);
+
+// Replaces the file with the bytes, or creates it. The bytes go to a temporary file beside the
+// target, which is renamed over it only once everything was written, so a failed save leaves
+// the previous file whole and no temporary file behind.
+// Throws platform::Error "Cannot create file <full path>" when the file cannot be created (a
+// missing folder, a folder at the path, no permission) and "Stream write error" when writing or
+// finishing the file fails (disk full); the reason carries the system's explanation.
+void writeFileAtomically(const QString& path, std::string_view bytes);
+
+} // namespace platform
