@@ -79,7 +79,9 @@ TEST(Files, CannotOpenAMissingFileOrAFolder)
     EXPECT_EQ(
         errorOf([&] { platform::readFile(folder.path()); }), "Cannot open file " + folder.path());
 
-    // A relative path is shown in full.
+    // An absolute path is shown as given, a relative one in full.
+    const QString unclean = folder.path() + "/./sub/../nothing.cvn";
+    EXPECT_EQ(errorOf([&] { platform::readFile(unclean); }), "Cannot open file " + unclean);
     EXPECT_EQ(errorOf([&] { platform::readFile("no-such-button-file.cvn"); }),
         "Cannot open file " + QDir::current().absoluteFilePath("no-such-button-file.cvn"));
 }
