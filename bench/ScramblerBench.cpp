@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <malloc.h>
 #include <string>
 
 namespace {
@@ -58,4 +60,21 @@ BENCHMARK(BM_Scramble)->RangeMultiplier(4)->Range(1 << 10, 16 << 20)->Unit(bench
 
 BENCHMARK(BM_FreshOutputOnly)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// glibc hands every block above its mapping threshold (at most 32 MB) straight back to the kernel,
+// so each 48 MB script would arrive as fresh pages to be zeroed: that measures the VM, not the
+// scrambler. Raising the threshold keeps freed memory in the heap, as a program that scrambles
+// repeatedly would see it; BM_FreshOutputOnly still shows the cost of fresh pages when the
+// benchmark runs with QUORVIN_BENCH_FRESH_PAGES=1.
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QUORVIN_BENCH_FRESH_PAGES")) {
+        mallopt(M_MMAP_THRESHOLD, 512 << 20);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
