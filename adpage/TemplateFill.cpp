@@ -131,7 +131,7 @@ std::string normalizeLineBreaks(std::string_view bytes)
         out += "\r\n";
         if (lineEnd == cr) {
             pos = cr + 1;
-            if (lf == pos) {
+            if (lf == pos && lf < size) { // a CR LF pair stays one line break
                 pos = lf + 1;
                 lf = next('\n', pos);
             }
