@@ -1,0 +1,16 @@
+#pragma once
+
+#include "AdSettings.h"
+
+#include <optional>
+#include <string>
+
+namespace adpage {
+
+// Reads the template that the settings name and fills it (see fillTemplate). Gives nothing when
+// templatePath names no file: an empty path, a folder or a path where nothing exists. A template
+// that exists but cannot be read throws platform::Error; its message names the file and gives the
+// system's reason. Nothing but the template file is touched.
+std::optional<std::string> TemplateFiller(const AdSettings& settings);
+
+} // namespace adpage
