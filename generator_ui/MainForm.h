@@ -29,19 +29,21 @@ class Desktop;
 // The main generator window: three pages, one per kind of order button, and the window-wide
 // "Help" and "Exit" buttons. The controls of each page are public fields, named as on the page;
 // the pages' records are read from them when a command needs one.
-class TMainForm : public QWidget, public SingleItemControls, public SubscriptionControls,
+class TMainForm : public QWidget,
+                  public SingleItemControls,
+                  public SubscriptionControls,
                   public CartControls
 {
     Q_OBJECT
 
 public:
     TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpForm& helpForm,
-              TForm2& form2, QWidget* parent = nullptr);
+        TForm2& form2, QWidget* parent = nullptr);
 
     QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr; // "Single Item Generator"
-    QWidget* TabSheet2 = nullptr; // "Subscription Generator"
-    QWidget* TabSheet3 = nullptr; // "Shopping Cart"
+    QWidget* TabSheet1 = nullptr;   // "Single Item Generator"
+    QWidget* TabSheet2 = nullptr;   // "Subscription Generator"
+    QWidget* TabSheet3 = nullptr;   // "Shopping Cart"
     QPushButton* Button3 = nullptr; // "Help"
     QPushButton* Button4 = nullptr; // "Exit"
 
@@ -55,8 +57,8 @@ public:
 
     // The window's own commands.
     void FormCreate();
-    void Button3Click(); // "Help"
-    void Button4Click(); // "Exit"
+    void Button3Click();  // "Help"
+    void Button4Click();  // "Exit"
     void Button13Click(); // "Get Resale Rights!", on the first two pages
 
     // "Single Item Generator".
@@ -66,18 +68,22 @@ public:
     void LoadButtonClick();
 
     // "Subscription Generator".
-    void Button1Click(); // "Save"
-    void Button2Click(); // "Load"
-    void Button5Click(); // "Make Button"
-    void Button6Click(); // "Clear"
+    void Button1Click();  // "Save"
+    void Button2Click();  // "Load"
+    void Button5Click();  // "Make Button"
+    void Button6Click();  // "Clear"
     void Button11Click(); // "Cancel Subscription"
 
     // "Shopping Cart".
-    void Button7Click(); // "Save"
-    void Button8Click(); // "Load"
-    void Button9Click(); // "Make Button"
+    void Button7Click();  // "Save"
+    void Button8Click();  // "Load"
+    void Button9Click();  // "Make Button"
     void Button10Click(); // "Clear Form"
     void Button12Click(); // "View Cart"
+
+protected:
+    // Closing the main window, by "Exit" or its close box, ends the program.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildSingleItemPage();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// The look of one order-button picture: the face colours and the caption, whose lines are
+// separated by "\n" (the first line is the large one).
+struct ButtonPictureStyle
+{
+    QColor top = QColor(0xFF, 0xD1, 0x4F);    // the face's gradient, top
+    QColor bottom = QColor(0xF2, 0x9A, 0x17); // and bottom
+    QColor text = QColor(0x1B, 0x2A, 0x4A);
+};
+
+// A preview of an order-button picture, drawn by our own code: a rounded button face with a
+// caption such as "Buy Now", fitted into exactly `size` pixels.
+QPixmap drawButtonPicture(
+    QSize size, const QString& caption, const ButtonPictureStyle& style = ButtonPictureStyle());
+
+// The program's icon: a small order button with a cursor, at the usual icon sizes.
+QIcon drawProgramIcon();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace platform {
+class Desktop;
+}
+
+// The promotional window: offers resale rights to the program and opens the offer's web page.
+// A tool window, shown without blocking the main window.
+class TForm2 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm2(platform::Desktop& desktop, QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button1 = nullptr; // "Click Here For Resale Rights!"
+
+    // Shows the window, or brings it to the front when it is already open.
+    void showInFront();
+
+    void FormCreate();
+    void Button1Click();
+
+private:
+    platform::Desktop& desktop_;
+};

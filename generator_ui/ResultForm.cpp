@@ -1,0 +1,132 @@
+#include "ResultForm.h"
+
+#include "DefaultButton.h"
+#include "DialogFont.h"
+#include "Files.h"
+#include "HandlerGuard.h"
+#include "Text.h"
+#include "WindowPlacement.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+TResultForm::TResultForm(platform::Desktop& desktop, QWidget* parent)
+    : QDialog(parent)
+    , desktop_(desktop)
+{
+    setObjectName(QStringLiteral("ResultForm"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Here's your generated code..."));
+    setUpDialogWindow(this, 282, 326);
+
+    Label1 = new QLabel(QStringLiteral("Your Button's Code:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(8, 4, std::max(94, Label1->sizeHint().width()), 18);
+
+    ResultBox = new QPlainTextEdit(this);
+    ResultBox->setObjectName(QStringLiteral("ResultBox"));
+    ResultBox->setGeometry(4, 24, 273, 278);
+    ResultBox->setReadOnly(true);
+    // Read-only, yet the keyboard can still move through the text and select it.
+    ResultBox->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(8);
+    ResultBox->setFont(fixed);
+    ResultBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    ResultBox->setWordWrapMode(QTextOption::WrapAnywhere); // the code has few blanks to wrap at
+    ResultBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ResultBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    const auto makeButton = [this](const char* name, const char* caption, int left) {
+        auto* button = new QPushButton(QString::fromLatin1(caption), this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(left, 304, 89, 20);
+        button->setAutoDefault(false);
+        pressOnEnter(button);
+        return button;
+    };
+    Button1 = makeButton("Button1", "Copy All", 4);
+    Button2 = makeButton("Button2", "Test", 96);
+    CloseButton = makeButton("CloseButton", "Close", 188);
+    platform::connectClick(Button1, desktop_, this, &TResultForm::Button1Click);
+    platform::connectClick(Button2, desktop_, this, &TResultForm::Button2Click);
+    platform::connectClick(CloseButton, desktop_, this, &TResultForm::CloseButtonClick);
+
+    FormCreate();
+}
+
+void TResultForm::FormCreate()
+{
+    placeCentredOnce(this, desktop_.primaryScreenSize());
+}
+
+void TResultForm::setCodeText(const QString& text)
+{
+    ResultBox->setPlainText(text);
+}
+
+QString TResultForm::codeText() const
+{
+    // toPlainText() would turn no-break spaces into blanks; the raw text keeps every character,
+    // with paragraph separators where the text had line ends.
+    QString text = ResultBox->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+QString TResultForm::GetTempFile()
+{
+    return desktop_.privateTempFolder() + QStringLiteral("quorvin.html");
+}
+
+void TResultForm::Button1Click()
+{
+    desktop_.setClipboardText(codeText());
+    ResultBox->setFocus(Qt::OtherFocusReason);
+    ResultBox->selectAll();
+}
+
+void TResultForm::Button2Click()
+{
+    platform::writeFileAtomically(GetTempFile(), platform::toAnsi(codeText()));
+    desktop_.open(GetTempFile());
+}
+
+void TResultForm::CloseButtonClick()
+{
+    close();
+}
+
+void TResultForm::FormHide()
+{
+    try {
+        QFile::remove(GetTempFile());
+    } catch (...) {
+        // No private folder: there is no test page to delete either.
+    }
+}
+
+void TResultForm::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // Minimising hides the window too (spontaneously); only a real hide ends the test page.
+    if (!event->spontaneous())
+        FormHide();
+}
+
+void TResultForm::keyPressEvent(QKeyEvent* event)
+{
+    // Escape does not close the window: it has no cancel button.
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

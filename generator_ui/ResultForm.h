@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace platform {
+class Desktop;
+}
+
+// The result window: shows the final code of a "Make Button" press, copies it to the clipboard
+// or opens it as a test page in the browser. Shown modally; closing it only hides it.
+class TResultForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TResultForm(platform::Desktop& desktop, QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QPlainTextEdit* ResultBox = nullptr;
+    QPushButton* Button1 = nullptr;     // "Copy All"
+    QPushButton* Button2 = nullptr;     // "Test"
+    QPushButton* CloseButton = nullptr; // "Close"
+
+    // Replaces the code text; codeText() gives it back exactly, character for character.
+    void setCodeText(const QString& text);
+    QString codeText() const;
+
+    // The test page: the user's private temporary folder followed by "quorvin.html".
+    QString GetTempFile();
+
+    void FormCreate();
+    void Button1Click();     // "Copy All"
+    void Button2Click();     // "Test"
+    void CloseButtonClick(); // "Close"
+    void FormHide();         // deletes the test page, silently when it cannot
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    platform::Desktop& desktop_;
+};

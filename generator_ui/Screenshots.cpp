@@ -1,0 +1,79 @@
+// Renders quorvin's windows into PNG files, as the program itself draws them under the offscreen
+// platform: quorvin_screenshots <folder>. The result window shows the code of a filled-in
+// single-item button.
+
+#include "ApplicationTitle.h"
+#include "GeneratorWindows.h"
+#include "QtDesktop.h"
+#include "SingleItemMarkup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget& window, const QDir& folder, const QString& name)
+{
+    const QString path = folder.filePath(QStringLiteral("quorvin-%1.png").arg(name));
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "Cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: quorvin_screenshots <folder>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    platform::QtDesktop desktop(QStringLiteral("Quorvin"));
+    GeneratorWindows windows(desktop);
+    windows.showMainWindow();
+
+    bool ok = true;
+    const QStringList pages
+        = {QStringLiteral("single-item"), QStringLiteral("subscription"), QStringLiteral("cart")};
+    for (int index = 0; index < pages.size(); ++index) {
+        windows.mainForm.PageControl1->setCurrentIndex(index);
+        QApplication::processEvents();
+        ok = save(windows.mainForm, folder, QStringLiteral("main-") + pages.at(index)) && ok;
+    }
+    windows.mainForm.PageControl1->setCurrentIndex(0);
+
+    // A filled-in button's code in the result window, shown without blocking for the picture.
+    windows.mainForm.Email->setText(QStringLiteral("sales@example.com"));
+    windows.mainForm.Name->setText(QStringLiteral("Garden Gnome"));
+    windows.mainForm.Number->setText(QStringLiteral("GN-12"));
+    windows.mainForm.Price->setText(QStringLiteral("19.95"));
+    windows.resultForm.setCodeText(QString::fromStdString(
+        buttons::BuildSingleItemMarkup(windows.mainForm.readSingleItemPage())));
+    windows.resultForm.show();
+    QApplication::processEvents();
+    ok = save(windows.resultForm, folder, QStringLiteral("result")) && ok;
+    windows.resultForm.hide();
+
+    windows.helpForm.show();
+    QApplication::processEvents();
+    ok = save(windows.helpForm, folder, QStringLiteral("help")) && ok;
+    windows.helpForm.hide();
+
+    windows.form2.show();
+    QApplication::processEvents();
+    ok = save(windows.form2, folder, QStringLiteral("resale-rights")) && ok;
+    return ok ? 0 : 1;
+}

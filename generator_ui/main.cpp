@@ -1,0 +1,24 @@
+// quorvin, the order-button generator: creates its windows and runs until the main window
+// closes. It reads no configuration and takes no command-line options.
+
+#include "ApplicationTitle.h"
+#include "ButtonPicture.h"
+#include "FirstFrameExit.h"
+#include "GeneratorWindows.h"
+#include "QtDesktop.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    // The title is not set by the program: like the toolkit's default it is the program file's
+    // name. It only captions the program's message boxes; window captions stay as they are.
+    platform::QtDesktop desktop(applicationTitleFor(QCoreApplication::applicationFilePath()));
+    QApplication::setWindowIcon(drawProgramIcon());
+
+    GeneratorWindows windows(desktop);
+    platform::exitAfterFirstFrameIfAsked(windows.mainForm);
+    windows.showMainWindow();
+    return QApplication::exec();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "FakeDesktop.h"
+#include "GeneratorWindows.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The program as it starts: the four windows built as main() builds them and the main window
+// shown, handed a scripted desktop whose private temporary folder is a fresh folder of the test.
+class GeneratorWindowsTest : public ::testing::Test
+{
+protected:
+    GeneratorWindowsTest()
+    {
+        desktop.tempFolder = tempDir.path() + QLatin1Char('/');
+        windows = std::make_unique<GeneratorWindows>(desktop);
+        windows->showMainWindow();
+    }
+
+    TMainForm& mainForm() { return windows->mainForm; }
+    TResultForm& resultForm() { return windows->resultForm; }
+    THelpForm& helpForm() { return windows->helpForm; }
+    TForm2& form2() { return windows->form2; }
+
+    // How many times a window was shown modally, by its object name ("ResultForm").
+    int modalShowings(const QString& window) const
+    {
+        int count = 0;
+        for (const FakeDesktop::Call& call : desktop.callsOf(QStringLiteral("showModal")))
+            count += call.args.value(0) == window ? 1 : 0;
+        return count;
+    }
+
+    QTemporaryDir tempDir;
+    FakeDesktop desktop;
+    std::unique_ptr<GeneratorWindows> windows;
+};

@@ -1,0 +1,75 @@
+// The windows with the real QtDesktop: modal showings run their own event loop and are ended
+// from a timer, as a user's click would end them.
+
+#include "GeneratorWindows.h"
+#include "QtDesktop.h"
+#include "SingleItemMarkup.h"
+#include "Text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs `step` on the modal window once it is up; a watchdog closes any modal window that is
+// still open after ten seconds, so a failure cannot hang the test.
+void whenModal(std::function<void(QWidget*)> step, bool& ran)
+{
+    QTimer::singleShot(0, [step, &ran] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal) {
+            ran = true;
+            step(modal);
+        }
+    });
+    QTimer::singleShot(10000, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+}
+
+} // namespace
+
+TEST(RealDesktop, HelpAndResultWindowsBlockUntilClosedAndCopyAllReachesTheClipboard)
+{
+    platform::QtDesktop desktop(QStringLiteral("Quorvin"));
+    GeneratorWindows windows(desktop);
+    windows.showMainWindow();
+
+    bool helpRan = false;
+    QWidget* helpModal = nullptr;
+    whenModal(
+        [&](QWidget* modal) {
+            helpModal = modal;
+            QTest::mouseClick(windows.helpForm.Button1, Qt::LeftButton);
+        },
+        helpRan);
+    QTest::mouseClick(windows.mainForm.Button3, Qt::LeftButton); // returns once help is closed
+    EXPECT_TRUE(helpRan);
+    EXPECT_EQ(helpModal, &windows.helpForm);
+    EXPECT_FALSE(windows.helpForm.isVisible());
+
+    QTest::keyClicks(windows.mainForm.Email, QStringLiteral("sales@example.com"));
+    const std::string markup
+        = buttons::BuildSingleItemMarkup(windows.mainForm.readSingleItemPage());
+    bool resultRan = false;
+    QWidget* resultModal = nullptr;
+    whenModal(
+        [&](QWidget* modal) {
+            resultModal = modal;
+            QTest::mouseClick(windows.resultForm.Button1, Qt::LeftButton);
+            QTest::mouseClick(windows.resultForm.CloseButton, Qt::LeftButton);
+        },
+        resultRan);
+    QTest::keyClick(windows.mainForm.Price, Qt::Key_Return);
+    EXPECT_TRUE(resultRan);
+    EXPECT_EQ(resultModal, &windows.resultForm);
+    EXPECT_FALSE(windows.resultForm.isVisible());
+    EXPECT_EQ(platform::toAnsi(QGuiApplication::clipboard()->text()), markup);
+}

@@ -1,0 +1,424 @@
+// The pages "Subscription Generator" and "Shopping Cart": their controls at start-up and after
+// Clear, Make Button and Enter, the two links, and page switching.
+
+#include "FilledPages.h"
+#include "GeneratorWindowsFixture.h"
+
+#include "CartMarkup.h"
+#include "CodeScrambler.h"
+#include "SubscriptionMarkup.h"
+#include "Text.h"
+
+#include <Settings.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+
+using buttons::CartPage;
+using buttons::SubscriptionPage;
+using platform::fromAnsi;
+using platform::toAnsi;
+
+namespace {
+
+QStringList checkedRadios(const QWidget* page)
+{
+    QStringList names;
+    for (const QRadioButton* radio : page->findChildren<QRadioButton*>()) {
+        if (radio->isChecked())
+            names << radio->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+// Every field of the page empty, every check box clear, exactly the given choices selected.
+void expectPageAtRest(const QWidget* page, QStringList checked)
+{
+    for (const QLineEdit* field : page->findChildren<QLineEdit*>())
+        EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
+    for (const QCheckBox* box : page->findChildren<QCheckBox*>())
+        EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+    checked.sort();
+    EXPECT_EQ(checkedRadios(page), checked);
+}
+
+QList<QComboBox*> unitLists(TMainForm& form)
+{
+    return {form.ComboBox1, form.ComboBox2, form.ComboBox3};
+}
+
+// The result window's text at each showing, one entry per press.
+struct ShownResults
+{
+    QStringList texts;
+
+    void expect(FakeDesktop& desktop, TResultForm& resultForm, int showings)
+    {
+        for (int i = 0; i < showings; ++i)
+            desktop.whileModal.push_back([this, &resultForm](QWidget* window) {
+                if (window == &resultForm)
+                    texts << resultForm.codeText();
+            });
+    }
+};
+
+} // namespace
+
+TEST_F(GeneratorWindowsTest, SubscriptionPageStartsBlankAndClearSetsNoUnitAndTouchesNothingElse)
+{
+    TMainForm& form = mainForm();
+    EXPECT_EQ(form.readSubscriptionPage(), SubscriptionPage::startUp());
+    expectPageAtRest(form.TabSheet2, {"RadioButton11", "RadioButton19"});
+    for (QComboBox* list : unitLists(form)) {
+        EXPECT_FALSE(list->isEditable()) << list->objectName().toStdString();
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        EXPECT_EQ(items, (QStringList{"", "Day(s)", "Week(s)", "Month(s)", "Year(s)"}));
+        EXPECT_EQ(list->currentIndex(), 0);
+        EXPECT_EQ(list->currentText(), "");
+    }
+
+    form.writeSingleItemPage(filled::singleItemA());
+    form.writeCartPage(filled::cartA());
+    form.writeSubscriptionPage(filled::subscriptionA());
+    resultForm().setCodeText(QStringLiteral("earlier code"));
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+
+    QTest::mouseClick(form.Button6, Qt::LeftButton);
+
+    EXPECT_EQ(form.readSubscriptionPage(), SubscriptionPage::cleared());
+    expectPageAtRest(form.TabSheet2, {"RadioButton11", "RadioButton19"});
+    for (QComboBox* list : unitLists(form)) {
+        EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
+        EXPECT_EQ(list->currentText(), "");
+    }
+    EXPECT_EQ(form.readSingleItemPage(), filled::singleItemA());
+    EXPECT_EQ(form.readCartPage(), filled::cartA());
+    EXPECT_EQ(resultForm().codeText(), "earlier code");
+    EXPECT_EQ(modalShowings("ResultForm"), 0);
+
+    // Clear again from the cleared state: still no unit, nothing else asked.
+    QTest::mouseClick(form.Button6, Qt::LeftButton);
+    EXPECT_EQ(form.readSubscriptionPage(), SubscriptionPage::cleared());
+    EXPECT_TRUE(desktop.calls.empty());
+}
+
+TEST_F(GeneratorWindowsTest, CartPageStartsBlankAndClearFormTouchesNothingElse)
+{
+    TMainForm& form = mainForm();
+    EXPECT_EQ(form.readCartPage(), CartPage::startUp());
+    expectPageAtRest(form.TabSheet3, {"RadioButton24", "RadioButton32"});
+
+    form.writeSingleItemPage(filled::singleItemA());
+    form.writeSubscriptionPage(filled::subscriptionA());
+    form.writeCartPage(filled::cartA());
+    resultForm().setCodeText(QStringLiteral("earlier code"));
+    form.PageControl1->setCurrentWidget(form.TabSheet3);
+
+    QTest::mouseClick(form.Button10, Qt::LeftButton);
+
+    EXPECT_EQ(form.readCartPage(), CartPage::cleared());
+    expectPageAtRest(form.TabSheet3, {"RadioButton24", "RadioButton32"});
+    EXPECT_EQ(form.readSingleItemPage(), filled::singleItemA());
+    EXPECT_EQ(form.readSubscriptionPage(), filled::subscriptionA());
+    EXPECT_EQ(resultForm().codeText(), "earlier code");
+    EXPECT_TRUE(desktop.calls.empty());
+}
+
+TEST_F(GeneratorWindowsTest, EachControlOfBothPagesHoldsItsOwnRecordField)
+{
+    TMainForm& form = mainForm();
+    struct TextField
+    {
+        QLineEdit* edit;
+        std::function<std::string&(SubscriptionPage&, CartPage&)> field;
+    };
+    using S = SubscriptionPage;
+    using C = CartPage;
+    const TextField texts[] = {
+        {form.Edit1, [](S& s, C&) -> std::string& { return s.email; }},
+        {form.Edit2, [](S& s, C&) -> std::string& { return s.name; }},
+        {form.Edit3, [](S& s, C&) -> std::string& { return s.number; }},
+        {form.Edit5, [](S& s, C&) -> std::string& { return s.success; }},
+        {form.Edit6, [](S& s, C&) -> std::string& { return s.cancelled; }},
+        {form.Edit7, [](S& s, C&) -> std::string& { return s.ownUrl; }},
+        {form.Edit8, [](S& s, C&) -> std::string& { return s.trial1Amount; }},
+        {form.Edit9, [](S& s, C&) -> std::string& { return s.trial1Length; }},
+        {form.Edit10, [](S& s, C&) -> std::string& { return s.trial2Amount; }},
+        {form.Edit11, [](S& s, C&) -> std::string& { return s.trial2Length; }},
+        {form.Edit12, [](S& s, C&) -> std::string& { return s.regularAmount; }},
+        {form.Edit13, [](S& s, C&) -> std::string& { return s.regularLength; }},
+        {form.Edit14, [](S& s, C&) -> std::string& { return s.paymentCount; }},
+        {form.Edit4, [](S&, C& c) -> std::string& { return c.email; }},
+        {form.Edit15, [](S&, C& c) -> std::string& { return c.name; }},
+        {form.Edit16, [](S&, C& c) -> std::string& { return c.number; }},
+        {form.Edit17, [](S&, C& c) -> std::string& { return c.price; }},
+        {form.Edit18, [](S&, C& c) -> std::string& { return c.success; }},
+        {form.Edit19, [](S&, C& c) -> std::string& { return c.cancelled; }},
+        {form.Edit20, [](S&, C& c) -> std::string& { return c.ownUrl; }},
+        {form.Edit21, [](S&, C& c) -> std::string& { return c.noteTitle; }},
+    };
+
+    // Typed into the control, the text reaches its field alone, 8-bit letters included.
+    for (const TextField& text : texts) {
+        const std::string value = "<" + text.edit->objectName().toStdString() + "> \xE9\x80 ";
+        text.edit->setText(fromAnsi(value));
+        S expectedS = S::startUp();
+        C expectedC = C::startUp();
+        text.field(expectedS, expectedC) = value;
+        EXPECT_EQ(form.readSubscriptionPage(), expectedS) << value;
+        EXPECT_EQ(form.readCartPage(), expectedC) << value;
+        text.edit->clear();
+    }
+
+    // Written from a record, each field lands in its own control.
+    S s = S::startUp();
+    C c = C::startUp();
+    for (const TextField& text : texts)
+        text.field(s, c) = text.edit->objectName().toStdString();
+    form.writeSubscriptionPage(s);
+    form.writeCartPage(c);
+    for (const TextField& text : texts)
+        EXPECT_EQ(text.edit->text(), text.edit->objectName());
+
+    // The lists, flags and choices, by their controls.
+    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(form.RadioButton20, Qt::LeftButton);
+    QTest::mouseClick(form.RadioButton22, Qt::LeftButton);
+    form.ComboBox1->setCurrentIndex(1);
+    form.ComboBox2->setCurrentIndex(2);
+    form.ComboBox3->setCurrentIndex(4);
+    QTest::mouseClick(form.CheckBox2, Qt::LeftButton);
+    QTest::mouseClick(form.RadioButton33, Qt::LeftButton);
+    QTest::mouseClick(form.RadioButton27, Qt::LeftButton);
+    const S readS = form.readSubscriptionPage();
+    EXPECT_TRUE(readS.stopAfter);
+    EXPECT_EQ(readS.background, buttons::Background::Black);
+    EXPECT_EQ(readS.image.control, "RadioButton22");
+    EXPECT_EQ(readS.trial1Unit, buttons::PeriodUnit::Days);
+    EXPECT_EQ(readS.trial2Unit, buttons::PeriodUnit::Weeks);
+    EXPECT_EQ(readS.regularUnit, buttons::PeriodUnit::Years);
+    EXPECT_FALSE(readS.encrypt);
+    const C readC = form.readCartPage();
+    EXPECT_TRUE(readC.shipping);
+    EXPECT_FALSE(readC.includeNote);
+    EXPECT_EQ(readC.background, buttons::Background::Black);
+    EXPECT_EQ(readC.image.control, "RadioButton27");
+    QTest::mouseClick(form.CheckBox4, Qt::LeftButton);
+    QTest::mouseClick(form.CheckBox5, Qt::LeftButton);
+    QTest::mouseClick(form.CheckBox6, Qt::LeftButton);
+    EXPECT_TRUE(form.readSubscriptionPage().encrypt);
+    EXPECT_TRUE(form.readCartPage().includeNote);
+    EXPECT_TRUE(form.readCartPage().encrypt);
+    EXPECT_EQ(form.readSingleItemPage(), buttons::SingleItemPage::startUp());
+}
+
+TEST_F(GeneratorWindowsTest, MakeButtonOnBothPagesShowsExactlyTheBuiltOrScrambledText)
+{
+    TMainForm& form = mainForm();
+    ShownResults shown;
+    shown.expect(desktop, resultForm(), 8);
+    buttons::CodeScrambler fresh; // the window's scrambler starts the same sequence
+
+    // At start-up and after Clear the two pages give the same plain markup.
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    QTest::mouseClick(form.Button5, Qt::LeftButton);
+    QTest::mouseClick(form.Button6, Qt::LeftButton);
+    QTest::mouseClick(form.Button5, Qt::LeftButton);
+    form.PageControl1->setCurrentWidget(form.TabSheet3);
+    QTest::mouseClick(form.Button9, Qt::LeftButton);
+    QTest::mouseClick(form.Button10, Qt::LeftButton);
+    QTest::mouseClick(form.Button9, Qt::LeftButton);
+    ASSERT_EQ(shown.texts.size(), 4);
+    const std::string blankSubscription = buttons::BuildSubscriptionMarkup(SubscriptionPage{});
+    const std::string blankCart = buttons::BuildCartMarkup(CartPage{});
+    EXPECT_EQ(toAnsi(shown.texts[0]), blankSubscription);
+    EXPECT_EQ(toAnsi(shown.texts[1]), blankSubscription);
+    EXPECT_EQ(toAnsi(shown.texts[2]), blankCart);
+    EXPECT_EQ(toAnsi(shown.texts[3]), blankCart);
+
+    // Filled in, plain and then with "Encrypt Code" ticked.
+    SubscriptionPage subscription = filled::subscriptionA();
+    subscription.encrypt = false;
+    CartPage cart = filled::cartA();
+    cart.encrypt = false;
+    form.writeSubscriptionPage(subscription);
+    form.writeCartPage(cart);
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    QTest::mouseClick(form.Button5, Qt::LeftButton);
+    QTest::mouseClick(form.CheckBox4, Qt::LeftButton);
+    QTest::mouseClick(form.Button5, Qt::LeftButton);
+    form.PageControl1->setCurrentWidget(form.TabSheet3);
+    QTest::mouseClick(form.Button9, Qt::LeftButton);
+    QTest::mouseClick(form.CheckBox6, Qt::LeftButton);
+    QTest::mouseClick(form.Button9, Qt::LeftButton);
+    ASSERT_EQ(shown.texts.size(), 8);
+    EXPECT_EQ(toAnsi(shown.texts[4]), buttons::BuildSubscriptionMarkup(subscription));
+    EXPECT_EQ(
+        toAnsi(shown.texts[5]), fresh.scramble(buttons::BuildSubscriptionMarkup(subscription)));
+    EXPECT_EQ(toAnsi(shown.texts[6]), buttons::BuildCartMarkup(cart));
+    EXPECT_EQ(toAnsi(shown.texts[7]), fresh.scramble(buttons::BuildCartMarkup(cart)));
+    EXPECT_EQ(shown.texts[5].indexOf(QStringLiteral("business")), -1);
+    EXPECT_EQ(shown.texts[7].indexOf(QStringLiteral("business")), -1);
+    EXPECT_EQ(modalShowings("ResultForm"), 8);
+    EXPECT_TRUE(desktop.callsOf("showError").empty());
+}
+
+TEST_F(GeneratorWindowsTest, EnterBuildsTheVisiblePagesButtonOnly)
+{
+    TMainForm& form = mainForm();
+    form.writeSingleItemPage(filled::singleItemA());
+    form.writeSubscriptionPage(filled::subscriptionA());
+    form.writeCartPage(filled::cartA());
+    ShownResults shown;
+    shown.expect(desktop, resultForm(), 10);
+
+    struct Case
+    {
+        QWidget* page;   // the page in front
+        QWidget* target; // the widget that has the focus when Enter is pressed
+        int showings;    // result windows shown so far, after the key
+    };
+    const Case cases[] = {
+        {form.TabSheet2, form.Edit12, 1},
+        {form.TabSheet2, form.ComboBox1, 2},
+        {form.TabSheet2, form.CheckBox1, 3},
+        {form.TabSheet2, form.RadioButton21, 4},
+        {form.TabSheet2, form.Edit4, 4},  // a field of the hidden cart page
+        {form.TabSheet2, form.Price, 4},  // and of the hidden single-item page
+        {form.TabSheet3, form.Edit17, 5}, // the cart page in front
+        {form.TabSheet3, form.Edit21, 6},
+        {form.TabSheet3, form.Edit1, 6},
+        {form.TabSheet3, form.ComboBox2, 6},
+    };
+    for (const Case& c : cases) {
+        form.PageControl1->setCurrentWidget(c.page);
+        c.target->setFocus();
+        QTest::keyClick(c.target, Qt::Key_Return);
+        EXPECT_EQ(modalShowings("ResultForm"), c.showings) << c.target->objectName().toStdString();
+    }
+    ASSERT_EQ(shown.texts.size(), 6);
+    // The subscription presses scramble (Encrypt is ticked in record A), each continuing the
+    // run's sequence; the cart presses likewise.
+    buttons::CodeScrambler fresh;
+    const std::string subscriptionMarkup
+        = buttons::BuildSubscriptionMarkup(filled::subscriptionA());
+    const std::string cartMarkup = buttons::BuildCartMarkup(filled::cartA());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(toAnsi(shown.texts[i]), fresh.scramble(subscriptionMarkup)) << i;
+    for (int i = 4; i < 6; ++i)
+        EXPECT_EQ(toAnsi(shown.texts[i]), fresh.scramble(cartMarkup)) << i;
+
+    // Enter with the focus on a button presses that button: "Clear Form" clears, "View Cart"
+    // shows its link; no result window.
+    form.PageControl1->setCurrentWidget(form.TabSheet3);
+    QTest::keyClick(form.Button12, Qt::Key_Return);
+    EXPECT_EQ(desktop.callsOf("inputBox").size(), 1u);
+    QTest::keyClick(form.Button10, Qt::Key_Return);
+    EXPECT_EQ(form.readCartPage(), CartPage::cleared());
+    EXPECT_EQ(modalShowings("ResultForm"), 6);
+    EXPECT_EQ(form.readSingleItemPage(), filled::singleItemA());
+    EXPECT_EQ(form.readSubscriptionPage(), filled::subscriptionA());
+}
+
+TEST_F(GeneratorWindowsTest, CancelSubscriptionAndViewCartShowTheirLinkAndChangeNothing)
+{
+    TMainForm& form = mainForm();
+    const std::string base(settings::ServiceBaseUrl);
+    struct Case
+    {
+        QWidget* page;
+        QLineEdit* email;
+        QPushButton* button;
+        QString typed;
+        std::optional<QString> answer; // what the user leaves in the box; nothing for Cancel
+        QStringList expected;          // caption, prompt, link
+    };
+    const QString cancelCaption = QStringLiteral("Cancel Subscription");
+    const QString cancelPrompt
+        = QStringLiteral("Send people to this link so they can cancel their subscription:");
+    const QString cartCaption = QStringLiteral("View Cart");
+    const QString cartPrompt
+        = QStringLiteral("Send people to this link so they can view their shopping cart:");
+    const Case cases[] = {
+        {form.TabSheet2, form.Edit1, form.Button11, QStringLiteral("club@example.com"),
+            QStringLiteral("typed over"),
+            {cancelCaption, cancelPrompt,
+                fromAnsi(base + "/cgi-bin/webscr?cmd=_subscr-find&alias=club@example.com")}},
+        {form.TabSheet2, form.Edit1, form.Button11, QString(), std::nullopt,
+            {cancelCaption, cancelPrompt,
+                fromAnsi(base + "/cgi-bin/webscr?cmd=_subscr-find&alias=")}},
+        {form.TabSheet2, form.Edit1, form.Button11, QStringLiteral(" a b&c "), std::nullopt,
+            {cancelCaption, cancelPrompt,
+                fromAnsi(base + "/cgi-bin/webscr?cmd=_subscr-find&alias= a b&c ")}},
+        {form.TabSheet3, form.Edit4, form.Button12, QStringLiteral("shop@example.com"),
+            std::nullopt,
+            {cartCaption, cartPrompt,
+                fromAnsi(base + "/cgi-bin/webscr?cmd=_cart&display=1&business=shop@example.com")}},
+        {form.TabSheet3, form.Edit4, form.Button12, QString(), QStringLiteral(""),
+            {cartCaption, cartPrompt,
+                fromAnsi(base + "/cgi-bin/webscr?cmd=_cart&display=1&business=")}},
+    };
+    for (const Case& c : cases) {
+        form.writeSingleItemPage(filled::singleItemA());
+        form.writeSubscriptionPage(filled::subscriptionA());
+        form.writeCartPage(filled::cartA());
+        c.email->setText(c.typed);
+        const auto single = form.readSingleItemPage();
+        const auto subscription = form.readSubscriptionPage();
+        const auto cart = form.readCartPage();
+        resultForm().setCodeText(QStringLiteral("earlier code"));
+        desktop.calls.clear();
+        desktop.inputAnswers = {c.answer};
+        form.PageControl1->setCurrentWidget(c.page);
+
+        QTest::mouseClick(c.button, Qt::LeftButton);
+
+        ASSERT_EQ(desktop.calls.size(), 1u) << c.expected.join('|').toStdString();
+        EXPECT_EQ(desktop.calls[0].what, "inputBox");
+        EXPECT_EQ(desktop.calls[0].args, c.expected);
+        EXPECT_EQ(desktop.calls[0].parent, &form);
+        EXPECT_EQ(form.readSingleItemPage(), single);
+        EXPECT_EQ(form.readSubscriptionPage(), subscription);
+        EXPECT_EQ(form.readCartPage(), cart);
+        EXPECT_EQ(resultForm().codeText(), "earlier code");
+        EXPECT_TRUE(desktop.inputAnswers.empty());
+    }
+}
+
+TEST_F(GeneratorWindowsTest, SwitchingPagesChangesNoValues)
+{
+    TMainForm& form = mainForm();
+    form.writeSingleItemPage(filled::singleItemA());
+    form.writeSubscriptionPage(filled::subscriptionA());
+    form.writeCartPage(filled::cartA());
+
+    // By mouse on the tabs and by keyboard (Ctrl+Tab), there and back again.
+    for (int index : {1, 2, 0, 2, 1, 0}) {
+        QTabBar* tabs = form.PageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+        ASSERT_EQ(form.PageControl1->currentIndex(), index);
+        EXPECT_EQ(form.readSingleItemPage(), filled::singleItemA());
+        EXPECT_EQ(form.readSubscriptionPage(), filled::subscriptionA());
+        EXPECT_EQ(form.readCartPage(), filled::cartA());
+    }
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(form.PageControl1, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(form.readSingleItemPage(), filled::singleItemA());
+        EXPECT_EQ(form.readSubscriptionPage(), filled::subscriptionA());
+        EXPECT_EQ(form.readCartPage(), filled::cartA());
+    }
+    EXPECT_TRUE(desktop.calls.empty());
+}
