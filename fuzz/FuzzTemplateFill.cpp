@@ -1,0 +1,64 @@
+// Feeds arbitrary template bytes and values to the template filler. It must never crash and
+// always end; wherever the literal filling (search from the first character after every
+// replacement) ends without a value forming its own placeholder, the pages must be equal.
+
+#include "LiteralFill.h"
+#include "TemplateFill.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // A filling that stops ending shows up as a slow input: unless told otherwise, report any
+    // input that takes more than ten seconds instead of libFuzzer's twenty minutes.
+    for (int i = 1; i < *argc; ++i) {
+        if (std::strncmp((*argv)[i], "-timeout=", 9) == 0)
+            return 0;
+    }
+    static std::string timeout = "-timeout=10";
+    static char** extended = new char*[*argc + 2];
+    for (int i = 0; i < *argc; ++i)
+        extended[i] = (*argv)[i];
+    extended[*argc] = timeout.data();
+    extended[*argc + 1] = nullptr;
+    ++*argc;
+    *argv = extended;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    adpage::AdSettings settings;
+    // Flags and the number of links come from the end of the input, texts from its start.
+    settings.showImage = input.ConsumeBool();
+    settings.useBackgroundImage = input.ConsumeBool();
+    const int links = input.ConsumeIntegralInRange(0, 4);
+    settings.itemName = input.ConsumeRandomLengthString();
+    settings.description = input.ConsumeRandomLengthString();
+    settings.shippingInfo = input.ConsumeRandomLengthString();
+    settings.condition = input.ConsumeRandomLengthString();
+    settings.contactEmail = input.ConsumeRandomLengthString();
+    settings.backgroundImage = input.ConsumeRandomLengthString();
+    for (int i = 0; i < links; ++i)
+        settings.pictureLinks.push_back(input.ConsumeRandomLengthString());
+    settings.otherAuctionsUrl = input.ConsumeRandomLengthString();
+    settings.imageUrl = input.ConsumeRandomLengthString();
+    settings.backgroundColor = input.ConsumeRandomLengthString();
+    settings.textColor = input.ConsumeRandomLengthString();
+    settings.linkColor = input.ConsumeRandomLengthString();
+    const std::string templateBytes = input.ConsumeRemainingBytesAsString();
+
+    const std::string page = adpage::fillTemplate(templateBytes, settings);
+
+    const auto literal = adpage::literal::literalFill(
+        templateBytes, settings, {.maxReplacements = 2000, .stopWhenValueFormsPlaceholder = true});
+    if (literal.ended && !literal.valueFormedItsPlaceholder && literal.page != page)
+        std::abort();
+    return 0;
+}
