@@ -193,13 +193,15 @@ TEST_F(GeneratorWindowsTest, EachControlOfBothPagesHoldsItsOwnRecordField)
     for (const TextField& text : texts)
         EXPECT_EQ(text.edit->text(), text.edit->objectName());
 
-    // The lists, flags and choices, by their controls.
+    // The lists, flags and choices, by their controls, clicked on the page in front.
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
     QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
     QTest::mouseClick(form.RadioButton20, Qt::LeftButton);
     QTest::mouseClick(form.RadioButton22, Qt::LeftButton);
     form.ComboBox1->setCurrentIndex(1);
     form.ComboBox2->setCurrentIndex(2);
     form.ComboBox3->setCurrentIndex(4);
+    form.PageControl1->setCurrentWidget(form.TabSheet3);
     QTest::mouseClick(form.CheckBox2, Qt::LeftButton);
     QTest::mouseClick(form.RadioButton33, Qt::LeftButton);
     QTest::mouseClick(form.RadioButton27, Qt::LeftButton);
@@ -216,7 +218,9 @@ TEST_F(GeneratorWindowsTest, EachControlOfBothPagesHoldsItsOwnRecordField)
     EXPECT_FALSE(readC.includeNote);
     EXPECT_EQ(readC.background, buttons::Background::Black);
     EXPECT_EQ(readC.image.control, "RadioButton27");
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
     QTest::mouseClick(form.CheckBox4, Qt::LeftButton);
+    form.PageControl1->setCurrentWidget(form.TabSheet3);
     QTest::mouseClick(form.CheckBox5, Qt::LeftButton);
     QTest::mouseClick(form.CheckBox6, Qt::LeftButton);
     EXPECT_TRUE(form.readSubscriptionPage().encrypt);
