@@ -11,7 +11,8 @@ namespace {
 constexpr std::size_t npos = std::string_view::npos;
 
 // First occurrence of `placeholder` in `text` at or after `from`. Every placeholder starts with a
-// percent sign, so memchr finds the candidates and one comparison checks each.
+// percent sign, so memchr finds the candidates; the second byte, which tells the nine apart,
+// rules out most of them before the full comparison (every placeholder has at least 6 bytes).
 std::size_t findPlaceholder(std::string_view text, std::size_t from, std::string_view placeholder)
 {
     const char* data = text.data();
@@ -22,7 +23,8 @@ std::size_t findPlaceholder(std::string_view text, std::size_t from, std::string
         if (hit == nullptr)
             return npos;
         const std::size_t at = static_cast<const char*>(hit) - data;
-        if (std::memcmp(data + at + 1, placeholder.data() + 1, length - 1) == 0)
+        if (data[at + 1] == placeholder[1]
+            && std::memcmp(data + at + 2, placeholder.data() + 2, length - 2) == 0)
             return at;
         from = at + 1;
     }
@@ -50,7 +52,14 @@ bool replaceAll(
         return false;
 
     out.clear();
-    out.reserve(text.size());
+    // Capacity that is never written costs no memory, while outgrowing it would move the whole
+    // page: leave room for values longer than their placeholders.
+    const std::size_t room = text.size() + text.size() / 2 + 64;
+    if (out.capacity() < room) {
+        std::string larger;
+        larger.reserve(room);
+        out.swap(larger);
+    }
     std::size_t read = 0;
     std::size_t searchFrom = 0; // in `out`; below out.size() only right after a short value
     std::string window;         // the bytes to search again after a short value
@@ -119,7 +128,7 @@ std::string normalizeLineBreaks(std::string_view bytes)
     };
 
     std::string out;
-    out.reserve(size + size / 8);
+    out.reserve(2 * size); // the most it can need: every byte a lone line break
     std::size_t pos = 0;
     std::size_t cr = next('\r', 0);
     std::size_t lf = next('\n', 0);

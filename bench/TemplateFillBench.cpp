@@ -1,0 +1,118 @@
+// The template filler beside the literal filling (every search from the first character, every
+// replacement moving the tail) on templates with a placeholder about every 100 bytes. The filler
+// alone goes up to 100 MB; the literal one only runs where it ends within a minute. time/MB is
+// the time per megabyte of template; it should stay flat from 1 MB up.
+#include "LiteralFill.h"
+#include "TemplateFill.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdlib>
+#include <malloc.h>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::int64_t KB = 1000;
+constexpr std::int64_t MB = 1000 * KB;
+
+// A page of short lines ending in a lone LF (so the load has breaks to convert), with the nine
+// placeholders in turn, one about every 100 bytes.
+std::string templateOfSize(std::size_t size)
+{
+    static constexpr std::array<std::string_view, 9> placeholders = {"%name%", "%description%",
+        "%shipping%", "%condition%", "%email%", "%picture%", "%auction%", "%body%", "%image%"};
+    static constexpr std::string_view filler
+        = "<td class=\"cell\">Auction text, 100% genuine & boxed</td><td>more text</td>\n<tr>";
+    std::string text;
+    text.reserve(size + 200);
+    for (std::size_t i = 0; text.size() < size; ++i) {
+        text += placeholders[i % placeholders.size()];
+        text.append(filler, 0, 100 - placeholders[i % placeholders.size()].size());
+    }
+    text.resize(size);
+    return text;
+}
+
+adpage::AdSettings settings()
+{
+    adpage::AdSettings s;
+    s.itemName = "Antique brass lamp";
+    s.description = "Brass lamp, about 1920.\r\nWorks; new cable.";
+    s.shippingInfo = "$12 within the US";
+    s.condition = "Used, good";
+    s.contactEmail = "seller@example.com";
+    s.pictureLinks = {"http://example.com/1.jpg", "http://example.com/2.jpg"};
+    s.otherAuctionsUrl = "http://example.com/auctions";
+    s.useBackgroundImage = true;
+    s.backgroundImage = "http://example.com/bg.gif";
+    s.showImage = true;
+    s.imageUrl = "http://example.com/lamp.jpg";
+    s.backgroundColor = "#FFFFFF";
+    s.textColor = "#000000";
+    s.linkColor = "#0000FF";
+    return s;
+}
+
+void report(benchmark::State& state, std::size_t size)
+{
+    const auto bytes = static_cast<std::int64_t>(size);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
+    state.counters["time/MB"] = benchmark::Counter(static_cast<double>(bytes) / MB,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_Filler(benchmark::State& state)
+{
+    const std::string text = templateOfSize(static_cast<std::size_t>(state.range(0)));
+    const adpage::AdSettings s = settings();
+    // One untimed fill first, so that even a single timed run finds the heap warm.
+    benchmark::DoNotOptimize(adpage::fillTemplate(text, s).data());
+    for (auto _ : state) {
+        std::string page = adpage::fillTemplate(text, s);
+        benchmark::DoNotOptimize(page.data());
+    }
+    report(state, text.size());
+}
+
+void BM_Literal(benchmark::State& state)
+{
+    const std::string text = templateOfSize(static_cast<std::size_t>(state.range(0)));
+    const adpage::AdSettings s = settings();
+    for (auto _ : state) {
+        auto result = adpage::literal::literalFill(text, s);
+        benchmark::DoNotOptimize(result.page.data());
+    }
+    report(state, text.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_Filler)
+    ->Arg(100 * KB)
+    ->Arg(1 * MB)
+    ->Arg(10 * MB)
+    ->Arg(100 * MB)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+// At 10 MB the literal filling takes far longer than a minute.
+BENCHMARK(BM_Literal)->Arg(100 * KB)->Arg(1 * MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Large runs should measure the filler, not the kernel handing out fresh pages for every page
+// built (on a virtual machine that alone can take longer than the filling): keep freed memory in
+// the heap. Set QUORVIN_BENCH_FRESH_PAGES to measure with fresh pages for every run.
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QUORVIN_BENCH_FRESH_PAGES")) {
+        mallopt(M_MMAP_THRESHOLD, 512 << 20);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
