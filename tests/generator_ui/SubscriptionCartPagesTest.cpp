@@ -426,3 +426,30 @@ TEST_F(GeneratorWindowsTest, SwitchingPagesChangesNoValues)
     }
     EXPECT_TRUE(desktop.calls.empty());
 }
+
+TEST_F(GeneratorWindowsTest, TabWalksEachPageInItsOrder)
+{
+    TMainForm& form = mainForm();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    // The Tab key from the e-mail field, as far as the page's last control. Of a group of radio
+    // buttons Tab visits only the selected one; the arrow keys move within the group.
+    const auto walk = [&form](QWidget* page, QWidget* first, int steps) {
+        form.PageControl1->setCurrentWidget(page);
+        first->setFocus();
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        return visited;
+    };
+    EXPECT_EQ(walk(form.TabSheet2, form.Edit1, 25).join(' '),
+        "Edit1 Edit2 Edit3 Edit8 Edit9 ComboBox1 Edit10 Edit11 ComboBox2 Edit12 Edit13 ComboBox3 "
+        "CheckBox1 Edit14 RadioButton19 Edit5 Edit6 RadioButton11 Edit7 CheckBox4 Button5 Button6 "
+        "Button1 Button2 Button11 Button15");
+    EXPECT_EQ(walk(form.TabSheet3, form.Edit4, 17).join(' '),
+        "Edit4 Edit15 Edit16 Edit17 Edit18 Edit19 RadioButton24 Edit20 CheckBox2 CheckBox5 Edit21 "
+        "RadioButton32 Button7 Button8 CheckBox6 Button9 Button10 Button12");
+}
