@@ -1,0 +1,421 @@
+#include "DesignerForm.h"
+
+#include "ColorSwatch.h"
+#include "ColorToHtml.h"
+#include "SkyButton.h"
+#include "SourceCodeForm.h"
+#include "TemplateFiller.h"
+#include "WindowFont.h"
+
+#include "Desktop.h"
+#include "Error.h"
+#include "Files.h"
+#include "HandlerGuard.h"
+#include "Placement.h"
+#include "Text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <limits>
+#include <optional>
+
+namespace adpage {
+namespace {
+
+constexpr QSize ClientSize{401, 371};
+constexpr int TabWidth = 188;
+
+// Page tabs drawn flat, each of the same fixed width.
+class FixedWidthTabBar : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        return QSize(TabWidth, QTabBar::tabSizeHint(index).height());
+    }
+};
+
+class FlatTabWidget : public QTabWidget
+{
+public:
+    explicit FlatTabWidget(QWidget* parent)
+        : QTabWidget(parent)
+    {
+        setTabBar(new FixedWidthTabBar(this));
+        setDocumentMode(true);
+    }
+};
+
+// Captions keep the place and size of the layout, and grow to the right where the font at hand
+// needs more room than the one the layout was made for, as an auto-sized caption would.
+void widenToFit(QWidget* widget)
+{
+    const int needed = widget->sizeHint().width();
+    if (needed > widget->width())
+        widget->resize(needed, widget->height());
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint place)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+    Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setAlignment(alignment);
+    widenToFit(label);
+    return label;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(geometry);
+    edit->setMaxLength(std::numeric_limits<int>::max()); // no length limit
+    return edit;
+}
+
+QCheckBox* makeCheckBox(
+    QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(geometry);
+    widenToFit(box);
+    return box;
+}
+
+QToolButton* makeFlatButton(
+    QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(text);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QFrame* makeBevel(QWidget* parent, const char* name, QFrame::Shape shape, const QRect& geometry)
+{
+    auto* bevel = new QFrame(parent);
+    bevel->setObjectName(QLatin1String(name));
+    bevel->setFrameStyle(shape | QFrame::Sunken);
+    bevel->setGeometry(geometry);
+    return bevel;
+}
+
+ColorSwatch* makeSwatch(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* swatch = new ColorSwatch(parent);
+    swatch->setObjectName(QLatin1String(name));
+    swatch->setGeometry(geometry);
+    return swatch;
+}
+
+// A multi-line text with the line breaks the page uses: every break the user made (Enter, or
+// Shift+Enter) becomes CR LF. The raw text keeps no-break spaces as they were typed.
+QString withCrLf(const QTextDocument& document)
+{
+    QString text = document.toRawText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    return text;
+}
+
+// The error box shows only the message: it names the file and gives the system's reason.
+platform::Error explained(const platform::Error& error, const QString& path)
+{
+    const QString file = platform::fullPath(path);
+    QString message = error.message();
+    if (!message.contains(file))
+        message += QStringLiteral("\n") + file;
+    if (!error.reason().isEmpty())
+        message += QStringLiteral(": ") + error.reason();
+    return platform::Error(message, error.reason());
+}
+
+} // namespace
+
+TForm1::TForm1(
+    platform::Desktop& desktop, TForm2& sourceWindow, QString outputFolder, QWidget* parent)
+    : QWidget(parent)
+    , desktop_(desktop)
+    , sourceWindow_(sourceWindow)
+    , outputFolder_(std::move(outputFolder))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Velmora"));
+    setFont(windowFont());
+    setFixedSize(ClientSize);
+
+    PageControl1 = new FlatTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(0, 0, 401, 329);
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("Settings"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Settings 2"));
+    buildSettingsPage();
+    buildSettings2Page();
+
+    CHButton1 = new SkyButton(QStringLiteral("Build Page"), this);
+    CHButton1->setObjectName(QStringLiteral("CHButton1"));
+    CHButton1->setGeometry(80, 336, 99, 25);
+    CHButton2 = new SkyButton(QStringLiteral("Exit"), this);
+    CHButton2->setObjectName(QStringLiteral("CHButton2"));
+    CHButton2->setGeometry(216, 336, 97, 25);
+
+    buildTabOrder();
+
+    platform::connectClick(CHButton1, desktop_, this, &TForm1::CHButton1Click);
+    platform::connectClick(CHButton2, desktop_, this, &TForm1::CHButton2Click);
+    platform::connectClick(SpeedButton1, desktop_, this, &TForm1::SpeedButton1Click);
+    platform::connectClick(SpeedButton3, desktop_, this, &TForm1::SpeedButton3Click);
+    platform::connectClick(SpeedButton4, desktop_, this, &TForm1::SpeedButton4Click);
+    const auto bindSwatch = [this](ColorSwatch* swatch, void (TForm1::*handler)()) {
+        connect(swatch, &ColorSwatch::mousePressed, this, [this, handler] {
+            platform::runGuarded(desktop_, this, [this, handler] { (this->*handler)(); });
+        });
+    };
+    bindSwatch(Shape1, &TForm1::Shape1MouseDown);
+    bindSwatch(Shape2, &TForm1::Shape2MouseDown);
+    bindSwatch(Shape3, &TForm1::Shape3MouseDown);
+
+    move(platform::centredTopLeft(desktop_.primaryScreenSize(), size()));
+    FormCreate();
+}
+
+void TForm1::buildSettingsPage()
+{
+    GroupBox1 = new QGroupBox(TabSheet1);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(0, 0, 393, 297);
+
+    Label1 = makeLabel(GroupBox1, "Label1", QStringLiteral("Name of Item:"), {8, 28});
+    Edit1 = makeEdit(GroupBox1, "Edit1", {88, 24, 209, 21});
+
+    Label2 = makeLabel(GroupBox1, "Label2", QStringLiteral("Description:"), {8, 56});
+    Memo2 = new QPlainTextEdit(GroupBox1);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setGeometry(88, 56, 297, 81);
+    Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo2->setTabChangesFocus(true);
+
+    Label3 = makeLabel(GroupBox1, "Label3", QStringLiteral("Shipping:"), {8, 156});
+    Edit2 = makeEdit(GroupBox1, "Edit2", {88, 152, 209, 21});
+    Label4 = makeLabel(GroupBox1, "Label4", QStringLiteral("Condition:"), {8, 188});
+    Edit3 = makeEdit(GroupBox1, "Edit3", {88, 184, 209, 21});
+    Label5 = makeLabel(GroupBox1, "Label5", QStringLiteral("E-Mail Address:"), {8, 220});
+    Edit4 = makeEdit(GroupBox1, "Edit4", {88, 216, 209, 21});
+
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Memo2);
+    Label3->setBuddy(Edit2);
+    Label4->setBuddy(Edit3);
+    Label5->setBuddy(Edit4);
+}
+
+void TForm1::buildSettings2Page()
+{
+    GroupBox2 = new QGroupBox(TabSheet2);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(0, 0, 393, 297);
+    QWidget* box = GroupBox2;
+
+    CheckBox2
+        = makeCheckBox(box, "CheckBox2", QStringLiteral("Image to show on page:"), {8, 8, 137, 17});
+    Edit9 = makeEdit(box, "Edit9", {16, 26, 361, 21});
+
+    Label7 = makeLabel(box, "Label7", QStringLiteral("Links of other images :"), {8, 56});
+    ComboBox1 = new QComboBox(box);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    // Links come in through "Add" only; Enter in the list's own field adds nothing.
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->setGeometry(8, 72, 289, 21);
+    SpeedButton4 = makeFlatButton(box, "SpeedButton4", QStringLiteral("Delete"), {312, 72, 73, 22});
+    Edit7 = makeEdit(box, "Edit7", {8, 96, 289, 21});
+    SpeedButton3 = makeFlatButton(box, "SpeedButton3", QStringLiteral("Add"), {312, 96, 73, 22});
+    Bevel2 = makeBevel(box, "Bevel2", QFrame::VLine, {304, 72, 9, 46});
+
+    Label8 = makeLabel(box, "Label8", QStringLiteral("URL of other auctions"), {8, 120});
+    Edit8 = makeEdit(box, "Edit8", {8, 136, 377, 21});
+    Bevel1 = makeBevel(box, "Bevel1", QFrame::HLine, {8, 162, 377, 10});
+
+    Label17 = makeLabel(box, "Label17", QStringLiteral("Background Color"), {8, 168, 61, 26},
+        Qt::AlignHCenter | Qt::AlignTop);
+    Label17->setWordWrap(true); // on two lines
+    Label17->resize(61, 26);
+    Shape1 = makeSwatch(box, "Shape1", {72, 176, 49, 17});
+    Label10 = makeLabel(box, "Label10", QStringLiteral("Text Color"), {136, 176, 48, 13},
+        Qt::AlignHCenter | Qt::AlignTop);
+    Shape2 = makeSwatch(box, "Shape2", {192, 176, 49, 17});
+    Label11 = makeLabel(box, "Label11", QStringLiteral("Link Color"), {264, 176, 47, 13},
+        Qt::AlignLeft | Qt::AlignTop);
+    Shape3 = makeSwatch(box, "Shape3", {320, 176, 49, 17});
+
+    CheckBox1 = makeCheckBox(
+        box, "CheckBox1", QStringLiteral("Use background image?"), {8, 206, 137, 17});
+    Edit6 = makeEdit(box, "Edit6", {16, 224, 369, 21});
+    Label6 = makeLabel(box, "Label6", QStringLiteral("Path to Template:"), {8, 248});
+    Edit5 = makeEdit(box, "Edit5", {16, 264, 297, 21});
+    SpeedButton1
+        = makeFlatButton(box, "SpeedButton1", QStringLiteral("Browse"), {320, 264, 65, 22});
+
+    Label7->setBuddy(ComboBox1);
+    Label8->setBuddy(Edit8);
+    Label6->setBuddy(Edit5);
+}
+
+void TForm1::buildTabOrder()
+{
+    // The page control, the fields of "Settings" top to bottom, those of "Settings 2" from the
+    // template path at the bottom upwards as the page orders them, then "Build Page" and "Exit".
+    const QWidget* chain[] = {PageControl1, Edit1, Memo2, Edit2, Edit3, Edit4, Edit5, Edit6,
+        CheckBox1, ComboBox1, Edit7, Edit8, CheckBox2, Edit9, CHButton1, CHButton2};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
+}
+
+AdSettings TForm1::readAdSettings() const
+{
+    AdSettings settings;
+    settings.itemName = platform::toAnsi(Edit1->text());
+    settings.description = platform::toAnsi(withCrLf(*Memo2->document()));
+    settings.shippingInfo = platform::toAnsi(Edit2->text());
+    settings.condition = platform::toAnsi(Edit3->text());
+    settings.contactEmail = platform::toAnsi(Edit4->text());
+    settings.templatePath = platform::toAnsi(Edit5->text());
+    settings.useBackgroundImage = CheckBox1->isChecked();
+    settings.backgroundImage = platform::toAnsi(Edit6->text());
+    for (int i = 0; i < ComboBox1->count(); ++i)
+        settings.pictureLinks.push_back(platform::toAnsi(ComboBox1->itemText(i)));
+    settings.otherAuctionsUrl = platform::toAnsi(Edit8->text());
+    settings.showImage = CheckBox2->isChecked();
+    settings.imageUrl = platform::toAnsi(Edit9->text());
+    settings.backgroundColor = backgroundColor_;
+    settings.textColor = textColor_;
+    settings.linkColor = linkColor_;
+    return settings;
+}
+
+QString TForm1::outputPath() const
+{
+    return QDir(outputFolder_).filePath(QStringLiteral("ebay.html"));
+}
+
+void TForm1::FormCreate()
+{
+    PageControl1->setCurrentWidget(TabSheet1);
+}
+
+void TForm1::CHButton1Click()
+{
+    const AdSettings settings = readAdSettings();
+    const std::optional<std::string> page = TemplateFiller(settings);
+    if (!page) {
+        desktop_.message(this, QStringLiteral("You must select a template"),
+            QStringLiteral("Error"), platform::MessageIcon::Error);
+        return;
+    }
+    // The page is shown first, so that it is there even when writing the file fails.
+    sourceWindow_.ShowSource(platform::fromAnsi(*page));
+    const QString path = outputPath();
+    try {
+        platform::writeFileAtomically(path, *page);
+    } catch (const platform::Error& error) {
+        throw explained(error, path);
+    }
+}
+
+void TForm1::CHButton2Click()
+{
+    close();
+}
+
+void TForm1::SpeedButton1Click()
+{
+    const std::optional<QString> path = desktop_.openFileName(this, platform::FileDialogOptions{});
+    if (path)
+        Edit5->setText(*path);
+}
+
+void TForm1::SpeedButton3Click()
+{
+    const QString link = Edit7->text();
+    if (!link.isEmpty()) {
+        // Appending to an empty list would select the new item; the selection and the text in
+        // the list's field stay as they were.
+        const int selected = ComboBox1->currentIndex();
+        const QString typed = ComboBox1->currentText();
+        ComboBox1->addItem(link);
+        ComboBox1->setCurrentIndex(selected);
+        ComboBox1->setEditText(typed);
+    }
+    Edit7->clear();
+}
+
+void TForm1::SpeedButton4Click()
+{
+    const int selected = ComboBox1->currentIndex();
+    if (selected < 0)
+        return;
+    ComboBox1->removeItem(selected);
+    // Nothing stays selected, so that a second press removes nothing by surprise.
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->clearEditText();
+}
+
+void TForm1::Shape1MouseDown()
+{
+    pickColor(*Shape1, backgroundColor_);
+}
+
+void TForm1::Shape2MouseDown()
+{
+    pickColor(*Shape2, textColor_);
+}
+
+void TForm1::Shape3MouseDown()
+{
+    pickColor(*Shape3, linkColor_);
+}
+
+void TForm1::pickColor(ColorSwatch& swatch, std::string& colorText)
+{
+    const std::optional<QColor> chosen = desktop_.chooseColor(this, swatch.color());
+    if (chosen)
+        swatch.setColor(chosen->toRgb());
+    colorText = ColorToHtml(colorValue(swatch.color()));
+}
+
+} // namespace adpage

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "AdSettings.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class QToolButton;
+
+namespace platform {
+class Desktop;
+}
+
+namespace adpage {
+
+class ColorSwatch;
+class SkyButton;
+class TForm2;
+
+// The main window "Velmora": the ad's details on two pages, the list of picture links, the
+// three page colours, and "Build Page", which fills the chosen template, shows the page in the
+// Source Code window and writes it to ebay.html in the output folder (the program's folder).
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TForm1(platform::Desktop& desktop, TForm2& sourceWindow, QString outputFolder,
+        QWidget* parent = nullptr);
+
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;   // "Settings"
+    QWidget* TabSheet2 = nullptr;   // "Settings 2"
+    SkyButton* CHButton1 = nullptr; // "Build Page"
+    SkyButton* CHButton2 = nullptr; // "Exit"
+
+    // "Settings".
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label1 = nullptr; // "Name of Item:"
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label2 = nullptr; // "Description:"
+    QPlainTextEdit* Memo2 = nullptr;
+    QLabel* Label3 = nullptr; // "Shipping:"
+    QLineEdit* Edit2 = nullptr;
+    QLabel* Label4 = nullptr; // "Condition:"
+    QLineEdit* Edit3 = nullptr;
+    QLabel* Label5 = nullptr; // "E-Mail Address:"
+    QLineEdit* Edit4 = nullptr;
+
+    // "Settings 2".
+    QGroupBox* GroupBox2 = nullptr;
+    QCheckBox* CheckBox2 = nullptr; // "Image to show on page:"
+    QLineEdit* Edit9 = nullptr;
+    QLabel* Label7 = nullptr; // "Links of other images :"
+    QComboBox* ComboBox1 = nullptr;
+    QToolButton* SpeedButton4 = nullptr; // "Delete"
+    QLineEdit* Edit7 = nullptr;
+    QToolButton* SpeedButton3 = nullptr; // "Add"
+    QFrame* Bevel2 = nullptr;
+    QLabel* Label8 = nullptr; // "URL of other auctions"
+    QLineEdit* Edit8 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label17 = nullptr; // "Background Color"
+    ColorSwatch* Shape1 = nullptr;
+    QLabel* Label10 = nullptr; // "Text Color"
+    ColorSwatch* Shape2 = nullptr;
+    QLabel* Label11 = nullptr; // "Link Color"
+    ColorSwatch* Shape3 = nullptr;
+    QCheckBox* CheckBox1 = nullptr; // "Use background image?"
+    QLineEdit* Edit6 = nullptr;
+    QLabel* Label6 = nullptr; // "Path to Template:"
+    QLineEdit* Edit5 = nullptr;
+    QToolButton* SpeedButton1 = nullptr; // "Browse"
+
+    // The values a build reads, from the controls as they stand and the three colour texts.
+    AdSettings readAdSettings() const;
+
+    void FormCreate();
+    void CHButton1Click();    // "Build Page"
+    void CHButton2Click();    // "Exit"
+    void SpeedButton1Click(); // "Browse"
+    void SpeedButton3Click(); // "Add"
+    void SpeedButton4Click(); // "Delete"
+    void Shape1MouseDown();   // background colour
+    void Shape2MouseDown();   // text colour
+    void Shape3MouseDown();   // link colour
+
+    // Where "Build Page" writes ebay.html.
+    QString outputPath() const;
+
+private:
+    void buildSettingsPage();
+    void buildSettings2Page();
+    void buildTabOrder();
+
+    // Presets the colour dialog to the swatch's colour; OK recolours the swatch. Either way the
+    // colour text becomes that of the dialog's colour.
+    void pickColor(ColorSwatch& swatch, std::string& colorText);
+
+    platform::Desktop& desktop_;
+    TForm2& sourceWindow_;
+    QString outputFolder_;
+
+    std::string backgroundColor_; // Shape1
+    std::string textColor_;       // Shape2
+    std::string linkColor_;       // Shape3
+};
+
+} // namespace adpage

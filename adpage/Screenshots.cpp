@@ -1,0 +1,122 @@
+// Renders tessaly's windows into PNG files, as the program itself draws them under the offscreen
+// platform: tessaly_screenshots <folder>. Both pages are filled in as a seller would fill them,
+// and the Source Code window shows the page that "Build Page" made of a small template.
+
+#include "ColorSwatch.h"
+#include "DesignerWindows.h"
+#include "QtDesktop.h"
+#include "SkyButton.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget& window, const QDir& folder, const QString& name)
+{
+    QApplication::processEvents();
+    const QString path = folder.filePath(QStringLiteral("tessaly-%1.png").arg(name));
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "Cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+const char* const Template = R"(<html>
+<head><title>%name%</title></head>
+%body%
+<h1>%name%</h1>
+%image%
+<p>%description%</p>
+<table>
+<tr><td>Shipping</td><td>%shipping%</td></tr>
+<tr><td>Condition</td><td>%condition%</td></tr>
+<tr><td>Questions</td><td><a href="mailto:%email%">%email%</a></td></tr>
+</table>
+<p>%picture%</p>
+<p>%picture%</p>
+<p><a href="%auction%">See my other auctions</a></p>
+</body>
+</html>
+)";
+
+// Picks the colour in the colour dialog that the swatch opens, and presses OK.
+void pickColor(adpage::ColorSwatch& swatch, const QColor& color)
+{
+    QTimer::singleShot(0, [color] {
+        if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+            dialog->setCurrentColor(color);
+            dialog->accept();
+        }
+    });
+    emit swatch.mousePressed(Qt::LeftButton);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tessaly_screenshots <folder>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    QTemporaryDir work;
+    if (!work.isValid())
+        return 1;
+    const QString templatePath = work.filePath(QStringLiteral("listing.htm"));
+    {
+        QFile file(templatePath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(Template) < 0)
+            return 1;
+    }
+
+    platform::QtDesktop desktop(QStringLiteral("Velmora"));
+    adpage::DesignerWindows windows(desktop, work.path());
+    adpage::TForm1& form = windows.form1;
+    windows.showMainWindow();
+
+    form.Edit1->setText(QStringLiteral("Brass ship's clock, 1930s"));
+    form.Memo2->setPlainText(QStringLiteral(
+        "Wind-up clock in a brass case, keeps good time.\nSome wear on the dial, see pictures."));
+    form.Edit2->setText(QStringLiteral("$9.50 within the US"));
+    form.Edit3->setText(QStringLiteral("Used, working"));
+    form.Edit4->setText(QStringLiteral("seller@example.com"));
+    bool ok = save(form, folder, QStringLiteral("settings"));
+
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    form.CheckBox2->setChecked(true);
+    form.Edit9->setText(QStringLiteral("https://pics.example.com/clock-front.jpg"));
+    for (const char* link :
+        {"https://pics.example.com/clock-back.jpg", "https://pics.example.com/clock-dial.jpg"}) {
+        form.Edit7->setText(QString::fromLatin1(link));
+        form.SpeedButton3Click();
+    }
+    form.Edit8->setText(QStringLiteral("https://auctions.example.com/seller"));
+    pickColor(*form.Shape1, QColor(255, 255, 224));
+    pickColor(*form.Shape2, QColor(0, 0, 128));
+    pickColor(*form.Shape3, QColor(128, 0, 0));
+    form.Edit5->setText(templatePath);
+    ok = save(form, folder, QStringLiteral("settings-2")) && ok;
+
+    form.CHButton1Click();
+    windows.form2.Memo1->moveCursor(QTextCursor::Start);
+    ok = save(windows.form2, folder, QStringLiteral("source-code")) && ok;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,63 @@
+#include "SkyButton.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace adpage {
+
+SkyButton::SkyButton(const QString& caption, QWidget* parent)
+    : QAbstractButton(parent)
+{
+    setText(caption);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize SkyButton::sizeHint() const
+{
+    const QSize caption = fontMetrics().size(Qt::TextSingleLine, text());
+    return QSize(caption.width() + 4 * BorderWidth + 16, caption.height() + 4 * BorderWidth + 4);
+}
+
+void SkyButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect face = rect();
+    painter.fillRect(face, Face);
+
+    // Raised: light from the top left. Pressed, the border turns round and the caption moves
+    // one pixel down and right, as a push button's does.
+    const bool down = isDown();
+    const QColor topLeft = down ? Shadow : Highlight;
+    const QColor bottomRight = down ? Highlight : Shadow;
+    for (int i = 0; i < BorderWidth; ++i) {
+        const QRect ring = face.adjusted(i, i, -i, -i);
+        painter.fillRect(ring.left(), ring.top(), ring.width(), 1, topLeft);
+        painter.fillRect(ring.left(), ring.top(), 1, ring.height(), topLeft);
+        painter.fillRect(ring.left(), ring.bottom(), ring.width(), 1, bottomRight);
+        painter.fillRect(ring.right(), ring.top(), 1, ring.height(), bottomRight);
+    }
+
+    QFont captionFont = font();
+    captionFont.setStyleStrategy(QFont::PreferAntialias);
+    painter.setFont(captionFont);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    const QRect captionArea = face.adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth)
+                                  .translated(down ? 1 : 0, down ? 1 : 0);
+    painter.drawText(captionArea, Qt::AlignCenter | Qt::TextSingleLine, text());
+}
+
+void SkyButton::keyPressEvent(QKeyEvent* event)
+{
+    // A focused push button also answers Enter, not only the space bar.
+    if (!event->isAutoRepeat()
+        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+} // namespace adpage

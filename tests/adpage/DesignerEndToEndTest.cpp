@@ -1,0 +1,122 @@
+// tessaly's windows on the real desktop: Qt's own colour dialog and message box, closed from a
+// timer as a user would close them, and the real clipboard.
+#include "DesignerWindows.h"
+
+#include "ColorSwatch.h"
+#include "QtDesktop.h"
+#include "SkyButton.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Runs `answer` on the next modal window once it is up. Should none come up within a few
+// seconds, every open dialog is rejected so that the test fails instead of hanging.
+void whenModal(std::function<void(QWidget*)> answer)
+{
+    auto* timer = new QTimer(qApp);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, answer = std::move(answer)] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->deleteLater();
+            timer->stop();
+            answer(modal);
+            return;
+        }
+        if (++*tries < 250)
+            return;
+        timer->deleteLater();
+        timer->stop();
+        ADD_FAILURE() << "no modal window came up";
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+                dialog->reject();
+        }
+    });
+    timer->start(20);
+}
+
+TEST(DesignerEndToEnd, RealColourDialogMessageBoxAndClipboard)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    platform::QtDesktop desktop(QStringLiteral("Velmora"));
+    adpage::DesignerWindows windows(desktop, folder.path());
+    windows.showMainWindow();
+    adpage::TForm1& form1 = windows.form1;
+    form1.PageControl1->setCurrentWidget(form1.TabSheet2);
+
+    // The link colour: the dialog opens on the swatch's white; the user picks blue and OK.
+    QColor offered;
+    whenModal([&offered](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->currentColor();
+        dialog->setCurrentColor(QColor(0, 0, 255));
+        dialog->accept();
+    });
+    QTest::mouseClick(form1.Shape3, Qt::LeftButton);
+    EXPECT_EQ(offered, QColor(Qt::white));
+    EXPECT_EQ(form1.Shape3->color(), QColor(0, 0, 255));
+    EXPECT_EQ(form1.readAdSettings().linkColor, "#0000FF");
+
+    // No template: the error message box, with OK only, answered with Enter.
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    whenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        QTest::keyClick(box, Qt::Key_Enter);
+    });
+    QTest::mouseClick(form1.CHButton1, Qt::LeftButton);
+    EXPECT_EQ(text, "You must select a template");
+    EXPECT_EQ(title, "Error");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, QMessageBox::Ok);
+    EXPECT_FALSE(windows.form2.isVisible());
+
+    // A build, then "Select All" and "Copy" onto the real clipboard.
+    const QString templatePath = folder.filePath("page.htm");
+    {
+        QFile file(templatePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<a link=\"x\">%name%</a>\n%body%");
+    }
+    form1.Edit5->setText(templatePath);
+    form1.PageControl1->setCurrentWidget(form1.TabSheet1);
+    form1.Edit1->setText("Clock");
+    QTest::mouseClick(form1.CHButton1, Qt::LeftButton);
+    const QString page
+        = "<a link=\"x\">Clock</a>\r\n<body bgcolor=\"\" text=\"\" link=\"#0000FF\">";
+    ASSERT_TRUE(windows.form2.isVisible());
+    QGuiApplication::clipboard()->setText("before");
+    QTest::mouseClick(windows.form2.CHButton1, Qt::LeftButton);
+    QTest::mouseClick(windows.form2.CHButton2, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), page);
+
+    QFile output(folder.filePath("ebay.html"));
+    ASSERT_TRUE(output.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(output.readAll()), page);
+}
+
+} // namespace
