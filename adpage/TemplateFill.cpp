@@ -52,12 +52,12 @@ bool replaceAll(
         return false;
 
     out.clear();
-    // Capacity that is never written costs no memory, while outgrowing it would move the whole
-    // page: leave room for values longer than their placeholders.
-    const std::size_t room = text.size() + text.size() / 2 + 64;
-    if (out.capacity() < room) {
+    // Capacity that is never written costs no memory, while a new buffer costs fresh pages and
+    // outgrowing one moves the whole page: only when the text has outgrown the buffer, take one
+    // with room to spare for values longer than their placeholders.
+    if (out.capacity() < text.size()) {
         std::string larger;
-        larger.reserve(room);
+        larger.reserve(2 * text.size());
         out.swap(larger);
     }
     std::size_t read = 0;
@@ -182,6 +182,7 @@ std::string fillTemplate(std::string_view templateBytes, const AdSettings& setti
 {
     std::string text = normalizeLineBreaks(templateBytes);
     std::string spare;
+    spare.reserve(text.capacity()); // both buffers alike: the passes take turns writing them
     auto fixed = [](std::string_view value) { return [value] { return value; }; };
 
     runPass(text, spare, "%name%", fixed(settings.itemName));
