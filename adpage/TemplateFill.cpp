@@ -68,8 +68,9 @@ bool replaceAll(
         std::size_t at = npos;
         rest.clear();
         if (searchFrom < out.size()) {
-            // At most length - 1 + value length bytes of `out`, joined with the next length - 1
-            // unread bytes: enough for every occurrence that starts inside `out`.
+            // The tail of `out` from searchFrom (the value and less than a placeholder's length
+            // on either side of it), joined with the next length - 1 unread bytes: enough for
+            // every occurrence that starts inside `out`.
             window.assign(out, searchFrom);
             window.append(text.substr(read, length - 1));
             const std::size_t k = findPlaceholder(window, 0, placeholder);
