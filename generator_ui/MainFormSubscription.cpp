@@ -90,9 +90,11 @@ void TMainForm::buildSubscriptionPage()
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(4);
         grid->setVerticalSpacing(2);
+        // One column per billing period: heading, amount, and length with its unit beside it.
         struct Billing
         {
             const char* heading;
+            bool bold;
             const char* lengthLabel;
             QLineEdit*& amount;
             QLineEdit*& length;
@@ -100,10 +102,11 @@ void TMainForm::buildSubscriptionPage()
             const char* names[3];
         };
         Billing columns[] = {
-            {"Trial Period 1", "Lasts:", Edit8, Edit9, ComboBox1, {"Edit8", "Edit9", "ComboBox1"}},
-            {"Trial Period 2", "Lasts:", Edit10, Edit11, ComboBox2,
+            {"Trial Period 1", false, "Lasts:", Edit8, Edit9, ComboBox1,
+                {"Edit8", "Edit9", "ComboBox1"}},
+            {"Trial Period 2", false, "Lasts:", Edit10, Edit11, ComboBox2,
                 {"Edit10", "Edit11", "ComboBox2"}},
-            {"Recurring Billing Cycle", "Every:", Edit12, Edit13, ComboBox3,
+            {"Recurring Billing Cycle", true, "Every:", Edit12, Edit13, ComboBox3,
                 {"Edit12", "Edit13", "ComboBox3"}},
         };
         int left = 0;
@@ -113,6 +116,11 @@ void TMainForm::buildSubscriptionPage()
             billing.unit = unitList(GroupBox8, billing.names[2]);
             billing.length->setFixedWidth(32);
             auto* heading = label(GroupBox8, billing.heading);
+            if (billing.bold) {
+                QFont font = heading->font();
+                font.setBold(true);
+                heading->setFont(font);
+            }
             grid->addWidget(heading, 0, left, 1, 3);
             grid->addWidget(label(GroupBox8, "Bill: $", billing.amount), 1, left);
             grid->addWidget(billing.amount, 1, left + 1, 1, 2);
@@ -120,11 +128,6 @@ void TMainForm::buildSubscriptionPage()
             grid->addWidget(billing.length, 2, left + 1);
             grid->addWidget(billing.unit, 2, left + 2);
             left += 3;
-            if (billing.heading == columns[2].heading) {
-                QFont bold = heading->font();
-                bold.setBold(true);
-                heading->setFont(bold);
-            }
         }
         box->addLayout(grid);
 
