@@ -10,26 +10,27 @@
 
 namespace {
 
-// The largest bold pixel size at which every line fits its share of the face.
+// The largest bold pixel size at which every line fits its share of the face. Text metrics grow
+// in proportion to the pixel size, so one measurement at a reference size gives the answer
+// without loading the font at every candidate size.
 QFont fittedFont(const QStringList& lines, const QRectF& area, bool firstLarger)
 {
+    static constexpr int Reference = 100;
     QFont font;
     font.setBold(true);
-    for (int pixels = int(area.height()); pixels >= 6; --pixels) {
-        font.setPixelSize(pixels);
-        const QFontMetricsF metrics(font);
-        qreal height = 0;
-        bool fits = true;
-        for (int i = 0; i < lines.size(); ++i) {
-            const qreal scale = (firstLarger && i > 0) ? 0.62 : 1.0;
-            height += metrics.height() * scale;
-            if (metrics.horizontalAdvance(lines.at(i)) * scale > area.width())
-                fits = false;
-        }
-        if (fits && height <= area.height())
-            return font;
+    font.setPixelSize(Reference);
+    const QFontMetricsF metrics(font);
+    qreal height = 0;
+    qreal scaleForWidth = area.width();
+    for (int i = 0; i < lines.size(); ++i) {
+        const qreal share = (firstLarger && i > 0) ? 0.62 : 1.0;
+        height += metrics.height() * share;
+        const qreal width = metrics.horizontalAdvance(lines.at(i)) * share;
+        if (width > 0)
+            scaleForWidth = std::min(scaleForWidth, area.width() / width);
     }
-    font.setPixelSize(6);
+    const qreal scale = std::min(scaleForWidth, area.height() / height);
+    font.setPixelSize(std::max(6, int(Reference * scale)));
     return font;
 }
 
@@ -83,8 +84,8 @@ QPixmap drawButtonPicture(QSize size, const QString& caption, const ButtonPictur
 
 QIcon drawProgramIcon()
 {
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64}) {
+    QIcon icon; // one size: the icon scales it for the others
+    for (const int side : {48}) {
         QPixmap image(side, side);
         image.fill(Qt::transparent);
         QPainter painter(&image);

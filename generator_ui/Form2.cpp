@@ -8,10 +8,10 @@
 #include <Settings.h>
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -55,7 +55,7 @@ TForm2::TForm2(platform::Desktop& desktop, QWidget* parent)
     Label1->setAlignment(Qt::AlignCenter);
     placeCentredOn(Label1, QRect(136, 8, 171, 30));
 
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new QTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(40, 48, 369, 161);
     Memo1->setReadOnly(true);

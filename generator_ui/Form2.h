@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 namespace platform {
@@ -20,7 +20,7 @@ public:
     explicit TForm2(platform::Desktop& desktop, QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    QTextEdit* Memo1 = nullptr;
     QPushButton* Button1 = nullptr; // "Click Here For Resale Rights!"
 
     // Shows the window, or brings it to the front when it is already open.

@@ -27,20 +27,6 @@
 using platform::fromAnsi;
 using platform::toAnsi;
 
-namespace {
-
-// A passive preview of a preset's button picture, exactly the picture's size.
-QLabel* preview(QWidget* parent, const char* name, QSize size, const QString& caption,
-    const ButtonPictureStyle& style = ButtonPictureStyle())
-{
-    auto* picture = pagewidgets::named(new QLabel(parent), name);
-    picture->setPixmap(drawButtonPicture(size, caption, style));
-    picture->setFixedSize(size);
-    return picture;
-}
-
-} // namespace
-
 void TMainForm::buildSingleItemPage()
 {
     using namespace pagewidgets;
@@ -116,16 +102,16 @@ void TMainForm::buildSingleItemPage()
         RadioButton6 = radioButton(g, "RadioButton6");
         RadioButton7 = radioButton(g, "RadioButton7");
         RadioButton8 = radioButton(g, "RadioButton8");
-        Image1 = preview(g, "Image1", QSize(68, 23), QStringLiteral("Buy Now"));
-        Image3 = preview(g, "Image3", QSize(62, 31), QStringLiteral("Buy Now"), blue);
-        Image4 = preview(g, "Image4", QSize(62, 31), QStringLiteral("Pay Now"));
-        Image5 = preview(g, "Image5", QSize(62, 31), QStringLiteral("Buy Now\nquorvin"));
-        Image6 = preview(g, "Image6", QSize(72, 23), QStringLiteral("Click Here"), blue);
-        Image2 = preview(g, "Image2", QSize(73, 44), QStringLiteral("Buy Now\nall cards"));
-        Image7 = preview(
+        Image1 = previewPicture(g, "Image1", QSize(68, 23), QStringLiteral("Buy Now"));
+        Image3 = previewPicture(g, "Image3", QSize(62, 31), QStringLiteral("Buy Now"), blue);
+        Image4 = previewPicture(g, "Image4", QSize(62, 31), QStringLiteral("Pay Now"));
+        Image5 = previewPicture(g, "Image5", QSize(62, 31), QStringLiteral("Buy Now\nquorvin"));
+        Image6 = previewPicture(g, "Image6", QSize(72, 23), QStringLiteral("Click Here"), blue);
+        Image2 = previewPicture(g, "Image2", QSize(73, 44), QStringLiteral("Buy Now\nall cards"));
+        Image7 = previewPicture(
             g, "Image7", QSize(150, 52), QStringLiteral("Buy Now\nfast, free and secure"));
-        Image8
-            = preview(g, "Image8", QSize(150, 52), QStringLiteral("Pay Now\nwith quorvin"), blue);
+        Image8 = previewPicture(
+            g, "Image8", QSize(150, 52), QStringLiteral("Pay Now\nwith quorvin"), blue);
 
         const auto row = [box](std::initializer_list<std::pair<QRadioButton*, QLabel*>> presets) {
             auto* line = new QHBoxLayout;

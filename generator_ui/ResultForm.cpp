@@ -8,7 +8,6 @@
 #include "WindowPlacement.h"
 
 #include <QFile>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -35,8 +34,13 @@ TResultForm::TResultForm(platform::Desktop& desktop, QWidget* parent)
     ResultBox->setReadOnly(true);
     // Read-only, yet the keyboard can still move through the text and select it.
     ResultBox->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSize(8);
+    // A fixed-pitch font: the first of these families that the system has. It is looked up only
+    // when the box is first laid out, not while the program starts.
+    QFont fixed = dialogFont();
+    fixed.setFamilies({QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono"),
+        QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
     ResultBox->setFont(fixed);
     ResultBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     ResultBox->setWordWrapMode(QTextOption::WrapAnywhere); // the code has few blanks to wrap at

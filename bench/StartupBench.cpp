@@ -1,0 +1,133 @@
+// Start-up time of the programs, each run as a whole process from its start until its main
+// window has painted its first frame: the programs end themselves there when
+// QUORVIN_EXIT_AFTER_FIRST_FRAME is set. They run under Qt's offscreen platform unless
+// QT_QPA_PLATFORM says otherwise. After the benchmarks, the median of every program is compared
+// with the first program's (the baseline), and the ratios are printed.
+//
+// The programs come from STARTUP_PROGRAMS, "name=path|name=path|...", set by the build.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <spawn.h>
+#include <string>
+#include <string_view>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Program
+{
+    std::string name;
+    std::string path;
+    std::vector<double> seconds; // one entry per measured run
+};
+
+std::vector<Program> programsFromBuild()
+{
+    std::vector<Program> programs;
+    std::string_view list = STARTUP_PROGRAMS;
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find('|'), list.size());
+        const std::string_view entry = list.substr(0, end);
+        const std::size_t equals = entry.find('=');
+        if (equals != std::string_view::npos)
+            programs.push_back(
+                {std::string(entry.substr(0, equals)), std::string(entry.substr(equals + 1)), {}});
+        list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    return programs;
+}
+
+// Runs the program to its first painted frame; the wall time in seconds, or a negative value
+// when it could not be started, failed, or took longer than a minute.
+double runOnce(const std::string& path)
+{
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    if (posix_spawn(&child, path.c_str(), nullptr, nullptr, argv, environ) != 0)
+        return -1;
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child)
+            break;
+        if (done < 0)
+            return -1;
+        if (std::chrono::steady_clock::now() - start > std::chrono::minutes(1)) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? elapsed.count() : -1;
+}
+
+void startUp(benchmark::State& state, Program* program)
+{
+    for (auto _ : state) {
+        const double seconds = runOnce(program->path);
+        if (seconds < 0) {
+            state.SkipWithError(("cannot run " + program->path).c_str());
+            break;
+        }
+        program->seconds.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QUORVIN_EXIT_AFTER_FIRST_FRAME", "1", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+
+    std::vector<Program> programs = programsFromBuild();
+    for (Program& program : programs) {
+        runOnce(program.path); // warm the file cache; not measured
+        benchmark::RegisterBenchmark(("StartUp/" + program.name).c_str(), startUp, &program)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
+    }
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    if (programs.empty() || programs.front().seconds.empty())
+        return 1;
+    const double baseline = median(programs.front().seconds);
+    std::printf("\nMedian start-up to the first painted frame (%s is the baseline):\n",
+        programs.front().name.c_str());
+    for (const Program& program : programs) {
+        if (program.seconds.empty())
+            continue;
+        const double value = median(program.seconds);
+        std::printf("  %-16s %8.1f ms   ratio %.2f\n", program.name.c_str(), value * 1000,
+            value / baseline);
+    }
+    return 0;
+}
