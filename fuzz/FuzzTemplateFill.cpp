@@ -7,10 +7,38 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+namespace {
+
+// The most bytes the page can have. A value holding later placeholders, which hold yet later
+// ones, multiplies the text pass by pass; that is right, not a fault, but an input that asks for
+// gigabytes would only stop the run. Each pass at most multiplies the text by its value's length
+// over its placeholder's, as its replacements do not overlap; the links are used once each.
+double mostPageSize(const std::string& templateBytes, const adpage::AdSettings& s)
+{
+    double size = 2.0 * static_cast<double>(templateBytes.size()); // every byte a line break
+    auto pass = [&size](std::size_t placeholderLength, std::size_t valueLength) {
+        size *= std::max(1.0, static_cast<double>(valueLength) / placeholderLength);
+    };
+    pass(6, s.itemName.size());
+    pass(13, s.description.size());
+    pass(10, s.shippingInfo.size());
+    pass(11, s.condition.size());
+    pass(7, s.contactEmail.size());
+    for (const std::string& link : s.pictureLinks)
+        size += static_cast<double>(link.size());
+    pass(9, s.otherAuctionsUrl.size());
+    pass(6, adpage::bodyTag(s).size());
+    pass(7, adpage::imageTag(s).size());
+    return size;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -54,8 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.linkColor = input.ConsumeRandomLengthString();
     const std::string templateBytes = input.ConsumeRemainingBytesAsString();
 
+    const double mostSize = mostPageSize(templateBytes, settings);
+    if (mostSize > 64e6)
+        return 0;
     const std::string page = adpage::fillTemplate(templateBytes, settings);
 
+    // The literal filling takes time in the square of the page; compare where that is quick.
+    if (mostSize > 256e3)
+        return 0;
     const auto literal = adpage::literal::literalFill(
         templateBytes, settings, {.maxReplacements = 2000, .stopWhenValueFormsPlaceholder = true});
     if (literal.ended && !literal.valueFormedItsPlaceholder && literal.page != page)
