@@ -17,7 +17,6 @@
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -57,19 +56,16 @@ double runOnce(const std::string& path)
     char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
     if (posix_spawn(&child, path.c_str(), nullptr, nullptr, argv, environ) != 0)
         return -1;
+    // Block in waitpid, so that the harness takes no processor time from the program it
+    // measures; an alarm interrupts the wait of a program that never paints.
     int status = 0;
-    for (;;) {
-        const pid_t done = waitpid(child, &status, WNOHANG);
-        if (done == child)
-            break;
-        if (done < 0)
-            return -1;
-        if (std::chrono::steady_clock::now() - start > std::chrono::minutes(1)) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    alarm(60);
+    const pid_t done = waitpid(child, &status, 0);
+    alarm(0);
+    if (done != child) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return -1;
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? elapsed.count() : -1;
@@ -99,6 +95,9 @@ double median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
+    struct sigaction onAlarm = {};
+    onAlarm.sa_handler = [](int) {}; // only interrupts the wait; no SA_RESTART
+    sigaction(SIGALRM, &onAlarm, nullptr);
     setenv("QUORVIN_EXIT_AFTER_FIRST_FRAME", "1", 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 

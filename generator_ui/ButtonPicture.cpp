@@ -7,30 +7,20 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// The largest bold pixel size at which every line fits its share of the face. Text metrics grow
-// in proportion to the pixel size, so one measurement at a reference size gives the answer
-// without loading the font at every candidate size.
-QFont fittedFont(const QStringList& lines, const QRectF& area, bool firstLarger)
+// Captions are drawn as outlines of the font at one reference size, scaled to fit: every picture
+// then uses the same two loaded fonts, instead of loading the font at a new size for each.
+constexpr qreal ReferencePixels = 100;
+constexpr qreal SmallShare = 0.62; // the lines after the first, relative to the first
+
+QFont referenceFont(bool bold)
 {
-    static constexpr int Reference = 100;
     QFont font;
-    font.setBold(true);
-    font.setPixelSize(Reference);
-    const QFontMetricsF metrics(font);
-    qreal height = 0;
-    qreal scaleForWidth = area.width();
-    for (int i = 0; i < lines.size(); ++i) {
-        const qreal share = (firstLarger && i > 0) ? 0.62 : 1.0;
-        height += metrics.height() * share;
-        const qreal width = metrics.horizontalAdvance(lines.at(i)) * share;
-        if (width > 0)
-            scaleForWidth = std::min(scaleForWidth, area.width() / width);
-    }
-    const qreal scale = std::min(scaleForWidth, area.height() / height);
-    font.setPixelSize(std::max(6, int(Reference * scale)));
+    font.setBold(bold);
+    font.setPixelSize(int(ReferencePixels));
     return font;
 }
 
@@ -42,7 +32,6 @@ QPixmap drawButtonPicture(QSize size, const QString& caption, const ButtonPictur
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
 
     const QRectF face = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = std::min(face.height(), face.width()) * 0.3;
@@ -59,25 +48,43 @@ QPixmap drawButtonPicture(QSize size, const QString& caption, const ButtonPictur
     painter.setBrush(QColor(255, 255, 255, 70));
     painter.drawRoundedRect(face.adjusted(2, 1.5, -2, -face.height() / 2), radius / 2, radius / 2);
 
-    const QStringList lines = caption.split(QLatin1Char('\n'));
-    const QRectF textArea = face.adjusted(3, 1, -3, -1);
-    const QFont large = fittedFont(lines, textArea, true);
-    QFont small = large;
-    small.setPixelSize(std::max(6, int(large.pixelSize() * 0.62)));
-    small.setBold(false);
+    if (caption.isEmpty())
+        return picture;
 
-    qreal total = QFontMetricsF(large).height();
-    for (int i = 1; i < lines.size(); ++i)
-        total += QFontMetricsF(small).height();
-    qreal y = textArea.top() + (textArea.height() - total) / 2;
-    painter.setPen(style.text);
+    // The largest scale at which every line fits the face: the first line large and bold, the
+    // others smaller. Text metrics grow in proportion to the size.
+    const QStringList lines = caption.split(QLatin1Char('\n'));
+    const QFont large = referenceFont(true);
+    const QFont small = referenceFont(false);
+    const QFontMetricsF largeMetrics(large);
+    const QFontMetricsF smallMetrics(small);
+    const QRectF area = face.adjusted(3, 1, -3, -1);
+    qreal height = 0;
+    qreal scale = area.width();
     for (int i = 0; i < lines.size(); ++i) {
-        const QFont& font = i == 0 ? large : small;
-        painter.setFont(font);
-        const qreal height = QFontMetricsF(font).height();
-        painter.drawText(
-            QRectF(textArea.left(), y, textArea.width(), height), Qt::AlignCenter, lines.at(i));
-        y += height;
+        const qreal share = i == 0 ? 1.0 : SmallShare;
+        const QFontMetricsF& metrics = i == 0 ? largeMetrics : smallMetrics;
+        height += metrics.height() * share;
+        const qreal width = metrics.horizontalAdvance(lines.at(i)) * share;
+        if (width > 0)
+            scale = std::min(scale, area.width() / width);
+    }
+    scale = std::min(scale, area.height() / height);
+
+    painter.setBrush(style.text);
+    qreal y = area.top() + (area.height() - height * scale) / 2;
+    for (int i = 0; i < lines.size(); ++i) {
+        const qreal share = i == 0 ? 1.0 : SmallShare;
+        const QFontMetricsF& metrics = i == 0 ? largeMetrics : smallMetrics;
+        const qreal lineScale = scale * share;
+        QPainterPath text;
+        text.addText(0, metrics.ascent(), i == 0 ? large : small, lines.at(i));
+        const qreal width = metrics.horizontalAdvance(lines.at(i)) * lineScale;
+        QTransform place;
+        place.translate(area.left() + (area.width() - width) / 2, y);
+        place.scale(lineScale, lineScale);
+        painter.drawPath(place.map(text));
+        y += metrics.height() * lineScale;
     }
     return picture;
 }
@@ -110,4 +117,22 @@ QIcon drawProgramIcon()
         icon.addPixmap(image);
     }
     return icon;
+}
+
+ButtonPictureLabel::ButtonPictureLabel(
+    QSize size, QString caption, ButtonPictureStyle style, QWidget* parent)
+    : QLabel(parent)
+    , caption_(std::move(caption))
+    , style_(style)
+{
+    setFixedSize(size);
+}
+
+void ButtonPictureLabel::showEvent(QShowEvent* event)
+{
+    if (!drawn_) {
+        drawn_ = true;
+        setPixmap(drawButtonPicture(size(), caption_, style_));
+    }
+    QLabel::showEvent(event);
 }

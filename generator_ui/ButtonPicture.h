@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -22,3 +23,19 @@ QPixmap drawButtonPicture(
 
 // The program's icon: a small order button with a cursor, at the usual icon sizes.
 QIcon drawProgramIcon();
+
+// A passive preview of an order-button picture, exactly the picture's size. It draws the picture
+// when it is first shown, so that the pictures of pages not yet opened cost nothing at start-up.
+class ButtonPictureLabel : public QLabel
+{
+public:
+    ButtonPictureLabel(QSize size, QString caption, ButtonPictureStyle style, QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString caption_;
+    ButtonPictureStyle style_;
+    bool drawn_ = false;
+};

@@ -72,10 +72,7 @@ inline QLabel* label(QWidget* parent, const char* text, QWidget* buddy = nullptr
 inline QLabel* previewPicture(QWidget* parent, const char* name, QSize size, const QString& caption,
     const ButtonPictureStyle& style = ButtonPictureStyle())
 {
-    auto* picture = named(new QLabel(parent), name);
-    picture->setPixmap(drawButtonPicture(size, caption, style));
-    picture->setFixedSize(size);
-    return picture;
+    return named(new ButtonPictureLabel(size, caption, style, parent), name);
 }
 
 // Tight margins and spacing: the pages are laid out for a small fixed window.
