@@ -9,11 +9,12 @@ if(QUORVIN_BUILD_GUI)
     set(startup_programs
         "minimal_window=$<TARGET_FILE:minimal_window>"
         "quorvin=$<TARGET_FILE:quorvin>"
+        "tessaly=$<TARGET_FILE:tessaly>"
     )
     list(JOIN startup_programs "|" startup_programs)
     add_executable(startup_bench StartupBench.cpp)
     target_link_libraries(startup_bench PRIVATE benchmark::benchmark)
     target_compile_definitions(startup_bench PRIVATE "STARTUP_PROGRAMS=\"${startup_programs}\"")
-    add_dependencies(startup_bench minimal_window quorvin)
+    add_dependencies(startup_bench minimal_window quorvin tessaly)
     project_warnings(startup_bench)
 endif()
