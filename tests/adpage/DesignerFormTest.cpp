@@ -34,6 +34,7 @@ TEST_F(DesignerTest, StartsOnSettingsWithEverythingEmptyAndTheSourceWindowHidden
     EXPECT_TRUE(form1().isVisible());
     EXPECT_EQ(form1().windowTitle(), "Velmora");
     EXPECT_EQ(form1().size(), QSize(401, 371));
+    EXPECT_EQ(form1().pos(), QPoint(312, 199)); // centred on the fake's 1024 x 768 screen
     EXPECT_EQ(form1().PageControl1->currentWidget(), form1().TabSheet1);
     EXPECT_EQ(form1().PageControl1->tabText(0), "Settings");
     EXPECT_EQ(form1().PageControl1->tabText(1), "Settings 2");
@@ -47,8 +48,20 @@ TEST_F(DesignerTest, StartsOnSettingsWithEverythingEmptyAndTheSourceWindowHidden
 
     EXPECT_FALSE(form2().isVisible());
     EXPECT_EQ(form2().windowTitle(), "Source Code");
+    EXPECT_EQ(form2().frameGeometry().topLeft(), QPoint(219, 170));
     EXPECT_TRUE(form2().Memo1->toPlainText().isEmpty());
     EXPECT_TRUE(desktop.calls.empty());
+}
+
+TEST_F(DesignerTest, SourceWindowResizesWhileItsControlsKeepTheirPlaces)
+{
+    form2().ShowSource("<p>page</p>");
+    form2().resize(900, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(form2().size(), QSize(900, 600));
+    EXPECT_EQ(form2().Memo1->geometry(), QRect(8, 8, 681, 321));
+    EXPECT_EQ(form2().CHButton1->geometry(), QRect(232, 344, 99, 25));
+    EXPECT_EQ(form2().CHButton2->geometry(), QRect(368, 344, 97, 25));
 }
 
 TEST_F(DesignerTest, AddAppendsTheEntryFieldUnlessItIsEmptyAndAlwaysEmptiesIt)
