@@ -84,6 +84,20 @@ TEST_F(GeneratorWindowsTest, StartsWithTheSingleItemPageInFrontAndEveryFieldAtIt
     EXPECT_FALSE(resultForm().isVisible());
     EXPECT_FALSE(helpForm().isVisible());
     EXPECT_FALSE(form2().isVisible());
+
+    // Tab goes from the e-mail field through the groups, the bottom row, Save and Load.
+    QStringList order;
+    QWidget* widget = form.Email;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus && form.TabSheet1->isAncestorOf(widget))
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != form.Email);
+    EXPECT_EQ(order.join(' '),
+        "Email Name Number Price Success Cancelled RadioButton1 RadioButton2 RadioButton3 "
+        "RadioButton4 RadioButton5 RadioButton6 RadioButton7 RadioButton8 RadioButton9 OwnURL "
+        "Shipping Multiple IncludeNote NoteTitle White Black Encrypt MakeButton ClearButton "
+        "SaveButton LoadButton Button13");
 }
 
 TEST_F(GeneratorWindowsTest, MakeButtonShowsExactlyTheMarkupOrItsScramblingOfThePressAlone)
