@@ -16,6 +16,8 @@
 #include <spawn.h>
 #include <string>
 #include <string_view>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -28,7 +30,14 @@ struct Program
 {
     std::string name;
     std::string path;
-    std::vector<double> seconds; // one entry per measured run
+    std::vector<double> seconds;    // wall time, one entry per measured run
+    std::vector<double> cpuSeconds; // the program's own processor time (user and system)
+};
+
+struct Run
+{
+    double seconds = -1; // negative: the program could not be run to its first frame
+    double cpuSeconds = 0;
 };
 
 std::vector<Program> programsFromBuild()
@@ -40,47 +49,52 @@ std::vector<Program> programsFromBuild()
         const std::string_view entry = list.substr(0, end);
         const std::size_t equals = entry.find('=');
         if (equals != std::string_view::npos)
-            programs.push_back(
-                {std::string(entry.substr(0, equals)), std::string(entry.substr(equals + 1)), {}});
+            programs.push_back({std::string(entry.substr(0, equals)),
+                std::string(entry.substr(equals + 1)), {}, {}});
         list.remove_prefix(std::min(end + 1, list.size()));
     }
     return programs;
 }
 
-// Runs the program to its first painted frame; the wall time in seconds, or a negative value
-// when it could not be started, failed, or took longer than a minute.
-double runOnce(const std::string& path)
+// Runs the program to its first painted frame: its wall time and processor time in seconds.
+// The wall time is negative when it could not be started, failed, or took longer than a minute.
+Run runOnce(const std::string& path)
 {
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
     char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
     if (posix_spawn(&child, path.c_str(), nullptr, nullptr, argv, environ) != 0)
-        return -1;
-    // Block in waitpid, so that the harness takes no processor time from the program it
+        return {};
+    // Block in the wait, so that the harness takes no processor time from the program it
     // measures; an alarm interrupts the wait of a program that never paints.
     int status = 0;
+    rusage usage{};
     alarm(60);
-    const pid_t done = waitpid(child, &status, 0);
+    const pid_t done = wait4(child, &status, 0, &usage);
     alarm(0);
     if (done != child) {
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
-        return -1;
+        return {};
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? elapsed.count() : -1;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    const auto toSeconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return {elapsed.count(), toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime)};
 }
 
 void startUp(benchmark::State& state, Program* program)
 {
     for (auto _ : state) {
-        const double seconds = runOnce(program->path);
-        if (seconds < 0) {
+        const Run run = runOnce(program->path);
+        if (run.seconds < 0) {
             state.SkipWithError(("cannot run " + program->path).c_str());
             break;
         }
-        program->seconds.push_back(seconds);
-        state.SetIterationTime(seconds);
+        program->seconds.push_back(run.seconds);
+        program->cpuSeconds.push_back(run.cpuSeconds);
+        state.SetIterationTime(run.seconds);
     }
 }
 
@@ -118,15 +132,19 @@ int main(int argc, char** argv)
 
     if (programs.empty() || programs.front().seconds.empty())
         return 1;
+    // The wall time is what the user waits for; the processor time, which other processes on a
+    // busy machine disturb less, is shown beside it.
     const double baseline = median(programs.front().seconds);
+    const double cpuBaseline = median(programs.front().cpuSeconds);
     std::printf("\nMedian start-up to the first painted frame (%s is the baseline):\n",
         programs.front().name.c_str());
     for (const Program& program : programs) {
         if (program.seconds.empty())
             continue;
-        const double value = median(program.seconds);
-        std::printf("  %-16s %8.1f ms   ratio %.2f\n", program.name.c_str(), value * 1000,
-            value / baseline);
+        const double wall = median(program.seconds);
+        const double cpu = median(program.cpuSeconds);
+        std::printf("  %-16s wall %7.1f ms  ratio %.2f   processor %7.1f ms  ratio %.2f\n",
+            program.name.c_str(), wall * 1000, wall / baseline, cpu * 1000, cpu / cpuBaseline);
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "Form2.h"
 #include "HandlerGuard.h"
 #include "HelpForm.h"
+#include "PageStyle.h"
 #include "ResultForm.h"
 #include "Text.h"
 #include "WindowPlacement.h"
@@ -14,28 +15,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-
-namespace {
-
-// Tabs with less padding beside their captions, so that the three tabs end before "Help".
-class CompactTabStyle : public QProxyStyle
-{
-public:
-    int pixelMetric(
-        PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
-    {
-        if (metric == PM_TabBarTabHSpace)
-            return 12;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
-} // namespace
 
 TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpForm& helpForm,
     TForm2& form2, QWidget* parent)
@@ -57,9 +40,7 @@ TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpF
     PageControl1->setGeometry(0, 0, 499, 567);
     PageControl1->tabBar()->setExpanding(false);
     PageControl1->tabBar()->setUsesScrollButtons(false);
-    auto* tabStyle = new CompactTabStyle;
-    tabStyle->setParent(PageControl1->tabBar());
-    PageControl1->tabBar()->setStyle(tabStyle);
+    PageControl1->tabBar()->setStyle(pageStyle());
 
     const auto addPage = [this](const char* name, const char* caption) {
         auto* page = new QWidget;

@@ -4,6 +4,7 @@
 // its object name, so that tests and the image choice (which names a radio button) find it.
 
 #include "ButtonPicture.h"
+#include "PageStyle.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -55,7 +56,9 @@ inline QRadioButton* radioButton(QWidget* parent, const char* name, const char* 
 
 inline QGroupBox* groupBox(QWidget* parent, const char* name, const char* title)
 {
-    return named(new QGroupBox(QString::fromLatin1(title), parent), name);
+    auto* box = named(new QGroupBox(QString::fromLatin1(title), parent), name);
+    box->setStyle(pageStyle());
+    return box;
 }
 
 // A caption; with a buddy, clicking the caption's mnemonic focuses that field.
