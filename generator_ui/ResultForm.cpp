@@ -43,7 +43,8 @@ TResultForm::TResultForm(platform::Desktop& desktop, QWidget* parent)
     fixed.setFixedPitch(true);
     ResultBox->setFont(fixed);
     ResultBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    ResultBox->setWordWrapMode(QTextOption::WrapAnywhere); // the code has few blanks to wrap at
+    // Lines break at blanks where they can; the scrambled code has none and breaks anywhere.
+    ResultBox->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     ResultBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ResultBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
