@@ -1,0 +1,166 @@
+// Save, Load and the links with the real QtDesktop: the real file dialogs, message box and input
+// box, answered from a timer as a user would answer them.
+
+#include "GeneratorWindows.h"
+#include "QtDesktop.h"
+
+#include <Settings.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Runs `step` once a modal window of the given kind is up. Gives up after ten seconds and then
+// closes whatever modal window is open, so that a failure cannot hang the test.
+template<class Dialog> void whenShown(std::function<void(Dialog*)> step)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, step, ticks = 0]() mutable {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            step(dialog);
+        } else if (++ticks == 500) {
+            timer->stop();
+            timer->deleteLater();
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        }
+    });
+    timer->start();
+}
+
+// Types a file name into the file dialog and presses Enter; records what the dialog offered.
+struct FileDialogAnswer
+{
+    explicit FileDialogAnswer(QString name)
+        : typed(std::move(name))
+    { }
+
+    QString typed;
+    QStringList filters;
+    QString offered;
+    bool shown = false;
+
+    void arm()
+    {
+        whenShown<QFileDialog>([this](QFileDialog* dialog) {
+            shown = true;
+            filters = dialog->nameFilters();
+            offered = dialog->selectedFiles().value(0);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name)
+                return dialog->reject();
+            name->setText(typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+    }
+};
+
+} // namespace
+
+TEST(RealDialogs, SaveAddsTheDefaultExtensionLoadOffersTheLastFileAndRefusalsAreMessageBoxes)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir files(folder.path());
+    platform::QtDesktop desktop(QStringLiteral("Quorvin"));
+    GeneratorWindows windows(desktop);
+    windows.showMainWindow();
+    TMainForm& form = windows.mainForm;
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+
+    // A name typed without an extension gets ".cvn".
+    FileDialogAnswer save{files.filePath(QStringLiteral("monthly"))};
+    save.arm();
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    ASSERT_TRUE(save.shown);
+    EXPECT_EQ(save.filters, QStringList{"Corvane Generator Files (*.cvn *.qvn)"});
+    const QString saved = files.filePath(QStringLiteral("monthly.cvn"));
+    EXPECT_EQ(QFileInfo(saved).size(), 62);
+
+    // The open dialog opens on nothing chosen yet; loading the subscription file on the cart page
+    // is refused in a message box with the program's title, no icon and only an OK button.
+    form.PageControl1->setCurrentWidget(form.TabSheet3);
+    form.Edit15->setText(QStringLiteral("kept"));
+    FileDialogAnswer open{saved};
+    open.arm();
+    bool messageShown = false;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        messageShown = true;
+        EXPECT_EQ(box->windowTitle(), "Quorvin");
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        EXPECT_EQ(box->text(),
+            "This file appears to be a subscription button.  Please load it "
+            "in the subscription generator.");
+        EXPECT_EQ(box->buttons().size(), 1);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(form.Button8, Qt::LeftButton);
+    ASSERT_TRUE(open.shown);
+    EXPECT_EQ(open.filters, QStringList{"Quorvin Generator Files (*.cvn *.qvn)"});
+    EXPECT_TRUE(messageShown);
+    EXPECT_EQ(form.Edit15->text(), "kept");
+
+    // The next time, each dialog offers the file last chosen in it.
+    FileDialogAnswer saveAgain{files.filePath(QStringLiteral("cart.qvn"))};
+    saveAgain.arm();
+    QTest::mouseClick(form.Button7, Qt::LeftButton);
+    EXPECT_EQ(saveAgain.offered, saved);
+    EXPECT_TRUE(QFile::exists(files.filePath(QStringLiteral("cart.qvn"))));
+    EXPECT_FALSE(QFile::exists(files.filePath(QStringLiteral("cart.qvn.cvn"))));
+    FileDialogAnswer openAgain{files.filePath(QStringLiteral("cart.qvn"))};
+    openAgain.arm();
+    form.Edit15->setText(QStringLiteral("changed"));
+    QTest::mouseClick(form.Button8, Qt::LeftButton);
+    EXPECT_EQ(openAgain.offered, saved);
+    EXPECT_EQ(form.Edit15->text(), "kept");
+}
+
+TEST(RealDialogs, TheLinkStandsSelectedInTheInputBoxAndAnyAnswerChangesNothing)
+{
+    platform::QtDesktop desktop(QStringLiteral("Quorvin"));
+    GeneratorWindows windows(desktop);
+    windows.showMainWindow();
+    TMainForm& form = windows.mainForm;
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    form.Edit1->setText(QStringLiteral("club@example.com"));
+
+    QString caption, prompt, text, selected;
+    whenShown<QInputDialog>([&](QInputDialog* box) {
+        auto* field = box->findChild<QLineEdit*>();
+        caption = box->windowTitle();
+        prompt = box->labelText();
+        text = field->text();
+        selected = field->selectedText();
+        QTest::keyClicks(field, QStringLiteral("typed over"));
+        box->accept();
+    });
+    QTest::mouseClick(form.Button11, Qt::LeftButton);
+
+    const QString link = QString::fromLatin1(settings::ServiceBaseUrl.data(),
+                             qsizetype(settings::ServiceBaseUrl.size()))
+        + "/cgi-bin/webscr?cmd=_subscr-find&alias=club@example.com";
+    EXPECT_EQ(caption, "Cancel Subscription");
+    EXPECT_EQ(prompt, "Send people to this link so they can cancel their subscription:");
+    EXPECT_EQ(text, link);
+    EXPECT_EQ(selected, link);
+    EXPECT_EQ(form.Edit1->text(), "club@example.com");
+    EXPECT_EQ(form.readSubscriptionPage().email, "club@example.com");
+}
