@@ -2,7 +2,8 @@
 // window has painted its first frame: the programs end themselves there when
 // QUORVIN_EXIT_AFTER_FIRST_FRAME is set. They run under Qt's offscreen platform unless
 // QT_QPA_PLATFORM says otherwise. After the benchmarks, the median of every program is compared
-// with the first program's (the baseline), and the ratios are printed.
+// with the first program's (the baseline), and the ratios are printed. The programs are run in
+// turns before the benchmarks report them.
 //
 // The programs come from STARTUP_PROGRAMS, "name=path|name=path|...", set by the build.
 
@@ -84,18 +85,17 @@ Run runOnce(const std::string& path)
     return {elapsed.count(), toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime)};
 }
 
-void startUp(benchmark::State& state, Program* program)
+// Reports the runs measured beforehand, one per iteration.
+void startUp(benchmark::State& state, const Program* program)
 {
-    for (auto _ : state) {
-        const Run run = runOnce(program->path);
-        if (run.seconds < 0) {
-            state.SkipWithError(("cannot run " + program->path).c_str());
-            break;
-        }
-        program->seconds.push_back(run.seconds);
-        program->cpuSeconds.push_back(run.cpuSeconds);
-        state.SetIterationTime(run.seconds);
+    if (program->seconds.size() != std::size_t(state.max_iterations)) {
+        state.SkipWithError(("cannot run " + program->path).c_str());
+        for (auto _ : state) { }
+        return;
     }
+    std::size_t run = 0;
+    for (auto _ : state)
+        state.SetIterationTime(program->seconds[run++]);
 }
 
 double median(std::vector<double> values)
@@ -115,13 +115,26 @@ int main(int argc, char** argv)
     setenv("QUORVIN_EXIT_AFTER_FIRST_FRAME", "1", 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
+    // The programs take turns, round after round, so that a busy spell of the machine falls on
+    // all of them alike; the benchmarks then report the runs.
+    static constexpr int Rounds = 20;
     std::vector<Program> programs = programsFromBuild();
-    for (Program& program : programs) {
+    for (Program& program : programs)
         runOnce(program.path); // warm the file cache; not measured
+    for (int round = 0; round < Rounds; ++round) {
+        for (Program& program : programs) {
+            const Run run = runOnce(program.path);
+            if (run.seconds < 0)
+                continue;
+            program.seconds.push_back(run.seconds);
+            program.cpuSeconds.push_back(run.cpuSeconds);
+        }
+    }
+    for (const Program& program : programs) {
         benchmark::RegisterBenchmark(("StartUp/" + program.name).c_str(), startUp, &program)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(20);
+            ->Iterations(Rounds);
     }
 
     benchmark::Initialize(&argc, argv);
