@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -214,9 +213,7 @@ TForm1::TForm1(
 
 void TForm1::buildSettingsPage()
 {
-    GroupBox1 = new QGroupBox(TabSheet1);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(0, 0, 393, 297);
+    GroupBox1 = makeBevel(TabSheet1, "GroupBox1", QFrame::Box, {0, 0, 393, 297});
 
     Label1 = makeLabel(GroupBox1, "Label1", QStringLiteral("Name of Item:"), {8, 28});
     Edit1 = makeEdit(GroupBox1, "Edit1", {88, 24, 209, 21});
@@ -246,9 +243,7 @@ void TForm1::buildSettingsPage()
 
 void TForm1::buildSettings2Page()
 {
-    GroupBox2 = new QGroupBox(TabSheet2);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(0, 0, 393, 297);
+    GroupBox2 = makeBevel(TabSheet2, "GroupBox2", QFrame::Box, {0, 0, 393, 297});
     QWidget* box = GroupBox2;
 
     CheckBox2

@@ -10,7 +10,6 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -45,8 +44,8 @@ public:
     SkyButton* CHButton2 = nullptr; // "Exit"
 
     // "Settings".
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* Label1 = nullptr; // "Name of Item:"
+    QFrame* GroupBox1 = nullptr; // a group box without caption: its etched frame alone
+    QLabel* Label1 = nullptr;    // "Name of Item:"
     QLineEdit* Edit1 = nullptr;
     QLabel* Label2 = nullptr; // "Description:"
     QPlainTextEdit* Memo2 = nullptr;
@@ -58,7 +57,7 @@ public:
     QLineEdit* Edit4 = nullptr;
 
     // "Settings 2".
-    QGroupBox* GroupBox2 = nullptr;
+    QFrame* GroupBox2 = nullptr;
     QCheckBox* CheckBox2 = nullptr; // "Image to show on page:"
     QLineEdit* Edit9 = nullptr;
     QLabel* Label7 = nullptr; // "Links of other images :"
