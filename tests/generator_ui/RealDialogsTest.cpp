@@ -68,7 +68,9 @@ struct FileDialogAnswer
             if (!name)
                 return dialog->reject();
             name->setText(typed);
-            QTest::keyClick(name, Qt::Key_Return);
+            // Accept as the dialog's own button does; a key press could be taken by the name
+            // completer's popup while the folder is still being read.
+            QMetaObject::invokeMethod(dialog, "accept");
         });
     }
 };
