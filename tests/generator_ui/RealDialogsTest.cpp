@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -67,6 +68,12 @@ struct FileDialogAnswer
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (!name)
                 return dialog->reject();
+            // As a user does: click into the name field, then type. With the field focused,
+            // typing deselects the file the dialog had selected in its list, which would
+            // otherwise win over the typed name.
+            name->setFocus();
+            if (auto* list = dialog->findChild<QListView*>(QStringLiteral("listView")))
+                list->clearSelection();
             name->setText(typed);
             // Accept as the dialog's own button does; a key press could be taken by the name
             // completer's popup while the folder is still being read.
