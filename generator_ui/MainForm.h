@@ -7,7 +7,6 @@
 #include "CartPage.h"
 #include "CodeScrambler.h"
 #include "ImageCatalogue.h"
-#include "LineBuffer.h"
 #include "SingleItemPage.h"
 #include "SubscriptionPage.h"
 
@@ -105,7 +104,6 @@ private:
     TForm2& form2_;
 
     buttons::CodeScrambler scrambler_; // one for the whole run: its fillers continue a sequence
-    buttonfile::LineBuffer Buffer;     // the line buffer of the three pages' Save and Load
     QString saveDialogPath_;           // the path last chosen in the save dialog
     QString openDialogPath_;           // the path last chosen in the open dialog
 };
