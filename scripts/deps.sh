@@ -2,7 +2,7 @@
 # As root the missing ones are installed; otherwise the exact command is printed and we stop.
 
 # Packages needed to build and start the programs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation)
 # Packages needed on top of those to run every test, the sanitizer build and the fuzzers.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev chromium)
 
