@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace platform {
@@ -55,7 +56,6 @@ public:
     virtual void showError(QWidget* parent, const QString& message) = 0;
 
     virtual void setClipboardText(const QString& text) = 0;
-    virtual QString clipboardText() const = 0;
 
     // The shell's "open" on a local file or a web address; the outcome is ignored.
     virtual void open(const QString& fileOrAddress) = 0;
@@ -67,8 +67,8 @@ public:
     // The full size of the primary screen in pixels (not its work area).
     virtual QSize primaryScreenSize() const = 0;
 
-    // Shows a window modally and returns when it is hidden again.
-    virtual void showModal(QWidget* window) = 0;
+    // Shows a dialog modally and returns when it is hidden again.
+    virtual void showModal(QDialog* dialog) = 0;
 };
 
 } // namespace platform

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -39,26 +38,6 @@ std::optional<QString> runFileDialog(
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
-
-// Hides nothing itself: quits the loop once the watched window has been hidden.
-class HideWatcher : public QObject
-{
-public:
-    explicit HideWatcher(QEventLoop& loop)
-        : loop_(loop)
-    { }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide)
-            loop_.quit();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QEventLoop& loop_;
-};
 
 } // namespace
 
@@ -126,11 +105,6 @@ void QtDesktop::setClipboardText(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-QString QtDesktop::clipboardText() const
-{
-    return QGuiApplication::clipboard()->text();
-}
-
 void QtDesktop::open(const QString& fileOrAddress)
 {
     const QUrl url = fileOrAddress.contains(QLatin1String("://"))
@@ -150,21 +124,9 @@ QSize QtDesktop::primaryScreenSize() const
     return screen ? screen->geometry().size() : QSize();
 }
 
-void QtDesktop::showModal(QWidget* window)
+void QtDesktop::showModal(QDialog* dialog)
 {
-    if (auto* dialog = qobject_cast<QDialog*>(window)) {
-        dialog->exec();
-        return;
-    }
-    QEventLoop loop;
-    HideWatcher watcher(loop);
-    const Qt::WindowModality before = window->windowModality();
-    window->setWindowModality(Qt::ApplicationModal);
-    window->installEventFilter(&watcher);
-    window->show();
-    loop.exec();
-    window->removeEventFilter(&watcher);
-    window->setWindowModality(before);
+    dialog->exec();
 }
 
 } // namespace platform

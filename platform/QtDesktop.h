@@ -20,11 +20,10 @@ public:
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
     void showError(QWidget* parent, const QString& message) override;
     void setClipboardText(const QString& text) override;
-    QString clipboardText() const override;
     void open(const QString& fileOrAddress) override;
     QString privateTempFolder() override;
     QSize primaryScreenSize() const override;
-    void showModal(QWidget* window) override;
+    void showModal(QDialog* dialog) override;
 
 private:
     QString title_;

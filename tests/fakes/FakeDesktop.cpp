@@ -1,6 +1,6 @@
 #include "FakeDesktop.h"
 
-#include <QWidget>
+#include <QDialog>
 
 namespace {
 
@@ -80,7 +80,7 @@ void FakeDesktop::open(const QString& fileOrAddress)
     calls.push_back({QStringLiteral("open"), {fileOrAddress}, nullptr});
 }
 
-void FakeDesktop::showModal(QWidget* window)
+void FakeDesktop::showModal(QDialog* window)
 {
     calls.push_back({QStringLiteral("showModal"), {window->objectName()}, nullptr});
     window->show();

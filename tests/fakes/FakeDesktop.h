@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class QDialog;
 class QWidget;
 
 // A scripted Desktop for GUI tests: dialogs answer from queues (an empty queue answers Cancel),
@@ -58,9 +59,8 @@ public:
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
     void showError(QWidget* parent, const QString& message) override;
     void setClipboardText(const QString& text) override;
-    QString clipboardText() const override { return clipboard; }
     void open(const QString& fileOrAddress) override;
     QString privateTempFolder() override { return tempFolder; }
     QSize primaryScreenSize() const override { return screen; }
-    void showModal(QWidget* window) override;
+    void showModal(QDialog* window) override;
 };
