@@ -1,4 +1,4 @@
-#include "ColorSwatch.h"
+#include "adpage/ColorSwatch.h"
 
 #include <QMouseEvent>
 #include <QPainter>

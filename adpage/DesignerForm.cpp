@@ -1,18 +1,18 @@
-#include "DesignerForm.h"
+#include "adpage/DesignerForm.h"
 
-#include "ColorSwatch.h"
-#include "ColorToHtml.h"
-#include "SkyButton.h"
-#include "SourceCodeForm.h"
-#include "TemplateFiller.h"
-#include "WindowFont.h"
+#include "adpage/ColorSwatch.h"
+#include "adpage/ColorToHtml.h"
+#include "adpage/SkyButton.h"
+#include "adpage/SourceCodeForm.h"
+#include "adpage/TemplateFiller.h"
+#include "adpage/WindowFont.h"
 
-#include "Desktop.h"
-#include "Error.h"
-#include "Files.h"
-#include "HandlerGuard.h"
-#include "Placement.h"
-#include "Text.h"
+#include "platform/Desktop.h"
+#include "platform/Error.h"
+#include "platform/Files.h"
+#include "platform/HandlerGuard.h"
+#include "platform/Placement.h"
+#include "platform/Text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "DesignerWindows.h"
+#include "adpage/DesignerWindows.h"
 
 namespace adpage {
 

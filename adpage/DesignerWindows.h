@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DesignerForm.h"
-#include "SourceCodeForm.h"
+#include "adpage/DesignerForm.h"
+#include "adpage/SourceCodeForm.h"
 
 #include <QString>
 

@@ -2,10 +2,10 @@
 // platform: tessaly_screenshots <folder>. Both pages are filled in as a seller would fill them,
 // and the Source Code window shows the page that "Build Page" made of a small template.
 
-#include "ColorSwatch.h"
-#include "DesignerWindows.h"
-#include "QtDesktop.h"
-#include "SkyButton.h"
+#include "adpage/ColorSwatch.h"
+#include "adpage/DesignerWindows.h"
+#include "adpage/SkyButton.h"
+#include "platform/QtDesktop.h"
 
 #include <QApplication>
 #include <QCheckBox>

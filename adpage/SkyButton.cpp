@@ -1,4 +1,4 @@
-#include "SkyButton.h"
+#include "adpage/SkyButton.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,10 +1,10 @@
-#include "SourceCodeForm.h"
+#include "adpage/SourceCodeForm.h"
 
-#include "SkyButton.h"
-#include "WindowFont.h"
+#include "adpage/SkyButton.h"
+#include "adpage/WindowFont.h"
 
-#include "Desktop.h"
-#include "HandlerGuard.h"
+#include "platform/Desktop.h"
+#include "platform/HandlerGuard.h"
 
 #include <QFrame>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "TemplateFill.h"
+#include "adpage/TemplateFill.h"
 
 #include <algorithm>
 #include <cstring>

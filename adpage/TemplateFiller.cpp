@@ -1,9 +1,9 @@
-#include "TemplateFiller.h"
+#include "adpage/TemplateFiller.h"
 
-#include "Error.h"
-#include "Files.h"
-#include "TemplateFill.h"
-#include "Text.h"
+#include "adpage/TemplateFill.h"
+#include "platform/Error.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AdSettings.h"
+#include "adpage/AdSettings.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
 // tessaly ("Velmora"), the auction page builder: creates its windows and runs until the main
 // window closes. It reads no configuration and takes no command-line options.
 
-#include "DesignerWindows.h"
-#include "FirstFrameExit.h"
-#include "QtDesktop.h"
+#include "adpage/DesignerWindows.h"
+#include "platform/FirstFrameExit.h"
+#include "platform/QtDesktop.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // The start-up benchmark's baseline: the smallest Qt Widgets program that shows one empty window
 // of the generator's size.
 
-#include "FirstFrameExit.h"
+#include "platform/FirstFrameExit.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -2,8 +2,8 @@
 // second. The markup is a real button's markup repeated, with some bytes above 127 mixed in.
 // Google Benchmark reports the rate against CPU time; add --benchmark_repetitions=5 on a busy
 // machine.
-#include "CodeScrambler.h"
-#include "SingleItemMarkup.h"
+#include "buttons/CodeScrambler.h"
+#include "buttons/SingleItemMarkup.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // replacement moving the tail) on templates with a placeholder about every 100 bytes. The filler
 // alone goes up to 100 MB; the literal one only runs where it ends within a minute. time/MB is
 // the time per megabyte of template; it should stay flat from 1 MB up.
-#include "LiteralFill.h"
-#include "TemplateFill.h"
+#include "adpage/TemplateFill.h"
+#include "tests/adpage/LiteralFill.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "CartFile.h"
+#include "buttonfile/CartFile.h"
 
-#include "LayoutIo.h"
+#include "buttonfile/LayoutIo.h"
 
 namespace buttonfile {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CartPage.h"
-#include "LoadResult.h"
+#include "buttonfile/LoadResult.h"
+#include "buttons/CartPage.h"
 
 #include <string>
 #include <string_view>

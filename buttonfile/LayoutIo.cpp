@@ -1,6 +1,6 @@
-#include "LayoutIo.h"
+#include "buttonfile/LayoutIo.h"
 
-#include "UnitPosition.h"
+#include "buttonfile/UnitPosition.h"
 
 namespace buttonfile {
 

@@ -5,11 +5,11 @@
 // LayoutWriter turns the fields into lines (Save), LayoutReader sets them from lines (Load).
 // So Save and Load cannot disagree about the order of the lines.
 
-#include "Background.h"
-#include "ImageCatalogue.h"
-#include "ImageChoice.h"
-#include "LineBuffer.h"
-#include "PeriodUnit.h"
+#include "buttonfile/LineBuffer.h"
+#include "buttons/Background.h"
+#include "buttons/ImageCatalogue.h"
+#include "buttons/ImageChoice.h"
+#include "buttons/PeriodUnit.h"
 
 #include <string>
 #include <string_view>

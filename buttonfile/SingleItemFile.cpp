@@ -1,6 +1,6 @@
-#include "SingleItemFile.h"
+#include "buttonfile/SingleItemFile.h"
 
-#include "LayoutIo.h"
+#include "buttonfile/LayoutIo.h"
 
 namespace buttonfile {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LoadResult.h"
-#include "SingleItemPage.h"
+#include "buttonfile/LoadResult.h"
+#include "buttons/SingleItemPage.h"
 
 #include <string>
 #include <string_view>

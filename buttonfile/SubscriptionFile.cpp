@@ -1,6 +1,6 @@
-#include "SubscriptionFile.h"
+#include "buttonfile/SubscriptionFile.h"
 
-#include "LayoutIo.h"
+#include "buttonfile/LayoutIo.h"
 
 namespace buttonfile {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LoadResult.h"
-#include "SubscriptionPage.h"
+#include "buttonfile/LoadResult.h"
+#include "buttons/SubscriptionPage.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "UnitPosition.h"
+#include "buttonfile/UnitPosition.h"
 
 namespace buttonfile {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PeriodUnit.h"
+#include "buttons/PeriodUnit.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
-#include "CartMarkup.h"
+#include "buttons/CartMarkup.h"
 
-#include "ImageCatalogue.h"
-#include "MarkupPieces.h"
+#include "buttons/ImageCatalogue.h"
+#include "buttons/MarkupPieces.h"
 
 namespace buttons {
 

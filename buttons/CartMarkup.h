@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CartPage.h"
+#include "buttons/CartPage.h"
 
 #include <Settings.h>
 

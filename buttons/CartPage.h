@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Background.h"
-#include "ImageChoice.h"
+#include "buttons/Background.h"
+#include "buttons/ImageChoice.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ struct CartPage
     std::string success;   // Edit18: "Success URL:"
     std::string cancelled; // Edit19: "Cancelled URL:"
     ImageChoice image{"RadioButton24"};
-    std::string ownUrl; // Edit20
+    std::string ownUrl;       // Edit20
     bool shipping = false;    // CheckBox2
     bool includeNote = false; // CheckBox5
     std::string noteTitle;    // Edit21

@@ -1,4 +1,4 @@
-#include "ImageCatalogue.h"
+#include "buttons/ImageCatalogue.h"
 
 #include <array>
 
@@ -42,9 +42,18 @@ constexpr std::array<ImageEntry, 6> Cart{{
 
 } // namespace
 
-ImageCatalogue singleItemImages() { return SingleItem; }
-ImageCatalogue subscriptionImages() { return Subscription; }
-ImageCatalogue cartImages() { return Cart; }
+ImageCatalogue singleItemImages()
+{
+    return SingleItem;
+}
+ImageCatalogue subscriptionImages()
+{
+    return Subscription;
+}
+ImageCatalogue cartImages()
+{
+    return Cart;
+}
 
 std::optional<std::size_t> indexOf(ImageCatalogue catalogue, const ImageChoice& choice)
 {
@@ -56,7 +65,7 @@ std::optional<std::size_t> indexOf(ImageCatalogue catalogue, const ImageChoice& 
 }
 
 std::string imageAddress(ImageCatalogue catalogue, const ImageChoice& choice,
-                         std::string_view ownUrl, std::string_view serviceBaseUrl)
+    std::string_view ownUrl, std::string_view serviceBaseUrl)
 {
     const auto at = indexOf(catalogue, choice);
     if (!at)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageChoice.h"
+#include "buttons/ImageChoice.h"
 
 #include <optional>
 #include <span>
@@ -31,6 +31,6 @@ std::optional<std::size_t> indexOf(ImageCatalogue catalogue, const ImageChoice& 
 // The image address of a choice: the base address and the preset's path, or the own address as
 // typed. A choice the catalogue does not hold gives the empty text.
 std::string imageAddress(ImageCatalogue catalogue, const ImageChoice& choice,
-                         std::string_view ownUrl, std::string_view serviceBaseUrl);
+    std::string_view ownUrl, std::string_view serviceBaseUrl);
 
 } // namespace buttons

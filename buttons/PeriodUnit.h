@@ -10,10 +10,13 @@ namespace buttons {
 enum class PeriodUnit : int { None = -1, Blank = 0, Days = 1, Weeks = 2, Months = 3, Years = 4 };
 
 // The items of the list, in position order.
-inline constexpr std::array<std::string_view, 5> PeriodUnitItems = {
-    "", "Day(s)", "Week(s)", "Month(s)", "Year(s)"};
+inline constexpr std::array<std::string_view, 5> PeriodUnitItems
+    = {"", "Day(s)", "Week(s)", "Month(s)", "Year(s)"};
 
-constexpr int position(PeriodUnit unit) { return static_cast<int>(unit); }
+constexpr int position(PeriodUnit unit)
+{
+    return static_cast<int>(unit);
+}
 
 // The text of the selected item; empty for the blank item and for no item.
 constexpr std::string_view periodUnitText(PeriodUnit unit)

@@ -1,4 +1,4 @@
-#include "PeriodUnitCode.h"
+#include "buttons/PeriodUnitCode.h"
 
 namespace buttons {
 

@@ -1,7 +1,7 @@
-#include "SingleItemMarkup.h"
+#include "buttons/SingleItemMarkup.h"
 
-#include "ImageCatalogue.h"
-#include "MarkupPieces.h"
+#include "buttons/ImageCatalogue.h"
+#include "buttons/MarkupPieces.h"
 
 namespace buttons {
 

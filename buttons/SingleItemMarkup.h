@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SingleItemPage.h"
+#include "buttons/SingleItemPage.h"
 
 #include <Settings.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Background.h"
-#include "ImageChoice.h"
+#include "buttons/Background.h"
+#include "buttons/ImageChoice.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "SubscriptionMarkup.h"
+#include "buttons/SubscriptionMarkup.h"
 
-#include "ImageCatalogue.h"
-#include "MarkupPieces.h"
-#include "PeriodUnitCode.h"
+#include "buttons/ImageCatalogue.h"
+#include "buttons/MarkupPieces.h"
+#include "buttons/PeriodUnitCode.h"
 
 namespace buttons {
 

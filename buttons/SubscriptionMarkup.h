@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SubscriptionPage.h"
+#include "buttons/SubscriptionPage.h"
 
 #include <Settings.h>
 

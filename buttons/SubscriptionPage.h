@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Background.h"
-#include "ImageChoice.h"
-#include "PeriodUnit.h"
+#include "buttons/Background.h"
+#include "buttons/ImageChoice.h"
+#include "buttons/PeriodUnit.h"
 
 #include <string>
 
@@ -18,18 +18,18 @@ struct SubscriptionPage
     std::string success;   // Edit5: "Success URL:"
     std::string cancelled; // Edit6: "Cancelled URL:"
     ImageChoice image{"RadioButton11"};
-    std::string ownUrl; // Edit7
-    std::string trial1Amount; // Edit8
-    std::string trial1Length; // Edit9
-    PeriodUnit trial1Unit = PeriodUnit::Blank; // ComboBox1
-    std::string trial2Amount; // Edit10
-    std::string trial2Length; // Edit11
-    PeriodUnit trial2Unit = PeriodUnit::Blank; // ComboBox2
-    std::string regularAmount; // Edit12
-    std::string regularLength; // Edit13
+    std::string ownUrl;                         // Edit7
+    std::string trial1Amount;                   // Edit8
+    std::string trial1Length;                   // Edit9
+    PeriodUnit trial1Unit = PeriodUnit::Blank;  // ComboBox1
+    std::string trial2Amount;                   // Edit10
+    std::string trial2Length;                   // Edit11
+    PeriodUnit trial2Unit = PeriodUnit::Blank;  // ComboBox2
+    std::string regularAmount;                  // Edit12
+    std::string regularLength;                  // Edit13
     PeriodUnit regularUnit = PeriodUnit::Blank; // ComboBox3
-    bool stopAfter = false;   // CheckBox1
-    std::string paymentCount; // Edit14
+    bool stopAfter = false;                     // CheckBox1
+    std::string paymentCount;                   // Edit14
     Background background = Background::White;
     bool encrypt = false; // CheckBox4
 

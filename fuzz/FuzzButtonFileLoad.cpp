@@ -2,9 +2,9 @@
 // a refusal must leave the page as it was, and an accepted record, saved again and loaded over a
 // page in another state, must come back equal.
 
-#include "CartFile.h"
-#include "SingleItemFile.h"
-#include "SubscriptionFile.h"
+#include "buttonfile/CartFile.h"
+#include "buttonfile/SingleItemFile.h"
+#include "buttonfile/SubscriptionFile.h"
 
 #include <cstdint>
 #include <cstdlib>

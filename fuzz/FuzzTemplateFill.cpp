@@ -2,8 +2,8 @@
 // always end; wherever the literal filling (search from the first character after every
 // replacement) ends without a value forming its own placeholder, the pages must be equal.
 
-#include "LiteralFill.h"
-#include "TemplateFill.h"
+#include "adpage/TemplateFill.h"
+#include "tests/adpage/LiteralFill.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,4 +1,4 @@
-#include "ApplicationTitle.h"
+#include "generator_ui/ApplicationTitle.h"
 
 #include <QFileInfo>
 

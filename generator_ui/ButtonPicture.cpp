@@ -1,4 +1,4 @@
-#include "ButtonPicture.h"
+#include "generator_ui/ButtonPicture.h"
 
 #include <QFont>
 #include <QFontMetricsF>

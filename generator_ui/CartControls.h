@@ -10,7 +10,7 @@ class QRadioButton;
 // The controls of the page "Shopping Cart", as fields of the main window.
 struct CartControls
 {
-    QLineEdit* Edit4 = nullptr; // e-mail
+    QLineEdit* Edit4 = nullptr;     // e-mail
     QPushButton* Button7 = nullptr; // "Save"
     QPushButton* Button8 = nullptr; // "Load"
 
@@ -23,7 +23,7 @@ struct CartControls
     QLineEdit* Edit18 = nullptr;
     QLineEdit* Edit19 = nullptr;
 
-    QGroupBox* GroupBox11 = nullptr; // "Website Button"
+    QGroupBox* GroupBox11 = nullptr;       // "Website Button"
     QRadioButton* RadioButton23 = nullptr; // the own image
     QRadioButton* RadioButton24 = nullptr;
     QRadioButton* RadioButton25 = nullptr;
@@ -37,14 +37,14 @@ struct CartControls
     QLabel* Image23 = nullptr;
     QLineEdit* Edit20 = nullptr; // own image address
 
-    QGroupBox* GroupBox12 = nullptr; // "Other"
-    QCheckBox* CheckBox2 = nullptr; // Shipping
-    QCheckBox* CheckBox5 = nullptr; // IncludeNote
-    QLineEdit* Edit21 = nullptr;    // NoteTitle
+    QGroupBox* GroupBox12 = nullptr;       // "Other"
+    QCheckBox* CheckBox2 = nullptr;        // Shipping
+    QCheckBox* CheckBox5 = nullptr;        // IncludeNote
+    QLineEdit* Edit21 = nullptr;           // NoteTitle
     QRadioButton* RadioButton32 = nullptr; // "White Background"
     QRadioButton* RadioButton33 = nullptr; // "Black Background"
 
-    QCheckBox* CheckBox6 = nullptr; // "Encrypt Code"
+    QCheckBox* CheckBox6 = nullptr;  // "Encrypt Code"
     QPushButton* Button9 = nullptr;  // "Make Button"
     QPushButton* Button10 = nullptr; // "Clear Form"
     QPushButton* Button12 = nullptr; // "View Cart"

@@ -1,4 +1,4 @@
-#include "DefaultButton.h"
+#include "generator_ui/DefaultButton.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "DialogFont.h"
+#include "generator_ui/DialogFont.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

@@ -1,9 +1,9 @@
-#include "Form2.h"
+#include "generator_ui/Form2.h"
 
-#include "DefaultButton.h"
-#include "DialogFont.h"
-#include "HandlerGuard.h"
-#include "WindowPlacement.h"
+#include "generator_ui/DefaultButton.h"
+#include "generator_ui/DialogFont.h"
+#include "generator_ui/WindowPlacement.h"
+#include "platform/HandlerGuard.h"
 
 #include <Settings.h>
 

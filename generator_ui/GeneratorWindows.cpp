@@ -1,4 +1,4 @@
-#include "GeneratorWindows.h"
+#include "generator_ui/GeneratorWindows.h"
 
 #include <QTabWidget>
 

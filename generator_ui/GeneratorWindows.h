@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Form2.h"
-#include "HelpForm.h"
-#include "MainForm.h"
-#include "ResultForm.h"
+#include "generator_ui/Form2.h"
+#include "generator_ui/HelpForm.h"
+#include "generator_ui/MainForm.h"
+#include "generator_ui/ResultForm.h"
 
 namespace platform {
 class Desktop;

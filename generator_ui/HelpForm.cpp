@@ -1,9 +1,9 @@
-#include "HelpForm.h"
+#include "generator_ui/HelpForm.h"
 
-#include "DefaultButton.h"
-#include "DialogFont.h"
-#include "HandlerGuard.h"
-#include "WindowPlacement.h"
+#include "generator_ui/DefaultButton.h"
+#include "generator_ui/DialogFont.h"
+#include "generator_ui/WindowPlacement.h"
+#include "platform/HandlerGuard.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

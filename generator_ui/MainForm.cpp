@@ -1,17 +1,17 @@
-#include "MainForm.h"
+#include "generator_ui/MainForm.h"
 
-#include "ButtonPicture.h"
-#include "DefaultButton.h"
-#include "DialogFont.h"
-#include "Form2.h"
-#include "HandlerGuard.h"
-#include "HelpForm.h"
-#include "PageStyle.h"
-#include "ResultForm.h"
-#include "Text.h"
-#include "WindowPlacement.h"
+#include "generator_ui/ButtonPicture.h"
+#include "generator_ui/DefaultButton.h"
+#include "generator_ui/DialogFont.h"
+#include "generator_ui/Form2.h"
+#include "generator_ui/HelpForm.h"
+#include "generator_ui/PageStyle.h"
+#include "generator_ui/ResultForm.h"
+#include "generator_ui/WindowPlacement.h"
+#include "platform/HandlerGuard.h"
+#include "platform/Text.h"
 
-#include "Desktop.h"
+#include "platform/Desktop.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "CartControls.h"
-#include "SingleItemControls.h"
-#include "SubscriptionControls.h"
+#include "generator_ui/CartControls.h"
+#include "generator_ui/SingleItemControls.h"
+#include "generator_ui/SubscriptionControls.h"
 
-#include "CartPage.h"
-#include "CodeScrambler.h"
-#include "ImageCatalogue.h"
-#include "SingleItemPage.h"
-#include "SubscriptionPage.h"
+#include "buttons/CartPage.h"
+#include "buttons/CodeScrambler.h"
+#include "buttons/ImageCatalogue.h"
+#include "buttons/SingleItemPage.h"
+#include "buttons/SubscriptionPage.h"
 
 #include <QString>
 #include <QWidget>

@@ -2,14 +2,14 @@
 // window's one save dialog and one open dialog, which keep the path last chosen in them for the
 // whole run, whichever page used them.
 
-#include "MainForm.h"
+#include "generator_ui/MainForm.h"
 
-#include "CartFile.h"
-#include "Desktop.h"
-#include "Files.h"
-#include "SingleItemFile.h"
-#include "SubscriptionFile.h"
-#include "Text.h"
+#include "buttonfile/CartFile.h"
+#include "buttonfile/SingleItemFile.h"
+#include "buttonfile/SubscriptionFile.h"
+#include "platform/Desktop.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
 
 #include <optional>
 

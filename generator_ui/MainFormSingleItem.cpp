@@ -1,16 +1,16 @@
 // The page "Single Item Generator": its controls, reading and writing its record, Make Button
 // and Clear. Save and Load live with the other pages' in MainFormFiles.cpp.
 
-#include "MainForm.h"
+#include "generator_ui/MainForm.h"
 
-#include "ButtonPicture.h"
-#include "DefaultButton.h"
-#include "PageWidgets.h"
+#include "generator_ui/ButtonPicture.h"
+#include "generator_ui/DefaultButton.h"
+#include "generator_ui/PageWidgets.h"
 
-#include "Desktop.h"
-#include "HandlerGuard.h"
-#include "SingleItemMarkup.h"
-#include "Text.h"
+#include "buttons/SingleItemMarkup.h"
+#include "platform/Desktop.h"
+#include "platform/HandlerGuard.h"
+#include "platform/Text.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

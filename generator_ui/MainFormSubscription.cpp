@@ -1,13 +1,13 @@
-#include "MainForm.h"
+#include "generator_ui/MainForm.h"
 
-#include "ButtonPicture.h"
-#include "DefaultButton.h"
-#include "PageWidgets.h"
+#include "generator_ui/ButtonPicture.h"
+#include "generator_ui/DefaultButton.h"
+#include "generator_ui/PageWidgets.h"
 
-#include "Desktop.h"
-#include "HandlerGuard.h"
-#include "SubscriptionMarkup.h"
-#include "Text.h"
+#include "buttons/SubscriptionMarkup.h"
+#include "platform/Desktop.h"
+#include "platform/HandlerGuard.h"
+#include "platform/Text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "PageStyle.h"
+#include "generator_ui/PageStyle.h"
 
 #include <QApplication>
 #include <QGroupBox>

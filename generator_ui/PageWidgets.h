@@ -3,8 +3,8 @@
 // Small builders for the controls of the generator pages. Every control gets its field's name as
 // its object name, so that tests and the image choice (which names a radio button) find it.
 
-#include "ButtonPicture.h"
-#include "PageStyle.h"
+#include "generator_ui/ButtonPicture.h"
+#include "generator_ui/PageStyle.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
-#include "ResultForm.h"
+#include "generator_ui/ResultForm.h"
 
-#include "DefaultButton.h"
-#include "DialogFont.h"
-#include "Files.h"
-#include "HandlerGuard.h"
-#include "Text.h"
-#include "WindowPlacement.h"
+#include "generator_ui/DefaultButton.h"
+#include "generator_ui/DialogFont.h"
+#include "generator_ui/WindowPlacement.h"
+#include "platform/Files.h"
+#include "platform/HandlerGuard.h"
+#include "platform/Text.h"
 
 #include <QFile>
 #include <QKeyEvent>

@@ -2,10 +2,10 @@
 // platform: quorvin_screenshots <folder>. The result window shows the code of a filled-in
 // single-item button.
 
-#include "ApplicationTitle.h"
-#include "GeneratorWindows.h"
-#include "QtDesktop.h"
-#include "SingleItemMarkup.h"
+#include "buttons/SingleItemMarkup.h"
+#include "generator_ui/ApplicationTitle.h"
+#include "generator_ui/GeneratorWindows.h"
+#include "platform/QtDesktop.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,7 +11,7 @@ class QRadioButton;
 // The controls of the page "Subscription Generator", as fields of the main window.
 struct SubscriptionControls
 {
-    QLineEdit* Edit1 = nullptr; // e-mail
+    QLineEdit* Edit1 = nullptr;     // e-mail
     QPushButton* Button1 = nullptr; // "Save"
     QPushButton* Button2 = nullptr; // "Load"
 
@@ -30,8 +30,8 @@ struct SubscriptionControls
     QLineEdit* Edit12 = nullptr;
     QLineEdit* Edit13 = nullptr;
     QComboBox* ComboBox3 = nullptr;
-    QCheckBox* CheckBox1 = nullptr; // StopAfter
-    QLineEdit* Edit14 = nullptr;    // PaymentCount
+    QCheckBox* CheckBox1 = nullptr;        // StopAfter
+    QLineEdit* Edit14 = nullptr;           // PaymentCount
     QRadioButton* RadioButton19 = nullptr; // "White"
     QRadioButton* RadioButton20 = nullptr; // "Black"
 
@@ -39,7 +39,7 @@ struct SubscriptionControls
     QLineEdit* Edit5 = nullptr;
     QLineEdit* Edit6 = nullptr;
 
-    QGroupBox* GroupBox7 = nullptr; // "Website Button"
+    QGroupBox* GroupBox7 = nullptr;        // "Website Button"
     QRadioButton* RadioButton10 = nullptr; // the own image
     QRadioButton* RadioButton11 = nullptr;
     QRadioButton* RadioButton12 = nullptr;
@@ -63,7 +63,7 @@ struct SubscriptionControls
     QLabel* Image18 = nullptr;
     QLineEdit* Edit7 = nullptr; // own image address
 
-    QCheckBox* CheckBox4 = nullptr; // "Encrypt Code"
+    QCheckBox* CheckBox4 = nullptr;  // "Encrypt Code"
     QPushButton* Button5 = nullptr;  // "Make Button"
     QPushButton* Button6 = nullptr;  // "Clear"
     QPushButton* Button15 = nullptr; // "Get Resale Rights!"

@@ -1,6 +1,6 @@
-#include "WindowPlacement.h"
+#include "generator_ui/WindowPlacement.h"
 
-#include "Placement.h"
+#include "platform/Placement.h"
 
 #include <QEvent>
 #include <QObject>

@@ -1,11 +1,11 @@
 // quorvin, the order-button generator: creates its windows and runs until the main window
 // closes. It reads no configuration and takes no command-line options.
 
-#include "ApplicationTitle.h"
-#include "ButtonPicture.h"
-#include "FirstFrameExit.h"
-#include "GeneratorWindows.h"
-#include "QtDesktop.h"
+#include "generator_ui/ApplicationTitle.h"
+#include "generator_ui/ButtonPicture.h"
+#include "generator_ui/GeneratorWindows.h"
+#include "platform/FirstFrameExit.h"
+#include "platform/QtDesktop.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "Files.h"
+#include "platform/Files.h"
 
-#include "Error.h"
+#include "platform/Error.h"
 
 #include <QDir>
 #include <QFile>

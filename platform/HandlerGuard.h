@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Desktop.h"
-#include "Error.h"
+#include "platform/Desktop.h"
+#include "platform/Error.h"
 
 #include <QAbstractButton>
 #include <QObject>

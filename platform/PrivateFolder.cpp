@@ -1,6 +1,6 @@
-#include "PrivateFolder.h"
+#include "platform/PrivateFolder.h"
 
-#include "Error.h"
+#include "platform/Error.h"
 
 #include <QDir>
 #include <QFile>

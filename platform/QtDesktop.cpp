@@ -1,6 +1,6 @@
-#include "QtDesktop.h"
+#include "platform/QtDesktop.h"
 
-#include "PrivateFolder.h"
+#include "platform/PrivateFolder.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 // "Build Page" through real files, and the Source Code window's "Select All" and "Copy".
-#include "DesignerTestSupport.h"
+#include "tests/adpage/DesignerTestSupport.h"
 
-#include "ColorSwatch.h"
-#include "SkyButton.h"
-#include "Text.h"
+#include "adpage/ColorSwatch.h"
+#include "adpage/SkyButton.h"
+#include "platform/Text.h"
 
 #include <QApplication>
 #include <QCheckBox>

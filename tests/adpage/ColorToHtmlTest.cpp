@@ -1,4 +1,4 @@
-#include "ColorToHtml.h"
+#include "adpage/ColorToHtml.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // tessaly's windows on the real desktop: Qt's own colour dialog and message box, closed from a
 // timer as a user would close them, and the real clipboard.
-#include "DesignerWindows.h"
+#include "adpage/DesignerWindows.h"
 
-#include "ColorSwatch.h"
-#include "QtDesktop.h"
-#include "SkyButton.h"
+#include "adpage/ColorSwatch.h"
+#include "adpage/SkyButton.h"
+#include "platform/QtDesktop.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 // The main window "Velmora": start-up, the links list, the colour swatches, "Browse", the keyboard
 // order and "Exit".
-#include "DesignerTestSupport.h"
+#include "tests/adpage/DesignerTestSupport.h"
 
-#include "ColorSwatch.h"
-#include "SkyButton.h"
+#include "adpage/ColorSwatch.h"
+#include "adpage/SkyButton.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DesignerWindows.h"
-#include "FakeDesktop.h"
+#include "adpage/DesignerWindows.h"
+#include "tests/fakes/FakeDesktop.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "TemplateFill.h"
-#include "LiteralFill.h"
+#include "adpage/TemplateFill.h"
+#include "tests/adpage/LiteralFill.h"
 
 #include <gtest/gtest.h>
 

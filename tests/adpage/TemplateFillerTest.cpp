@@ -1,5 +1,5 @@
-#include "TemplateFiller.h"
-#include "Error.h"
+#include "adpage/TemplateFiller.h"
+#include "platform/Error.h"
 
 #include <QDir>
 #include <QFile>

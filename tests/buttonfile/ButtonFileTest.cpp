@@ -1,6 +1,6 @@
-#include "CartFile.h"
-#include "SingleItemFile.h"
-#include "SubscriptionFile.h"
+#include "buttonfile/CartFile.h"
+#include "buttonfile/SingleItemFile.h"
+#include "buttonfile/SubscriptionFile.h"
 
 #include <gtest/gtest.h>
 

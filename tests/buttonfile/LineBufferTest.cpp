@@ -1,4 +1,4 @@
-#include "LineBuffer.h"
+#include "buttonfile/LineBuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "CartMarkup.h"
-#include "MarkupTestSupport.h"
+#include "buttons/CartMarkup.h"
+#include "tests/buttons/MarkupTestSupport.h"
 
 #include <gtest/gtest.h>
 

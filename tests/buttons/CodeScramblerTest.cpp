@@ -1,4 +1,4 @@
-#include "CodeScrambler.h"
+#include "buttons/CodeScrambler.h"
 
 #include <gtest/gtest.h>
 

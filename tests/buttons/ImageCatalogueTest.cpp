@@ -1,4 +1,4 @@
-#include "ImageCatalogue.h"
+#include "buttons/ImageCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,14 @@ using namespace buttons;
 TEST(ImageCatalogue, ButtonFileCodesFollowTheOnScreenOrder)
 {
     // The code of a choice is its index plus one; the own image takes each page's last code.
-    struct Case { ImageCatalogue catalogue; std::size_t size; const char* first; const char* sixth; const char* own; };
+    struct Case
+    {
+        ImageCatalogue catalogue;
+        std::size_t size;
+        const char* first;
+        const char* sixth;
+        const char* own;
+    };
     const Case cases[] = {
         {singleItemImages(), 9, "RadioButton1", "RadioButton6", "RadioButton9"},
         {subscriptionImages(), 11, "RadioButton11", "RadioButton18", "RadioButton10"},
@@ -27,9 +34,9 @@ TEST(ImageCatalogue, ButtonFileCodesFollowTheOnScreenOrder)
 TEST(ImageCatalogue, AddressIsBasePlusPathOrTheOwnUrlAlone)
 {
     EXPECT_EQ(imageAddress(singleItemImages(), {"RadioButton5"}, "own", "http://h"),
-              "http://h/images/x-click-but9.gif");
+        "http://h/images/x-click-but9.gif");
     EXPECT_EQ(imageAddress(subscriptionImages(), {"RadioButton16"}, "own", "http://h"),
-              "http://h/images/x-click-but24.gif");
+        "http://h/images/x-click-but24.gif");
     EXPECT_EQ(imageAddress(cartImages(), {"RadioButton23"}, " my.gif ", "http://h"), " my.gif ");
     EXPECT_EQ(imageAddress(cartImages(), {"RadioButton1"}, "own", "http://h"), "");
 }

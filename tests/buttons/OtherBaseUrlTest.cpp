@@ -1,8 +1,8 @@
 // Built against a settings header configured with another service address: the builders and
 // links, called without an address, must use the one the build was configured with.
-#include "CartMarkup.h"
-#include "SingleItemMarkup.h"
-#include "SubscriptionMarkup.h"
+#include "buttons/CartMarkup.h"
+#include "buttons/SingleItemMarkup.h"
+#include "buttons/SubscriptionMarkup.h"
 
 #include <Settings.h>
 

@@ -1,10 +1,10 @@
 // Writes markups and their scrambled scripts into a folder, for ScrambledScriptCheck.js to run
 // in Node.js: case_N.markup holds the raw bytes, case_N.script the scrambler's output. One
 // scrambler serves all cases, as in the program, so later cases use continued fillers.
-#include "CartMarkup.h"
-#include "CodeScrambler.h"
-#include "SingleItemMarkup.h"
-#include "SubscriptionMarkup.h"
+#include "buttons/CartMarkup.h"
+#include "buttons/CodeScrambler.h"
+#include "buttons/SingleItemMarkup.h"
+#include "buttons/SubscriptionMarkup.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,5 @@
-#include "SingleItemMarkup.h"
-#include "MarkupTestSupport.h"
+#include "buttons/SingleItemMarkup.h"
+#include "tests/buttons/MarkupTestSupport.h"
 
 #include <gtest/gtest.h>
 

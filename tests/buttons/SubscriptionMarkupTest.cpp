@@ -1,6 +1,6 @@
-#include "SubscriptionMarkup.h"
-#include "MarkupTestSupport.h"
-#include "PeriodUnitCode.h"
+#include "buttons/SubscriptionMarkup.h"
+#include "buttons/PeriodUnitCode.h"
+#include "tests/buttons/MarkupTestSupport.h"
 
 #include <gtest/gtest.h>
 

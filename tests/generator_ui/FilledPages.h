@@ -4,9 +4,9 @@
 // the start-up record, with characters that must survive the trip through the controls and
 // the files unchanged: quotes, angle brackets, blanks at the ends and 8-bit letters.
 
-#include "CartPage.h"
-#include "SingleItemPage.h"
-#include "SubscriptionPage.h"
+#include "buttons/CartPage.h"
+#include "buttons/SingleItemPage.h"
+#include "buttons/SubscriptionPage.h"
 
 namespace filled {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FakeDesktop.h"
-#include "GeneratorWindows.h"
+#include "generator_ui/GeneratorWindows.h"
+#include "tests/fakes/FakeDesktop.h"
 
 #include <QTemporaryDir>
 

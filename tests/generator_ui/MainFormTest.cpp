@@ -1,8 +1,8 @@
-#include "GeneratorWindowsFixture.h"
+#include "tests/generator_ui/GeneratorWindowsFixture.h"
 
-#include "CodeScrambler.h"
-#include "SingleItemMarkup.h"
-#include "Text.h"
+#include "buttons/CodeScrambler.h"
+#include "buttons/SingleItemMarkup.h"
+#include "platform/Text.h"
 
 #include <Settings.h>
 

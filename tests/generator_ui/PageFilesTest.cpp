@@ -1,12 +1,12 @@
 // Save and Load on the three pages, through real files in a temporary folder, with the scripted
 // desktop answering the dialogs.
 
-#include "FilledPages.h"
-#include "GeneratorWindowsFixture.h"
+#include "tests/generator_ui/FilledPages.h"
+#include "tests/generator_ui/GeneratorWindowsFixture.h"
 
-#include "CartFile.h"
-#include "SingleItemFile.h"
-#include "SubscriptionFile.h"
+#include "buttonfile/CartFile.h"
+#include "buttonfile/SingleItemFile.h"
+#include "buttonfile/SubscriptionFile.h"
 
 #include <QComboBox>
 #include <QDir>

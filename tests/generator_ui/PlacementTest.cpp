@@ -1,7 +1,7 @@
-#include "GeneratorWindowsFixture.h"
+#include "tests/generator_ui/GeneratorWindowsFixture.h"
 
-#include "Placement.h"
-#include "WindowPlacement.h"
+#include "generator_ui/WindowPlacement.h"
+#include "platform/Placement.h"
 
 #include <QWidget>
 

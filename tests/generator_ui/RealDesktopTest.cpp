@@ -1,10 +1,10 @@
 // The windows with the real QtDesktop: modal showings run their own event loop and are ended
 // from a timer, as a user's click would end them.
 
-#include "GeneratorWindows.h"
-#include "QtDesktop.h"
-#include "SingleItemMarkup.h"
-#include "Text.h"
+#include "buttons/SingleItemMarkup.h"
+#include "generator_ui/GeneratorWindows.h"
+#include "platform/QtDesktop.h"
+#include "platform/Text.h"
 
 #include <QApplication>
 #include <QClipboard>

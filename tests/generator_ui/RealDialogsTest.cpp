@@ -1,8 +1,8 @@
 // Save, Load and the links with the real QtDesktop: the real file dialogs, message box and input
 // box, answered from a timer as a user would answer them.
 
-#include "GeneratorWindows.h"
-#include "QtDesktop.h"
+#include "generator_ui/GeneratorWindows.h"
+#include "platform/QtDesktop.h"
 
 #include <Settings.h>
 

@@ -1,7 +1,7 @@
-#include "GeneratorWindowsFixture.h"
+#include "tests/generator_ui/GeneratorWindowsFixture.h"
 
-#include "Files.h"
-#include "Text.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 // The pages "Subscription Generator" and "Shopping Cart": their controls at start-up and after
 // Clear, Make Button and Enter, the two links, and page switching.
 
-#include "FilledPages.h"
-#include "GeneratorWindowsFixture.h"
+#include "tests/generator_ui/FilledPages.h"
+#include "tests/generator_ui/GeneratorWindowsFixture.h"
 
-#include "CartMarkup.h"
-#include "CodeScrambler.h"
-#include "SubscriptionMarkup.h"
-#include "Text.h"
+#include "buttons/CartMarkup.h"
+#include "buttons/CodeScrambler.h"
+#include "buttons/SubscriptionMarkup.h"
+#include "platform/Text.h"
 
 #include <Settings.h>
 

@@ -1,9 +1,9 @@
 // The test page that "Test" writes for an encrypted button, loaded by a real browser: headless
 // Chromium runs the page's script and must put the span-wrapped form into the page.
 
-#include "GeneratorWindowsFixture.h"
+#include "tests/generator_ui/GeneratorWindowsFixture.h"
 
-#include "SingleItemMarkup.h"
+#include "buttons/SingleItemMarkup.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "Files.h"
-#include "Error.h"
+#include "platform/Files.h"
+#include "platform/Error.h"
 
 #include <QDir>
 #include <QFile>

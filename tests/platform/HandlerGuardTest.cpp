@@ -1,5 +1,5 @@
-#include "HandlerGuard.h"
-#include "FakeDesktop.h"
+#include "platform/HandlerGuard.h"
+#include "tests/fakes/FakeDesktop.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "PrivateFolder.h"
-#include "Error.h"
+#include "platform/PrivateFolder.h"
+#include "platform/Error.h"
 
 #include <QDir>
 #include <QFile>
