@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+namespace generator_ui {
+
 QString applicationTitleFor(const QString& programPath)
 {
     const QString name = QFileInfo(programPath).completeBaseName();
@@ -9,3 +11,5 @@ QString applicationTitleFor(const QString& programPath)
         return name;
     return name.left(1).toUpper() + name.mid(1).toLower();
 }
+
+} // namespace generator_ui

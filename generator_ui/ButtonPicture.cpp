@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace generator_ui {
+
 namespace {
 
 // Captions are drawn as outlines of the font at one reference size, scaled to fit: every picture
@@ -136,3 +138,5 @@ void ButtonPictureLabel::showEvent(QShowEvent* event)
     }
     QLabel::showEvent(event);
 }
+
+} // namespace generator_ui

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+namespace generator_ui {
+
 // The look of one order-button picture: the face colours and the caption, whose lines are
 // separated by "\n" (the first line is the large one).
 struct ButtonPictureStyle
@@ -39,3 +41,5 @@ private:
     ButtonPictureStyle style_;
     bool drawn_ = false;
 };
+
+} // namespace generator_ui

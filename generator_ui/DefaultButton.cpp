@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+namespace generator_ui {
+
 namespace {
 
 bool isPlainEnter(const QEvent* event)
@@ -69,3 +71,5 @@ void pressOnEnter(QAbstractButton* button)
 {
     button->installEventFilter(new EnterClicks(button, nullptr));
 }
+
+} // namespace generator_ui

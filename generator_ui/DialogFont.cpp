@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace generator_ui {
+
 QFont dialogFont()
 {
     // The windows are laid out for a narrow 8-point dialog font, in which the main window's three
@@ -36,3 +38,5 @@ void setUpDialogWindow(QWidget* window, int clientWidth, int clientHeight)
     window->setAutoFillBackground(true);
     window->setFixedSize(clientWidth, clientHeight);
 }
+
+} // namespace generator_ui

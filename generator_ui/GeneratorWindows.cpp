@@ -1,12 +1,16 @@
 #include "generator_ui/GeneratorWindows.h"
 
+#include "generator_ui/SingleItemTab.h"
+
 #include <QTabWidget>
 
+namespace generator_ui {
+
 GeneratorWindows::GeneratorWindows(platform::Desktop& desktop)
-    : mainForm(desktop, resultForm, helpForm, form2) // keeps references, uses them only later
-    , resultForm(desktop)
+    : resultForm(desktop)
     , helpForm(desktop)
     , form2(desktop)
+    , mainForm(desktop, resultForm, helpForm, form2)
 { }
 
 void GeneratorWindows::showMainWindow()
@@ -14,3 +18,5 @@ void GeneratorWindows::showMainWindow()
     mainForm.PageControl1->setCurrentWidget(mainForm.TabSheet1);
     mainForm.show();
 }
+
+} // namespace generator_ui

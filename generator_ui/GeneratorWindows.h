@@ -1,18 +1,20 @@
 #pragma once
 
-#include "generator_ui/Form2.h"
 #include "generator_ui/HelpForm.h"
 #include "generator_ui/MainForm.h"
+#include "generator_ui/PromotionForm.h"
 #include "generator_ui/ResultForm.h"
 
 namespace platform {
 class Desktop;
 }
 
-// The program's windows, created hidden in the order of start-up: the main window first (it is
-// handed the others, which it only keeps), then the result, help and promotional windows. Each
-// places itself centred on the primary screen as it is created. They live as long as this
-// object; closing a secondary window only hides it.
+namespace generator_ui {
+
+// The program's windows, each created hidden and centred on the primary screen. The result, help
+// and promotional windows are made first, so that the main window is handed only windows that
+// already exist; every window stays hidden until the main window is shown, so the order is not
+// seen. They live as long as this object; closing a secondary window only hides it.
 class GeneratorWindows
 {
 public:
@@ -21,8 +23,11 @@ public:
     // Shows the main window with the page "Single Item Generator" in front.
     void showMainWindow();
 
-    TMainForm mainForm;
+    // Declared in the order of construction: a window comes after those it is handed.
     TResultForm resultForm;
     THelpForm helpForm;
     TForm2 form2;
+    TMainForm mainForm;
 };
+
+} // namespace generator_ui

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTextEdit>
 
+namespace generator_ui {
+
 namespace {
 
 // Lines of at most 96 characters; paragraphs are separated by one empty line.
@@ -106,3 +108,5 @@ void THelpForm::keyPressEvent(QKeyEvent* event)
     }
     QDialog::keyPressEvent(event);
 }
+
+} // namespace generator_ui

@@ -9,6 +9,8 @@ namespace platform {
 class Desktop;
 }
 
+namespace generator_ui {
+
 // The help window: a fixed text on how to use the program, shown modally by "Help".
 class THelpForm : public QDialog
 {
@@ -32,3 +34,5 @@ protected:
 private:
     platform::Desktop& desktop_;
 };
+
+} // namespace generator_ui

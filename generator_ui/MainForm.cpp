@@ -1,24 +1,33 @@
 #include "generator_ui/MainForm.h"
 
 #include "generator_ui/ButtonPicture.h"
+#include "generator_ui/CartTab.h"
 #include "generator_ui/DefaultButton.h"
 #include "generator_ui/DialogFont.h"
-#include "generator_ui/Form2.h"
 #include "generator_ui/HelpForm.h"
 #include "generator_ui/PageStyle.h"
+#include "generator_ui/PromotionForm.h"
 #include "generator_ui/ResultForm.h"
+#include "generator_ui/SingleItemTab.h"
+#include "generator_ui/SubscriptionTab.h"
 #include "generator_ui/WindowPlacement.h"
-#include "platform/HandlerGuard.h"
-#include "platform/Text.h"
 
 #include "platform/Desktop.h"
+#include "platform/HandlerGuard.h"
+#include "platform/Text.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+
+namespace generator_ui {
+namespace {
+
+const QString DefaultSuffix = QStringLiteral("cvn");
+
+} // namespace
 
 TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpForm& helpForm,
     TForm2& form2, QWidget* parent)
@@ -42,19 +51,13 @@ TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpF
     PageControl1->tabBar()->setUsesScrollButtons(false);
     PageControl1->tabBar()->setStyle(pageStyle());
 
-    const auto addPage = [this](const char* name, const char* caption) {
-        auto* page = new QWidget;
-        page->setObjectName(QString::fromLatin1(name));
-        PageControl1->addTab(page, QString::fromLatin1(caption));
-        return page;
-    };
-    TabSheet1 = addPage("TabSheet1", "Single Item Generator");
-    TabSheet2 = addPage("TabSheet2", "Subscription Generator");
-    TabSheet3 = addPage("TabSheet3", "Shopping Cart");
-
-    buildSingleItemPage();
-    buildSubscriptionPage();
-    buildCartPage();
+    PageServices& services = *this;
+    TabSheet1 = new SingleItemTab(services);
+    TabSheet2 = new SubscriptionTab(services);
+    TabSheet3 = new CartTab(services);
+    PageControl1->addTab(TabSheet1, QStringLiteral("Single Item Generator"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Subscription Generator"));
+    PageControl1->addTab(TabSheet3, QStringLiteral("Shopping Cart"));
 
     // The window-wide buttons stand over the right end of the tab row, above the page control.
     const auto addWindowButton = [this](const char* name, const char* caption, int left) {
@@ -81,6 +84,31 @@ void TMainForm::FormCreate()
     placeCentredOnce(this, desktop_.primaryScreenSize());
 }
 
+platform::Desktop& TMainForm::desktop()
+{
+    return desktop_;
+}
+
+std::optional<QString> TMainForm::askSavePath()
+{
+    const platform::FileDialogOptions options{{},
+        QStringLiteral("Corvane Generator Files (*.cvn *.qvn)"), DefaultSuffix, saveDialogPath_};
+    std::optional<QString> path = desktop_.saveFileName(this, options);
+    if (path)
+        saveDialogPath_ = *path;
+    return path;
+}
+
+std::optional<QString> TMainForm::askOpenPath()
+{
+    const platform::FileDialogOptions options{{},
+        QStringLiteral("Quorvin Generator Files (*.cvn *.qvn)"), DefaultSuffix, openDialogPath_};
+    std::optional<QString> path = desktop_.openFileName(this, options);
+    if (path)
+        openDialogPath_ = *path;
+    return path;
+}
+
 void TMainForm::showResult(const std::string& markup, bool encrypt)
 {
     const std::string finalText = encrypt ? scrambler_.scramble(markup) : markup;
@@ -88,23 +116,9 @@ void TMainForm::showResult(const std::string& markup, bool encrypt)
     desktop_.showModal(&resultForm_);
 }
 
-buttons::ImageChoice TMainForm::selectedImage(buttons::ImageCatalogue catalogue) const
+void TMainForm::offerResaleRights()
 {
-    for (const buttons::ImageEntry& entry : catalogue) {
-        const QString name = QString::fromLatin1(entry.control.data(), entry.control.size());
-        const auto* radio = findChild<QRadioButton*>(name);
-        if (radio && radio->isChecked())
-            return buttons::ImageChoice{std::string(entry.control)};
-    }
-    return buttons::ImageChoice{};
-}
-
-void TMainForm::selectImage(const buttons::ImageChoice& choice)
-{
-    if (choice.control.empty())
-        return; // an empty name would match any radio button
-    if (auto* radio = findChild<QRadioButton*>(QString::fromStdString(choice.control)))
-        radio->setChecked(true); // the group's other choices are cleared by their shared parent
+    Button13Click();
 }
 
 void TMainForm::Button3Click()
@@ -131,3 +145,5 @@ void TMainForm::closeEvent(QCloseEvent* event)
     event->accept();
     QCoreApplication::quit();
 }
+
+} // namespace generator_ui

@@ -1,37 +1,35 @@
 #pragma once
 
-#include "generator_ui/CartControls.h"
-#include "generator_ui/SingleItemControls.h"
-#include "generator_ui/SubscriptionControls.h"
+#include "generator_ui/PageServices.h"
 
-#include "buttons/CartPage.h"
 #include "buttons/CodeScrambler.h"
-#include "buttons/ImageCatalogue.h"
-#include "buttons/SingleItemPage.h"
-#include "buttons/SubscriptionPage.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 class QPushButton;
 class QTabWidget;
-class TForm2;
-class THelpForm;
-class TResultForm;
 
 namespace platform {
 class Desktop;
 }
 
+namespace generator_ui {
+
+class CartTab;
+class SingleItemTab;
+class SubscriptionTab;
+class TForm2;
+class THelpForm;
+class TResultForm;
+
 // The main generator window: three pages, one per kind of order button, and the window-wide
-// "Help" and "Exit" buttons. The controls of each page are public fields, named as on the page;
-// the pages' records are read from them when a command needs one.
-class TMainForm : public QWidget,
-                  public SingleItemControls,
-                  public SubscriptionControls,
-                  public CartControls
+// "Help" and "Exit" buttons. The pages are tab classes that own their controls and commands; the
+// window gives them what they share (PageServices).
+class TMainForm : public QWidget, private PageServices
 {
     Q_OBJECT
 
@@ -40,19 +38,11 @@ public:
         TForm2& form2, QWidget* parent = nullptr);
 
     QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr;   // "Single Item Generator"
-    QWidget* TabSheet2 = nullptr;   // "Subscription Generator"
-    QWidget* TabSheet3 = nullptr;   // "Shopping Cart"
-    QPushButton* Button3 = nullptr; // "Help"
-    QPushButton* Button4 = nullptr; // "Exit"
-
-    // Reading a page builds its record from the controls as they stand; writing sets them.
-    buttons::SingleItemPage readSingleItemPage() const;
-    void writeSingleItemPage(const buttons::SingleItemPage& page);
-    buttons::SubscriptionPage readSubscriptionPage() const;
-    void writeSubscriptionPage(const buttons::SubscriptionPage& page);
-    buttons::CartPage readCartPage() const;
-    void writeCartPage(const buttons::CartPage& page);
+    SingleItemTab* TabSheet1 = nullptr;   // "Single Item Generator"
+    SubscriptionTab* TabSheet2 = nullptr; // "Subscription Generator"
+    CartTab* TabSheet3 = nullptr;         // "Shopping Cart"
+    QPushButton* Button3 = nullptr;       // "Help"
+    QPushButton* Button4 = nullptr;       // "Exit"
 
     // The window's own commands.
     void FormCreate();
@@ -60,43 +50,17 @@ public:
     void Button4Click();  // "Exit"
     void Button13Click(); // "Get Resale Rights!", on the first two pages
 
-    // "Single Item Generator".
-    void MakeButtonClick();
-    void ClearButtonClick();
-    void SaveButtonClick();
-    void LoadButtonClick();
-
-    // "Subscription Generator".
-    void Button1Click();  // "Save"
-    void Button2Click();  // "Load"
-    void Button5Click();  // "Make Button"
-    void Button6Click();  // "Clear"
-    void Button11Click(); // "Cancel Subscription"
-
-    // "Shopping Cart".
-    void Button7Click();  // "Save"
-    void Button8Click();  // "Load"
-    void Button9Click();  // "Make Button"
-    void Button10Click(); // "Clear Form"
-    void Button12Click(); // "View Cart"
-
 protected:
     // Closing the main window, by "Exit" or its close box, ends the program.
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildSingleItemPage();
-    void buildSubscriptionPage();
-    void buildCartPage();
-
-    // Scrambles the markup when asked to, puts the final text into the result window's code box
-    // and shows that window modally; returns when it is closed.
-    void showResult(const std::string& markup, bool encrypt);
-
-    // The selected choice of a page's "Website Button" group, tested in catalogue order, and the
-    // selection of a choice by its control name (which deselects the others of its group).
-    buttons::ImageChoice selectedImage(buttons::ImageCatalogue catalogue) const;
-    void selectImage(const buttons::ImageChoice& choice);
+    // What the pages share.
+    platform::Desktop& desktop() override;
+    std::optional<QString> askSavePath() override;
+    std::optional<QString> askOpenPath() override;
+    void showResult(const std::string& markup, bool encrypt) override;
+    void offerResaleRights() override;
 
     platform::Desktop& desktop_;
     TResultForm& resultForm_;
@@ -107,3 +71,5 @@ private:
     QString saveDialogPath_;           // the path last chosen in the save dialog
     QString openDialogPath_;           // the path last chosen in the open dialog
 };
+
+} // namespace generator_ui

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace generator_ui {
+
 namespace {
 
 class PageStyle : public QProxyStyle
@@ -58,3 +60,5 @@ QStyle* pageStyle()
     }
     return style;
 }
+
+} // namespace generator_ui

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+namespace generator_ui {
+
 TResultForm::TResultForm(platform::Desktop& desktop, QWidget* parent)
     : QDialog(parent)
     , desktop_(desktop)
@@ -135,3 +137,5 @@ void TResultForm::keyPressEvent(QKeyEvent* event)
     }
     QDialog::keyPressEvent(event);
 }
+
+} // namespace generator_ui

@@ -11,6 +11,8 @@ namespace platform {
 class Desktop;
 }
 
+namespace generator_ui {
+
 // The result window: shows the final code of a "Make Button" press, copies it to the clipboard
 // or opens it as a test page in the browser. Shown modally; closing it only hides it.
 class TResultForm : public QDialog
@@ -46,3 +48,5 @@ protected:
 private:
     platform::Desktop& desktop_;
 };
+
+} // namespace generator_ui

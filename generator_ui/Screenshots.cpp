@@ -5,6 +5,7 @@
 #include "buttons/SingleItemMarkup.h"
 #include "generator_ui/ApplicationTitle.h"
 #include "generator_ui/GeneratorWindows.h"
+#include "generator_ui/SingleItemTab.h"
 #include "platform/QtDesktop.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ int main(int argc, char* argv[])
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     platform::QtDesktop desktop(QStringLiteral("Quorvin"));
-    GeneratorWindows windows(desktop);
+    generator_ui::GeneratorWindows windows(desktop);
     windows.showMainWindow();
 
     bool ok = true;
@@ -56,12 +57,12 @@ int main(int argc, char* argv[])
     windows.mainForm.PageControl1->setCurrentIndex(0);
 
     // A filled-in button's code in the result window, shown without blocking for the picture.
-    windows.mainForm.Email->setText(QStringLiteral("sales@example.com"));
-    windows.mainForm.Name->setText(QStringLiteral("Garden Gnome"));
-    windows.mainForm.Number->setText(QStringLiteral("GN-12"));
-    windows.mainForm.Price->setText(QStringLiteral("19.95"));
+    windows.mainForm.TabSheet1->Email->setText(QStringLiteral("sales@example.com"));
+    windows.mainForm.TabSheet1->Name->setText(QStringLiteral("Garden Gnome"));
+    windows.mainForm.TabSheet1->Number->setText(QStringLiteral("GN-12"));
+    windows.mainForm.TabSheet1->Price->setText(QStringLiteral("19.95"));
     windows.resultForm.setCodeText(QString::fromStdString(
-        buttons::BuildSingleItemMarkup(windows.mainForm.readSingleItemPage())));
+        buttons::BuildSingleItemMarkup(windows.mainForm.TabSheet1->readPage())));
     windows.resultForm.show();
     QApplication::processEvents();
     ok = save(windows.resultForm, folder, QStringLiteral("result")) && ok;

@@ -14,10 +14,11 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // The title is not set by the program: like the toolkit's default it is the program file's
     // name. It only captions the program's message boxes; window captions stay as they are.
-    platform::QtDesktop desktop(applicationTitleFor(QCoreApplication::applicationFilePath()));
-    QApplication::setWindowIcon(drawProgramIcon());
+    platform::QtDesktop desktop(
+        generator_ui::applicationTitleFor(QCoreApplication::applicationFilePath()));
+    QApplication::setWindowIcon(generator_ui::drawProgramIcon());
 
-    GeneratorWindows windows(desktop);
+    generator_ui::GeneratorWindows windows(desktop);
     platform::exitAfterFirstFrameIfAsked(windows.mainForm);
     windows.showMainWindow();
     return QApplication::exec();

@@ -32,13 +32,13 @@ void runGuarded(Desktop& desktop, QWidget* window, Handler&& handler) noexcept
     }
 }
 
-// Binds a button's click to a window's handler, run guarded.
-template<class Window>
-void connectClick(
-    QAbstractButton* button, Desktop& desktop, Window* window, void (Window::*handler)())
+// Binds a button's click to a handler of a window or of a page inside one, run guarded. The
+// error box belongs to the top-level window.
+template<class Owner>
+void connectClick(QAbstractButton* button, Desktop& desktop, Owner* owner, void (Owner::*handler)())
 {
-    QObject::connect(button, &QAbstractButton::clicked, window, [&desktop, window, handler] {
-        runGuarded(desktop, window, [window, handler] { (window->*handler)(); });
+    QObject::connect(button, &QAbstractButton::clicked, owner, [&desktop, owner, handler] {
+        runGuarded(desktop, owner->window(), [owner, handler] { (owner->*handler)(); });
     });
 }
 

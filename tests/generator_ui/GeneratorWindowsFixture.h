@@ -1,6 +1,9 @@
 #pragma once
 
+#include "generator_ui/CartTab.h"
 #include "generator_ui/GeneratorWindows.h"
+#include "generator_ui/SingleItemTab.h"
+#include "generator_ui/SubscriptionTab.h"
 #include "tests/fakes/FakeDesktop.h"
 
 #include <QTemporaryDir>
@@ -17,14 +20,14 @@ protected:
     GeneratorWindowsTest()
     {
         desktop.tempFolder = tempDir.path() + QLatin1Char('/');
-        windows = std::make_unique<GeneratorWindows>(desktop);
+        windows = std::make_unique<generator_ui::GeneratorWindows>(desktop);
         windows->showMainWindow();
     }
 
-    TMainForm& mainForm() { return windows->mainForm; }
-    TResultForm& resultForm() { return windows->resultForm; }
-    THelpForm& helpForm() { return windows->helpForm; }
-    TForm2& form2() { return windows->form2; }
+    generator_ui::TMainForm& mainForm() { return windows->mainForm; }
+    generator_ui::TResultForm& resultForm() { return windows->resultForm; }
+    generator_ui::THelpForm& helpForm() { return windows->helpForm; }
+    generator_ui::TForm2& form2() { return windows->form2; }
 
     // How many times a window was shown modally, by its object name ("ResultForm").
     int modalShowings(const QString& window) const
@@ -37,5 +40,5 @@ protected:
 
     QTemporaryDir tempDir;
     FakeDesktop desktop;
-    std::unique_ptr<GeneratorWindows> windows;
+    std::unique_ptr<generator_ui::GeneratorWindows> windows;
 };

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace generator_ui;
+
 using buttons::SingleItemPage;
 
 namespace {
@@ -24,19 +26,19 @@ namespace {
 // untouched: quotes, angle brackets, blanks at the ends, and 8-bit letters.
 void fillPage(TMainForm& form)
 {
-    QTest::keyClicks(form.Email, QStringLiteral("sales@example.com"));
-    QTest::keyClicks(form.Name, QStringLiteral(" Caf"));
-    form.Name->insert(QStringLiteral("\u00e9")); // no key of the test keyboard gives it
-    QTest::keyClicks(form.Name, QStringLiteral(" \"Deluxe\" <set> & more "));
-    QTest::keyClicks(form.Number, QStringLiteral("A-17"));
-    QTest::keyClicks(form.Price, QStringLiteral("19.95"));
-    QTest::keyClicks(form.Success, QStringLiteral("http://example.com/thanks"));
-    QTest::keyClicks(form.Cancelled, QStringLiteral("http://example.com/sorry"));
-    QTest::mouseClick(form.RadioButton7, Qt::LeftButton);
-    QTest::mouseClick(form.Shipping, Qt::LeftButton);
-    QTest::mouseClick(form.IncludeNote, Qt::LeftButton);
-    QTest::keyClicks(form.NoteTitle, QStringLiteral("Gift note"));
-    QTest::mouseClick(form.Black, Qt::LeftButton);
+    QTest::keyClicks(form.TabSheet1->Email, QStringLiteral("sales@example.com"));
+    QTest::keyClicks(form.TabSheet1->Name, QStringLiteral(" Caf"));
+    form.TabSheet1->Name->insert(QStringLiteral("\u00e9")); // no key of the test keyboard gives it
+    QTest::keyClicks(form.TabSheet1->Name, QStringLiteral(" \"Deluxe\" <set> & more "));
+    QTest::keyClicks(form.TabSheet1->Number, QStringLiteral("A-17"));
+    QTest::keyClicks(form.TabSheet1->Price, QStringLiteral("19.95"));
+    QTest::keyClicks(form.TabSheet1->Success, QStringLiteral("http://example.com/thanks"));
+    QTest::keyClicks(form.TabSheet1->Cancelled, QStringLiteral("http://example.com/sorry"));
+    QTest::mouseClick(form.TabSheet1->RadioButton7, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet1->Shipping, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet1->IncludeNote, Qt::LeftButton);
+    QTest::keyClicks(form.TabSheet1->NoteTitle, QStringLiteral("Gift note"));
+    QTest::mouseClick(form.TabSheet1->Black, Qt::LeftButton);
 }
 
 SingleItemPage filledPage()
@@ -70,7 +72,7 @@ TEST_F(GeneratorWindowsTest, StartsWithTheSingleItemPageInFrontAndEveryFieldAtIt
     EXPECT_EQ(
         tabs, (QStringList{"Single Item Generator", "Subscription Generator", "Shopping Cart"}));
 
-    EXPECT_EQ(form.readSingleItemPage(), SingleItemPage::startUp());
+    EXPECT_EQ(form.TabSheet1->readPage(), SingleItemPage::startUp());
     for (const QLineEdit* field : form.TabSheet1->findChildren<QLineEdit*>())
         EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
     for (const QCheckBox* box : form.TabSheet1->findChildren<QCheckBox*>())
@@ -87,12 +89,12 @@ TEST_F(GeneratorWindowsTest, StartsWithTheSingleItemPageInFrontAndEveryFieldAtIt
 
     // Tab goes from the e-mail field through the groups, the bottom row, Save and Load.
     QStringList order;
-    QWidget* widget = form.Email;
+    QWidget* widget = form.TabSheet1->Email;
     do {
         if (widget->focusPolicy() & Qt::TabFocus && form.TabSheet1->isAncestorOf(widget))
             order << widget->objectName();
         widget = widget->nextInFocusChain();
-    } while (widget != form.Email);
+    } while (widget != form.TabSheet1->Email);
     EXPECT_EQ(order.join(' '),
         "Email Name Number Price Success Cancelled RadioButton1 RadioButton2 RadioButton3 "
         "RadioButton4 RadioButton5 RadioButton6 RadioButton7 RadioButton8 RadioButton9 OwnURL "
@@ -104,30 +106,30 @@ TEST_F(GeneratorWindowsTest, MakeButtonShowsExactlyTheMarkupOrItsScramblingOfThe
 {
     TMainForm& form = mainForm();
     fillPage(form);
-    ASSERT_EQ(form.readSingleItemPage(), filledPage());
+    ASSERT_EQ(form.TabSheet1->readPage(), filledPage());
     const std::string markup = buttons::BuildSingleItemMarkup(filledPage());
 
     QStringList shown;
     const auto record = [&](QWidget*) { shown << resultForm().codeText(); };
     desktop.whileModal = {record, record, record, record};
 
-    QTest::mouseClick(form.MakeButton, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet1->MakeButton, Qt::LeftButton);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(platform::toAnsi(shown.at(0)), markup);
 
     // A second press shows only its own text, not the first one's with it.
-    form.Name->setText(QStringLiteral("Other"));
+    form.TabSheet1->Name->setText(QStringLiteral("Other"));
     SingleItemPage second = filledPage();
     second.name = "Other";
-    QTest::mouseClick(form.MakeButton, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet1->MakeButton, Qt::LeftButton);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(platform::toAnsi(shown.at(1)), buttons::BuildSingleItemMarkup(second));
 
     // Encrypted: the scrambler's output alone, continuing the run's one filler sequence.
-    QTest::mouseClick(form.Encrypt, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet1->Encrypt, Qt::LeftButton);
     second.encrypt = true;
-    QTest::mouseClick(form.MakeButton, Qt::LeftButton);
-    QTest::mouseClick(form.MakeButton, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet1->MakeButton, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet1->MakeButton, Qt::LeftButton);
     buttons::CodeScrambler fresh;
     const std::string plain = buttons::BuildSingleItemMarkup(second);
     ASSERT_EQ(shown.size(), 4);
@@ -141,7 +143,7 @@ TEST_F(GeneratorWindowsTest, MakeButtonShowsExactlyTheMarkupOrItsScramblingOfThe
 TEST_F(GeneratorWindowsTest, PlainEnterInTheFieldsRunsMakeButtonAndOnAnotherButtonPressesIt)
 {
     TMainForm& form = mainForm();
-    QTest::keyClicks(form.Price, QStringLiteral("5.00"));
+    QTest::keyClicks(form.TabSheet1->Price, QStringLiteral("5.00"));
 
     struct Case
     {
@@ -151,15 +153,15 @@ TEST_F(GeneratorWindowsTest, PlainEnterInTheFieldsRunsMakeButtonAndOnAnotherButt
         int showings; // result windows shown after the key
     };
     const Case cases[] = {
-        {form.Price, Qt::Key_Return, Qt::NoModifier, 1},
-        {form.Price, Qt::Key_Enter, Qt::KeypadModifier, 2},
-        {form.Email, Qt::Key_Return, Qt::NoModifier, 3},
-        {form.Encrypt, Qt::Key_Return, Qt::NoModifier, 4},
-        {form.RadioButton1, Qt::Key_Return, Qt::NoModifier, 5},
-        {form.Price, Qt::Key_Return, Qt::ShiftModifier, 5},
-        {form.Price, Qt::Key_Return, Qt::ControlModifier, 5},
-        {form.Price, Qt::Key_Return, Qt::AltModifier, 5},
-        {form.Price, Qt::Key_Escape, Qt::NoModifier, 5},
+        {form.TabSheet1->Price, Qt::Key_Return, Qt::NoModifier, 1},
+        {form.TabSheet1->Price, Qt::Key_Enter, Qt::KeypadModifier, 2},
+        {form.TabSheet1->Email, Qt::Key_Return, Qt::NoModifier, 3},
+        {form.TabSheet1->Encrypt, Qt::Key_Return, Qt::NoModifier, 4},
+        {form.TabSheet1->RadioButton1, Qt::Key_Return, Qt::NoModifier, 5},
+        {form.TabSheet1->Price, Qt::Key_Return, Qt::ShiftModifier, 5},
+        {form.TabSheet1->Price, Qt::Key_Return, Qt::ControlModifier, 5},
+        {form.TabSheet1->Price, Qt::Key_Return, Qt::AltModifier, 5},
+        {form.TabSheet1->Price, Qt::Key_Escape, Qt::NoModifier, 5},
     };
     for (const Case& c : cases) {
         QTest::keyClick(c.widget, c.key, c.modifiers);
@@ -167,12 +169,12 @@ TEST_F(GeneratorWindowsTest, PlainEnterInTheFieldsRunsMakeButtonAndOnAnotherButt
             << c.widget->objectName().toStdString() << " key " << c.key << " mod " << c.modifiers;
     }
     EXPECT_EQ(platform::toAnsi(resultForm().codeText()),
-        buttons::BuildSingleItemMarkup(form.readSingleItemPage()));
+        buttons::BuildSingleItemMarkup(form.TabSheet1->readPage()));
 
     // Enter with the focus on "Clear" clears the page instead of building a button.
-    QTest::keyClick(form.ClearButton, Qt::Key_Return);
+    QTest::keyClick(form.TabSheet1->ClearButton, Qt::Key_Return);
     EXPECT_EQ(modalShowings("ResultForm"), 5);
-    EXPECT_EQ(form.readSingleItemPage(), SingleItemPage::cleared());
+    EXPECT_EQ(form.TabSheet1->readPage(), SingleItemPage::cleared());
 
     // Escape closes nothing either.
     QTest::keyClick(&form, Qt::Key_Escape);
@@ -182,22 +184,22 @@ TEST_F(GeneratorWindowsTest, PlainEnterInTheFieldsRunsMakeButtonAndOnAnotherButt
 TEST_F(GeneratorWindowsTest, ClearAfterOwnImageAddressAndBlackSelectsTheFirstPresetAndWhite)
 {
     TMainForm& form = mainForm();
-    QTest::mouseClick(form.RadioButton9, Qt::LeftButton);
-    QTest::keyClicks(form.OwnURL, QStringLiteral("http://example.com/my-button.png"));
-    QTest::mouseClick(form.Black, Qt::LeftButton);
-    QTest::keyClicks(form.Name, QStringLiteral("Anything"));
-    ASSERT_TRUE(form.RadioButton9->isChecked());
-    ASSERT_TRUE(form.Black->isChecked());
+    QTest::mouseClick(form.TabSheet1->RadioButton9, Qt::LeftButton);
+    QTest::keyClicks(form.TabSheet1->OwnURL, QStringLiteral("http://example.com/my-button.png"));
+    QTest::mouseClick(form.TabSheet1->Black, Qt::LeftButton);
+    QTest::keyClicks(form.TabSheet1->Name, QStringLiteral("Anything"));
+    ASSERT_TRUE(form.TabSheet1->RadioButton9->isChecked());
+    ASSERT_TRUE(form.TabSheet1->Black->isChecked());
     resultForm().setCodeText(QStringLiteral("earlier code"));
 
-    QTest::mouseClick(form.ClearButton, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet1->ClearButton, Qt::LeftButton);
 
-    EXPECT_TRUE(form.RadioButton1->isChecked());
-    EXPECT_FALSE(form.RadioButton9->isChecked());
-    EXPECT_TRUE(form.OwnURL->text().isEmpty());
-    EXPECT_TRUE(form.White->isChecked());
-    EXPECT_FALSE(form.Black->isChecked());
-    EXPECT_EQ(form.readSingleItemPage(), SingleItemPage::cleared());
+    EXPECT_TRUE(form.TabSheet1->RadioButton1->isChecked());
+    EXPECT_FALSE(form.TabSheet1->RadioButton9->isChecked());
+    EXPECT_TRUE(form.TabSheet1->OwnURL->text().isEmpty());
+    EXPECT_TRUE(form.TabSheet1->White->isChecked());
+    EXPECT_FALSE(form.TabSheet1->Black->isChecked());
+    EXPECT_EQ(form.TabSheet1->readPage(), SingleItemPage::cleared());
     EXPECT_EQ(resultForm().codeText(), "earlier code");
     EXPECT_EQ(modalShowings("ResultForm"), 0);
 }
@@ -223,8 +225,8 @@ TEST_F(GeneratorWindowsTest, HelpIsShownModallyAndClosedByOk)
 
 TEST_F(GeneratorWindowsTest, GetResaleRightsTwiceGivesOneWindowThatOpensTheOffer)
 {
-    QTest::mouseClick(mainForm().Button13, Qt::LeftButton);
-    QTest::mouseClick(mainForm().Button13, Qt::LeftButton);
+    QTest::mouseClick(mainForm().TabSheet1->Button13, Qt::LeftButton);
+    QTest::mouseClick(mainForm().TabSheet1->Button13, Qt::LeftButton);
 
     int open = 0;
     for (const QWidget* window : QApplication::topLevelWidgets())
@@ -244,7 +246,7 @@ TEST_F(GeneratorWindowsTest, GetResaleRightsTwiceGivesOneWindowThatOpensTheOffer
 
 TEST_F(GeneratorWindowsTest, ExitEndsTheProgramWithThePromotionalWindowOpen)
 {
-    QTest::mouseClick(mainForm().Button13, Qt::LeftButton);
+    QTest::mouseClick(mainForm().TabSheet1->Button13, Qt::LeftButton);
     ASSERT_TRUE(form2().isVisible());
 
     QTimer::singleShot(0, [this] { QTest::mouseClick(mainForm().Button4, Qt::LeftButton); });

@@ -17,6 +17,8 @@
 
 #include <string>
 
+using namespace generator_ui;
+
 using buttons::CartPage;
 using buttons::SingleItemPage;
 using buttons::SubscriptionPage;
@@ -35,13 +37,13 @@ struct Pages
 
     static Pages of(const TMainForm& form)
     {
-        return {form.readSingleItemPage(), form.readSubscriptionPage(), form.readCartPage()};
+        return {form.TabSheet1->readPage(), form.TabSheet2->readPage(), form.TabSheet3->readPage()};
     }
     void writeTo(TMainForm& form) const
     {
-        form.writeSingleItemPage(single);
-        form.writeSubscriptionPage(subscription);
-        form.writeCartPage(cart);
+        form.TabSheet1->writePage(single);
+        form.TabSheet2->writePage(subscription);
+        form.TabSheet3->writePage(cart);
     }
     friend bool operator==(const Pages&, const Pages&) = default;
 };
@@ -59,21 +61,27 @@ Pages pagesB()
 struct PageUnderTest
 {
     const char* name;
-    QWidget* TMainForm::*tab;
-    QPushButton* TMainForm::*save;
-    QPushButton* TMainForm::*load;
+    QWidget* (*tab)(TMainForm&);
+    QPushButton* (*save)(TMainForm&);
+    QPushButton* (*load)(TMainForm&);
     std::string (*fileOf)(const Pages&);          // the bytes of the page's file for its record
     void (*take)(Pages& into, const Pages& from); // copies this page's record
 };
 
 const PageUnderTest pages[] = {
-    {"single item", &TMainForm::TabSheet1, &TMainForm::SaveButton, &TMainForm::LoadButton,
+    {"single item", [](TMainForm& f) -> QWidget* { return f.TabSheet1; },
+        [](TMainForm& f) { return f.TabSheet1->SaveButton; },
+        [](TMainForm& f) { return f.TabSheet1->LoadButton; },
         [](const Pages& p) { return buttonfile::saveSingleItem(p.single); },
         [](Pages& into, const Pages& from) { into.single = from.single; }},
-    {"subscription", &TMainForm::TabSheet2, &TMainForm::Button1, &TMainForm::Button2,
+    {"subscription", [](TMainForm& f) -> QWidget* { return f.TabSheet2; },
+        [](TMainForm& f) { return f.TabSheet2->Button1; },
+        [](TMainForm& f) { return f.TabSheet2->Button2; },
         [](const Pages& p) { return buttonfile::saveSubscription(p.subscription); },
         [](Pages& into, const Pages& from) { into.subscription = from.subscription; }},
-    {"cart", &TMainForm::TabSheet3, &TMainForm::Button7, &TMainForm::Button8,
+    {"cart", [](TMainForm& f) -> QWidget* { return f.TabSheet3; },
+        [](TMainForm& f) { return f.TabSheet3->Button7; },
+        [](TMainForm& f) { return f.TabSheet3->Button8; },
         [](const Pages& p) { return buttonfile::saveCart(p.cart); },
         [](Pages& into, const Pages& from) { into.cart = from.cart; }},
 };
@@ -98,10 +106,10 @@ protected:
         ASSERT_EQ(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
     }
 
-    void click(const PageUnderTest& page, QPushButton* TMainForm::*button)
+    void click(const PageUnderTest& page, QPushButton* (*button)(TMainForm&))
     {
-        mainForm().PageControl1->setCurrentWidget(mainForm().*page.tab);
-        QTest::mouseClick(mainForm().*button, Qt::LeftButton);
+        mainForm().PageControl1->setCurrentWidget(page.tab(mainForm()));
+        QTest::mouseClick(button(mainForm()), Qt::LeftButton);
     }
 
     void save(const PageUnderTest& page, std::optional<QString> answer)
@@ -149,7 +157,7 @@ TEST_F(PageFilesTest, SavingEachPageAtStartUpWritesItsFileExactly)
     EXPECT_EQ(bytesOf(path("cart.qvn")), cart);
 
     // After Clear the unit lines are "-1": three bytes more.
-    QTest::mouseClick(mainForm().Button6, Qt::LeftButton);
+    QTest::mouseClick(mainForm().TabSheet2->Button6, Qt::LeftButton);
     save(pages[1], path("cleared.cvn"));
     const std::string cleared = crlf({".subscription", "", "", "", "", "", "-1", "", "", "-1", "",
         "", "-1", "0", "", "1", "", "", "1", "", "0"});
@@ -158,10 +166,12 @@ TEST_F(PageFilesTest, SavingEachPageAtStartUpWritesItsFileExactly)
 
     // Each file restores exactly its state of the unit lists.
     load(pages[1], path("subscription.cvn"));
-    for (QComboBox* list : {mainForm().ComboBox1, mainForm().ComboBox2, mainForm().ComboBox3})
+    for (QComboBox* list : {mainForm().TabSheet2->ComboBox1, mainForm().TabSheet2->ComboBox2,
+             mainForm().TabSheet2->ComboBox3})
         EXPECT_EQ(list->currentIndex(), 0);
     load(pages[1], path("cleared.cvn"));
-    for (QComboBox* list : {mainForm().ComboBox1, mainForm().ComboBox2, mainForm().ComboBox3})
+    for (QComboBox* list : {mainForm().TabSheet2->ComboBox1, mainForm().TabSheet2->ComboBox2,
+             mainForm().TabSheet2->ComboBox3})
         EXPECT_EQ(list->currentIndex(), -1);
 
     const auto saves = desktop.callsOf("saveFileName");

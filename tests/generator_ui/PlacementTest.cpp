@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+using namespace generator_ui;
+
 TEST(WindowPlacement, WorkedExampleOfAFramedWindowOnA1024By768Screen)
 {
     // A client area of 499 x 567 in a frame of 4, 24, 4, 4 is 507 x 595 outside.

@@ -2,7 +2,10 @@
 // from a timer, as a user's click would end them.
 
 #include "buttons/SingleItemMarkup.h"
+#include "generator_ui/CartTab.h"
 #include "generator_ui/GeneratorWindows.h"
+#include "generator_ui/SingleItemTab.h"
+#include "generator_ui/SubscriptionTab.h"
 #include "platform/QtDesktop.h"
 #include "platform/Text.h"
 
@@ -14,6 +17,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+using namespace generator_ui;
 
 namespace {
 
@@ -55,9 +60,9 @@ TEST(RealDesktop, HelpAndResultWindowsBlockUntilClosedAndCopyAllReachesTheClipbo
     EXPECT_EQ(helpModal, &windows.helpForm);
     EXPECT_FALSE(windows.helpForm.isVisible());
 
-    QTest::keyClicks(windows.mainForm.Email, QStringLiteral("sales@example.com"));
+    QTest::keyClicks(windows.mainForm.TabSheet1->Email, QStringLiteral("sales@example.com"));
     const std::string markup
-        = buttons::BuildSingleItemMarkup(windows.mainForm.readSingleItemPage());
+        = buttons::BuildSingleItemMarkup(windows.mainForm.TabSheet1->readPage());
     bool resultRan = false;
     QWidget* resultModal = nullptr;
     whenModal(
@@ -67,7 +72,7 @@ TEST(RealDesktop, HelpAndResultWindowsBlockUntilClosedAndCopyAllReachesTheClipbo
             QTest::mouseClick(windows.resultForm.CloseButton, Qt::LeftButton);
         },
         resultRan);
-    QTest::keyClick(windows.mainForm.Price, Qt::Key_Return);
+    QTest::keyClick(windows.mainForm.TabSheet1->Price, Qt::Key_Return);
     EXPECT_TRUE(resultRan);
     EXPECT_EQ(resultModal, &windows.resultForm);
     EXPECT_FALSE(windows.resultForm.isVisible());

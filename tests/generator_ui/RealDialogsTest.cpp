@@ -1,7 +1,10 @@
 // Save, Load and the links with the real QtDesktop: the real file dialogs, message box and input
 // box, answered from a timer as a user would answer them.
 
+#include "generator_ui/CartTab.h"
 #include "generator_ui/GeneratorWindows.h"
+#include "generator_ui/SingleItemTab.h"
+#include "generator_ui/SubscriptionTab.h"
 #include "platform/QtDesktop.h"
 
 #include <Settings.h>
@@ -23,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using namespace generator_ui;
 
 namespace {
 
@@ -98,7 +103,7 @@ TEST(RealDialogs, SaveAddsTheDefaultExtensionLoadOffersTheLastFileAndRefusalsAre
     // A name typed without an extension gets ".cvn".
     FileDialogAnswer save{files.filePath(QStringLiteral("monthly"))};
     save.arm();
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet2->Button1, Qt::LeftButton);
     ASSERT_TRUE(save.shown);
     EXPECT_EQ(save.filters, QStringList{"Corvane Generator Files (*.cvn *.qvn)"});
     const QString saved = files.filePath(QStringLiteral("monthly.cvn"));
@@ -107,7 +112,7 @@ TEST(RealDialogs, SaveAddsTheDefaultExtensionLoadOffersTheLastFileAndRefusalsAre
     // The open dialog opens on nothing chosen yet; loading the subscription file on the cart page
     // is refused in a message box with the program's title, no icon and only an OK button.
     form.PageControl1->setCurrentWidget(form.TabSheet3);
-    form.Edit15->setText(QStringLiteral("kept"));
+    form.TabSheet3->Edit15->setText(QStringLiteral("kept"));
     FileDialogAnswer open{saved};
     open.arm();
     bool messageShown = false;
@@ -121,25 +126,25 @@ TEST(RealDialogs, SaveAddsTheDefaultExtensionLoadOffersTheLastFileAndRefusalsAre
         EXPECT_EQ(box->buttons().size(), 1);
         box->button(QMessageBox::Ok)->click();
     });
-    QTest::mouseClick(form.Button8, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet3->Button8, Qt::LeftButton);
     ASSERT_TRUE(open.shown);
     EXPECT_EQ(open.filters, QStringList{"Quorvin Generator Files (*.cvn *.qvn)"});
     EXPECT_TRUE(messageShown);
-    EXPECT_EQ(form.Edit15->text(), "kept");
+    EXPECT_EQ(form.TabSheet3->Edit15->text(), "kept");
 
     // The next time, each dialog offers the file last chosen in it.
     FileDialogAnswer saveAgain{files.filePath(QStringLiteral("cart.qvn"))};
     saveAgain.arm();
-    QTest::mouseClick(form.Button7, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet3->Button7, Qt::LeftButton);
     EXPECT_EQ(saveAgain.offered, saved);
     EXPECT_TRUE(QFile::exists(files.filePath(QStringLiteral("cart.qvn"))));
     EXPECT_FALSE(QFile::exists(files.filePath(QStringLiteral("cart.qvn.cvn"))));
     FileDialogAnswer openAgain{files.filePath(QStringLiteral("cart.qvn"))};
     openAgain.arm();
-    form.Edit15->setText(QStringLiteral("changed"));
-    QTest::mouseClick(form.Button8, Qt::LeftButton);
+    form.TabSheet3->Edit15->setText(QStringLiteral("changed"));
+    QTest::mouseClick(form.TabSheet3->Button8, Qt::LeftButton);
     EXPECT_EQ(openAgain.offered, saved);
-    EXPECT_EQ(form.Edit15->text(), "kept");
+    EXPECT_EQ(form.TabSheet3->Edit15->text(), "kept");
 }
 
 TEST(RealDialogs, TheLinkStandsSelectedInTheInputBoxAndAnyAnswerChangesNothing)
@@ -149,7 +154,7 @@ TEST(RealDialogs, TheLinkStandsSelectedInTheInputBoxAndAnyAnswerChangesNothing)
     windows.showMainWindow();
     TMainForm& form = windows.mainForm;
     form.PageControl1->setCurrentWidget(form.TabSheet2);
-    form.Edit1->setText(QStringLiteral("club@example.com"));
+    form.TabSheet2->Edit1->setText(QStringLiteral("club@example.com"));
 
     QString caption, prompt, text, selected;
     whenShown<QInputDialog>([&](QInputDialog* box) {
@@ -161,7 +166,7 @@ TEST(RealDialogs, TheLinkStandsSelectedInTheInputBoxAndAnyAnswerChangesNothing)
         QTest::keyClicks(field, QStringLiteral("typed over"));
         box->accept();
     });
-    QTest::mouseClick(form.Button11, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet2->Button11, Qt::LeftButton);
 
     const QString link = QString::fromLatin1(settings::ServiceBaseUrl.data(),
                              qsizetype(settings::ServiceBaseUrl.size()))
@@ -170,6 +175,6 @@ TEST(RealDialogs, TheLinkStandsSelectedInTheInputBoxAndAnyAnswerChangesNothing)
     EXPECT_EQ(prompt, "Send people to this link so they can cancel their subscription:");
     EXPECT_EQ(text, link);
     EXPECT_EQ(selected, link);
-    EXPECT_EQ(form.Edit1->text(), "club@example.com");
-    EXPECT_EQ(form.readSubscriptionPage().email, "club@example.com");
+    EXPECT_EQ(form.TabSheet2->Edit1->text(), "club@example.com");
+    EXPECT_EQ(form.TabSheet2->readPage().email, "club@example.com");
 }

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace generator_ui;
+
 namespace {
 
 // A code text with what a box could change on the way out: no-break spaces, 8-bit letters,
@@ -32,7 +34,7 @@ TEST_F(GeneratorWindowsTest, CopyAllPutsExactlyTheTextOnTheClipboardFocusedAndSe
     TResultForm& result = resultForm();
     result.setCodeText(Code);
     result.show();
-    mainForm().Email->setFocus(); // the focus starts elsewhere
+    mainForm().TabSheet1->Email->setFocus(); // the focus starts elsewhere
 
     QTest::mouseClick(result.Button1, Qt::LeftButton);
 

@@ -24,6 +24,8 @@
 
 #include <functional>
 
+using namespace generator_ui;
+
 using buttons::CartPage;
 using buttons::SubscriptionPage;
 using platform::fromAnsi;
@@ -55,7 +57,7 @@ void expectPageAtRest(const QWidget* page, QStringList checked)
 
 QList<QComboBox*> unitLists(TMainForm& form)
 {
-    return {form.ComboBox1, form.ComboBox2, form.ComboBox3};
+    return {form.TabSheet2->ComboBox1, form.TabSheet2->ComboBox2, form.TabSheet2->ComboBox3};
 }
 
 // The result window's text at each showing, one entry per press.
@@ -78,7 +80,7 @@ struct ShownResults
 TEST_F(GeneratorWindowsTest, SubscriptionPageStartsBlankAndClearSetsNoUnitAndTouchesNothingElse)
 {
     TMainForm& form = mainForm();
-    EXPECT_EQ(form.readSubscriptionPage(), SubscriptionPage::startUp());
+    EXPECT_EQ(form.TabSheet2->readPage(), SubscriptionPage::startUp());
     expectPageAtRest(form.TabSheet2, {"RadioButton11", "RadioButton19"});
     for (QComboBox* list : unitLists(form)) {
         EXPECT_FALSE(list->isEditable()) << list->objectName().toStdString();
@@ -90,49 +92,49 @@ TEST_F(GeneratorWindowsTest, SubscriptionPageStartsBlankAndClearSetsNoUnitAndTou
         EXPECT_EQ(list->currentText(), "");
     }
 
-    form.writeSingleItemPage(filled::singleItemA());
-    form.writeCartPage(filled::cartA());
-    form.writeSubscriptionPage(filled::subscriptionA());
+    form.TabSheet1->writePage(filled::singleItemA());
+    form.TabSheet3->writePage(filled::cartA());
+    form.TabSheet2->writePage(filled::subscriptionA());
     resultForm().setCodeText(QStringLiteral("earlier code"));
     form.PageControl1->setCurrentWidget(form.TabSheet2);
 
-    QTest::mouseClick(form.Button6, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet2->Button6, Qt::LeftButton);
 
-    EXPECT_EQ(form.readSubscriptionPage(), SubscriptionPage::cleared());
+    EXPECT_EQ(form.TabSheet2->readPage(), SubscriptionPage::cleared());
     expectPageAtRest(form.TabSheet2, {"RadioButton11", "RadioButton19"});
     for (QComboBox* list : unitLists(form)) {
         EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
         EXPECT_EQ(list->currentText(), "");
     }
-    EXPECT_EQ(form.readSingleItemPage(), filled::singleItemA());
-    EXPECT_EQ(form.readCartPage(), filled::cartA());
+    EXPECT_EQ(form.TabSheet1->readPage(), filled::singleItemA());
+    EXPECT_EQ(form.TabSheet3->readPage(), filled::cartA());
     EXPECT_EQ(resultForm().codeText(), "earlier code");
     EXPECT_EQ(modalShowings("ResultForm"), 0);
 
     // Clear again from the cleared state: still no unit, nothing else asked.
-    QTest::mouseClick(form.Button6, Qt::LeftButton);
-    EXPECT_EQ(form.readSubscriptionPage(), SubscriptionPage::cleared());
+    QTest::mouseClick(form.TabSheet2->Button6, Qt::LeftButton);
+    EXPECT_EQ(form.TabSheet2->readPage(), SubscriptionPage::cleared());
     EXPECT_TRUE(desktop.calls.empty());
 }
 
 TEST_F(GeneratorWindowsTest, CartPageStartsBlankAndClearFormTouchesNothingElse)
 {
     TMainForm& form = mainForm();
-    EXPECT_EQ(form.readCartPage(), CartPage::startUp());
+    EXPECT_EQ(form.TabSheet3->readPage(), CartPage::startUp());
     expectPageAtRest(form.TabSheet3, {"RadioButton24", "RadioButton32"});
 
-    form.writeSingleItemPage(filled::singleItemA());
-    form.writeSubscriptionPage(filled::subscriptionA());
-    form.writeCartPage(filled::cartA());
+    form.TabSheet1->writePage(filled::singleItemA());
+    form.TabSheet2->writePage(filled::subscriptionA());
+    form.TabSheet3->writePage(filled::cartA());
     resultForm().setCodeText(QStringLiteral("earlier code"));
     form.PageControl1->setCurrentWidget(form.TabSheet3);
 
-    QTest::mouseClick(form.Button10, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet3->Button10, Qt::LeftButton);
 
-    EXPECT_EQ(form.readCartPage(), CartPage::cleared());
+    EXPECT_EQ(form.TabSheet3->readPage(), CartPage::cleared());
     expectPageAtRest(form.TabSheet3, {"RadioButton24", "RadioButton32"});
-    EXPECT_EQ(form.readSingleItemPage(), filled::singleItemA());
-    EXPECT_EQ(form.readSubscriptionPage(), filled::subscriptionA());
+    EXPECT_EQ(form.TabSheet1->readPage(), filled::singleItemA());
+    EXPECT_EQ(form.TabSheet2->readPage(), filled::subscriptionA());
     EXPECT_EQ(resultForm().codeText(), "earlier code");
     EXPECT_TRUE(desktop.calls.empty());
 }
@@ -148,27 +150,27 @@ TEST_F(GeneratorWindowsTest, EachControlOfBothPagesHoldsItsOwnRecordField)
     using S = SubscriptionPage;
     using C = CartPage;
     const TextField texts[] = {
-        {form.Edit1, [](S& s, C&) -> std::string& { return s.email; }},
-        {form.Edit2, [](S& s, C&) -> std::string& { return s.name; }},
-        {form.Edit3, [](S& s, C&) -> std::string& { return s.number; }},
-        {form.Edit5, [](S& s, C&) -> std::string& { return s.success; }},
-        {form.Edit6, [](S& s, C&) -> std::string& { return s.cancelled; }},
-        {form.Edit7, [](S& s, C&) -> std::string& { return s.ownUrl; }},
-        {form.Edit8, [](S& s, C&) -> std::string& { return s.trial1Amount; }},
-        {form.Edit9, [](S& s, C&) -> std::string& { return s.trial1Length; }},
-        {form.Edit10, [](S& s, C&) -> std::string& { return s.trial2Amount; }},
-        {form.Edit11, [](S& s, C&) -> std::string& { return s.trial2Length; }},
-        {form.Edit12, [](S& s, C&) -> std::string& { return s.regularAmount; }},
-        {form.Edit13, [](S& s, C&) -> std::string& { return s.regularLength; }},
-        {form.Edit14, [](S& s, C&) -> std::string& { return s.paymentCount; }},
-        {form.Edit4, [](S&, C& c) -> std::string& { return c.email; }},
-        {form.Edit15, [](S&, C& c) -> std::string& { return c.name; }},
-        {form.Edit16, [](S&, C& c) -> std::string& { return c.number; }},
-        {form.Edit17, [](S&, C& c) -> std::string& { return c.price; }},
-        {form.Edit18, [](S&, C& c) -> std::string& { return c.success; }},
-        {form.Edit19, [](S&, C& c) -> std::string& { return c.cancelled; }},
-        {form.Edit20, [](S&, C& c) -> std::string& { return c.ownUrl; }},
-        {form.Edit21, [](S&, C& c) -> std::string& { return c.noteTitle; }},
+        {form.TabSheet2->Edit1, [](S& s, C&) -> std::string& { return s.email; }},
+        {form.TabSheet2->Edit2, [](S& s, C&) -> std::string& { return s.name; }},
+        {form.TabSheet2->Edit3, [](S& s, C&) -> std::string& { return s.number; }},
+        {form.TabSheet2->Edit5, [](S& s, C&) -> std::string& { return s.success; }},
+        {form.TabSheet2->Edit6, [](S& s, C&) -> std::string& { return s.cancelled; }},
+        {form.TabSheet2->Edit7, [](S& s, C&) -> std::string& { return s.ownUrl; }},
+        {form.TabSheet2->Edit8, [](S& s, C&) -> std::string& { return s.trial1Amount; }},
+        {form.TabSheet2->Edit9, [](S& s, C&) -> std::string& { return s.trial1Length; }},
+        {form.TabSheet2->Edit10, [](S& s, C&) -> std::string& { return s.trial2Amount; }},
+        {form.TabSheet2->Edit11, [](S& s, C&) -> std::string& { return s.trial2Length; }},
+        {form.TabSheet2->Edit12, [](S& s, C&) -> std::string& { return s.regularAmount; }},
+        {form.TabSheet2->Edit13, [](S& s, C&) -> std::string& { return s.regularLength; }},
+        {form.TabSheet2->Edit14, [](S& s, C&) -> std::string& { return s.paymentCount; }},
+        {form.TabSheet3->Edit4, [](S&, C& c) -> std::string& { return c.email; }},
+        {form.TabSheet3->Edit15, [](S&, C& c) -> std::string& { return c.name; }},
+        {form.TabSheet3->Edit16, [](S&, C& c) -> std::string& { return c.number; }},
+        {form.TabSheet3->Edit17, [](S&, C& c) -> std::string& { return c.price; }},
+        {form.TabSheet3->Edit18, [](S&, C& c) -> std::string& { return c.success; }},
+        {form.TabSheet3->Edit19, [](S&, C& c) -> std::string& { return c.cancelled; }},
+        {form.TabSheet3->Edit20, [](S&, C& c) -> std::string& { return c.ownUrl; }},
+        {form.TabSheet3->Edit21, [](S&, C& c) -> std::string& { return c.noteTitle; }},
     };
 
     // Typed into the control, the text reaches its field alone, 8-bit letters included.
@@ -178,8 +180,8 @@ TEST_F(GeneratorWindowsTest, EachControlOfBothPagesHoldsItsOwnRecordField)
         S expectedS = S::startUp();
         C expectedC = C::startUp();
         text.field(expectedS, expectedC) = value;
-        EXPECT_EQ(form.readSubscriptionPage(), expectedS) << value;
-        EXPECT_EQ(form.readCartPage(), expectedC) << value;
+        EXPECT_EQ(form.TabSheet2->readPage(), expectedS) << value;
+        EXPECT_EQ(form.TabSheet3->readPage(), expectedC) << value;
         text.edit->clear();
     }
 
@@ -188,24 +190,24 @@ TEST_F(GeneratorWindowsTest, EachControlOfBothPagesHoldsItsOwnRecordField)
     C c = C::startUp();
     for (const TextField& text : texts)
         text.field(s, c) = text.edit->objectName().toStdString();
-    form.writeSubscriptionPage(s);
-    form.writeCartPage(c);
+    form.TabSheet2->writePage(s);
+    form.TabSheet3->writePage(c);
     for (const TextField& text : texts)
         EXPECT_EQ(text.edit->text(), text.edit->objectName());
 
     // The lists, flags and choices, by their controls, clicked on the page in front.
     form.PageControl1->setCurrentWidget(form.TabSheet2);
-    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
-    QTest::mouseClick(form.RadioButton20, Qt::LeftButton);
-    QTest::mouseClick(form.RadioButton22, Qt::LeftButton);
-    form.ComboBox1->setCurrentIndex(1);
-    form.ComboBox2->setCurrentIndex(2);
-    form.ComboBox3->setCurrentIndex(4);
+    QTest::mouseClick(form.TabSheet2->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet2->RadioButton20, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet2->RadioButton22, Qt::LeftButton);
+    form.TabSheet2->ComboBox1->setCurrentIndex(1);
+    form.TabSheet2->ComboBox2->setCurrentIndex(2);
+    form.TabSheet2->ComboBox3->setCurrentIndex(4);
     form.PageControl1->setCurrentWidget(form.TabSheet3);
-    QTest::mouseClick(form.CheckBox2, Qt::LeftButton);
-    QTest::mouseClick(form.RadioButton33, Qt::LeftButton);
-    QTest::mouseClick(form.RadioButton27, Qt::LeftButton);
-    const S readS = form.readSubscriptionPage();
+    QTest::mouseClick(form.TabSheet3->CheckBox2, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet3->RadioButton33, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet3->RadioButton27, Qt::LeftButton);
+    const S readS = form.TabSheet2->readPage();
     EXPECT_TRUE(readS.stopAfter);
     EXPECT_EQ(readS.background, buttons::Background::Black);
     EXPECT_EQ(readS.image.control, "RadioButton22");
@@ -213,20 +215,20 @@ TEST_F(GeneratorWindowsTest, EachControlOfBothPagesHoldsItsOwnRecordField)
     EXPECT_EQ(readS.trial2Unit, buttons::PeriodUnit::Weeks);
     EXPECT_EQ(readS.regularUnit, buttons::PeriodUnit::Years);
     EXPECT_FALSE(readS.encrypt);
-    const C readC = form.readCartPage();
+    const C readC = form.TabSheet3->readPage();
     EXPECT_TRUE(readC.shipping);
     EXPECT_FALSE(readC.includeNote);
     EXPECT_EQ(readC.background, buttons::Background::Black);
     EXPECT_EQ(readC.image.control, "RadioButton27");
     form.PageControl1->setCurrentWidget(form.TabSheet2);
-    QTest::mouseClick(form.CheckBox4, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet2->CheckBox4, Qt::LeftButton);
     form.PageControl1->setCurrentWidget(form.TabSheet3);
-    QTest::mouseClick(form.CheckBox5, Qt::LeftButton);
-    QTest::mouseClick(form.CheckBox6, Qt::LeftButton);
-    EXPECT_TRUE(form.readSubscriptionPage().encrypt);
-    EXPECT_TRUE(form.readCartPage().includeNote);
-    EXPECT_TRUE(form.readCartPage().encrypt);
-    EXPECT_EQ(form.readSingleItemPage(), buttons::SingleItemPage::startUp());
+    QTest::mouseClick(form.TabSheet3->CheckBox5, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet3->CheckBox6, Qt::LeftButton);
+    EXPECT_TRUE(form.TabSheet2->readPage().encrypt);
+    EXPECT_TRUE(form.TabSheet3->readPage().includeNote);
+    EXPECT_TRUE(form.TabSheet3->readPage().encrypt);
+    EXPECT_EQ(form.TabSheet1->readPage(), buttons::SingleItemPage::startUp());
 }
 
 TEST_F(GeneratorWindowsTest, MakeButtonOnBothPagesShowsExactlyTheBuiltOrScrambledText)
@@ -238,13 +240,13 @@ TEST_F(GeneratorWindowsTest, MakeButtonOnBothPagesShowsExactlyTheBuiltOrScramble
 
     // At start-up and after Clear the two pages give the same plain markup.
     form.PageControl1->setCurrentWidget(form.TabSheet2);
-    QTest::mouseClick(form.Button5, Qt::LeftButton);
-    QTest::mouseClick(form.Button6, Qt::LeftButton);
-    QTest::mouseClick(form.Button5, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet2->Button5, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet2->Button6, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet2->Button5, Qt::LeftButton);
     form.PageControl1->setCurrentWidget(form.TabSheet3);
-    QTest::mouseClick(form.Button9, Qt::LeftButton);
-    QTest::mouseClick(form.Button10, Qt::LeftButton);
-    QTest::mouseClick(form.Button9, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet3->Button9, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet3->Button10, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet3->Button9, Qt::LeftButton);
     ASSERT_EQ(shown.texts.size(), 4);
     const std::string blankSubscription = buttons::BuildSubscriptionMarkup(SubscriptionPage{});
     const std::string blankCart = buttons::BuildCartMarkup(CartPage{});
@@ -258,16 +260,16 @@ TEST_F(GeneratorWindowsTest, MakeButtonOnBothPagesShowsExactlyTheBuiltOrScramble
     subscription.encrypt = false;
     CartPage cart = filled::cartA();
     cart.encrypt = false;
-    form.writeSubscriptionPage(subscription);
-    form.writeCartPage(cart);
+    form.TabSheet2->writePage(subscription);
+    form.TabSheet3->writePage(cart);
     form.PageControl1->setCurrentWidget(form.TabSheet2);
-    QTest::mouseClick(form.Button5, Qt::LeftButton);
-    QTest::mouseClick(form.CheckBox4, Qt::LeftButton);
-    QTest::mouseClick(form.Button5, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet2->Button5, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet2->CheckBox4, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet2->Button5, Qt::LeftButton);
     form.PageControl1->setCurrentWidget(form.TabSheet3);
-    QTest::mouseClick(form.Button9, Qt::LeftButton);
-    QTest::mouseClick(form.CheckBox6, Qt::LeftButton);
-    QTest::mouseClick(form.Button9, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet3->Button9, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet3->CheckBox6, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet3->Button9, Qt::LeftButton);
     ASSERT_EQ(shown.texts.size(), 8);
     EXPECT_EQ(toAnsi(shown.texts[4]), buttons::BuildSubscriptionMarkup(subscription));
     EXPECT_EQ(
@@ -283,9 +285,9 @@ TEST_F(GeneratorWindowsTest, MakeButtonOnBothPagesShowsExactlyTheBuiltOrScramble
 TEST_F(GeneratorWindowsTest, EnterBuildsTheVisiblePagesButtonOnly)
 {
     TMainForm& form = mainForm();
-    form.writeSingleItemPage(filled::singleItemA());
-    form.writeSubscriptionPage(filled::subscriptionA());
-    form.writeCartPage(filled::cartA());
+    form.TabSheet1->writePage(filled::singleItemA());
+    form.TabSheet2->writePage(filled::subscriptionA());
+    form.TabSheet3->writePage(filled::cartA());
     ShownResults shown;
     shown.expect(desktop, resultForm(), 10);
 
@@ -296,16 +298,16 @@ TEST_F(GeneratorWindowsTest, EnterBuildsTheVisiblePagesButtonOnly)
         int showings;    // result windows shown so far, after the key
     };
     const Case cases[] = {
-        {form.TabSheet2, form.Edit12, 1},
-        {form.TabSheet2, form.ComboBox1, 2},
-        {form.TabSheet2, form.CheckBox1, 3},
-        {form.TabSheet2, form.RadioButton21, 4},
-        {form.TabSheet2, form.Edit4, 4},  // a field of the hidden cart page
-        {form.TabSheet2, form.Price, 4},  // and of the hidden single-item page
-        {form.TabSheet3, form.Edit17, 5}, // the cart page in front
-        {form.TabSheet3, form.Edit21, 6},
-        {form.TabSheet3, form.Edit1, 6},
-        {form.TabSheet3, form.ComboBox2, 6},
+        {form.TabSheet2, form.TabSheet2->Edit12, 1},
+        {form.TabSheet2, form.TabSheet2->ComboBox1, 2},
+        {form.TabSheet2, form.TabSheet2->CheckBox1, 3},
+        {form.TabSheet2, form.TabSheet2->RadioButton21, 4},
+        {form.TabSheet2, form.TabSheet3->Edit4, 4},  // a field of the hidden cart page
+        {form.TabSheet2, form.TabSheet1->Price, 4},  // and of the hidden single-item page
+        {form.TabSheet3, form.TabSheet3->Edit17, 5}, // the cart page in front
+        {form.TabSheet3, form.TabSheet3->Edit21, 6},
+        {form.TabSheet3, form.TabSheet2->Edit1, 6},
+        {form.TabSheet3, form.TabSheet2->ComboBox2, 6},
     };
     for (const Case& c : cases) {
         form.PageControl1->setCurrentWidget(c.page);
@@ -328,13 +330,13 @@ TEST_F(GeneratorWindowsTest, EnterBuildsTheVisiblePagesButtonOnly)
     // Enter with the focus on a button presses that button: "Clear Form" clears, "View Cart"
     // shows its link; no result window.
     form.PageControl1->setCurrentWidget(form.TabSheet3);
-    QTest::keyClick(form.Button12, Qt::Key_Return);
+    QTest::keyClick(form.TabSheet3->Button12, Qt::Key_Return);
     EXPECT_EQ(desktop.callsOf("inputBox").size(), 1u);
-    QTest::keyClick(form.Button10, Qt::Key_Return);
-    EXPECT_EQ(form.readCartPage(), CartPage::cleared());
+    QTest::keyClick(form.TabSheet3->Button10, Qt::Key_Return);
+    EXPECT_EQ(form.TabSheet3->readPage(), CartPage::cleared());
     EXPECT_EQ(modalShowings("ResultForm"), 6);
-    EXPECT_EQ(form.readSingleItemPage(), filled::singleItemA());
-    EXPECT_EQ(form.readSubscriptionPage(), filled::subscriptionA());
+    EXPECT_EQ(form.TabSheet1->readPage(), filled::singleItemA());
+    EXPECT_EQ(form.TabSheet2->readPage(), filled::subscriptionA());
 }
 
 TEST_F(GeneratorWindowsTest, CancelSubscriptionAndViewCartShowTheirLinkAndChangeNothing)
@@ -357,32 +359,34 @@ TEST_F(GeneratorWindowsTest, CancelSubscriptionAndViewCartShowTheirLinkAndChange
     const QString cartPrompt
         = QStringLiteral("Send people to this link so they can view their shopping cart:");
     const Case cases[] = {
-        {form.TabSheet2, form.Edit1, form.Button11, QStringLiteral("club@example.com"),
-            QStringLiteral("typed over"),
+        {form.TabSheet2, form.TabSheet2->Edit1, form.TabSheet2->Button11,
+            QStringLiteral("club@example.com"), QStringLiteral("typed over"),
             {cancelCaption, cancelPrompt,
                 fromAnsi(base + "/cgi-bin/webscr?cmd=_subscr-find&alias=club@example.com")}},
-        {form.TabSheet2, form.Edit1, form.Button11, QString(), std::nullopt,
+        {form.TabSheet2, form.TabSheet2->Edit1, form.TabSheet2->Button11, QString(), std::nullopt,
             {cancelCaption, cancelPrompt,
                 fromAnsi(base + "/cgi-bin/webscr?cmd=_subscr-find&alias=")}},
-        {form.TabSheet2, form.Edit1, form.Button11, QStringLiteral(" a b&c "), std::nullopt,
+        {form.TabSheet2, form.TabSheet2->Edit1, form.TabSheet2->Button11, QStringLiteral(" a b&c "),
+            std::nullopt,
             {cancelCaption, cancelPrompt,
                 fromAnsi(base + "/cgi-bin/webscr?cmd=_subscr-find&alias= a b&c ")}},
-        {form.TabSheet3, form.Edit4, form.Button12, QStringLiteral("shop@example.com"),
-            std::nullopt,
+        {form.TabSheet3, form.TabSheet3->Edit4, form.TabSheet3->Button12,
+            QStringLiteral("shop@example.com"), std::nullopt,
             {cartCaption, cartPrompt,
                 fromAnsi(base + "/cgi-bin/webscr?cmd=_cart&display=1&business=shop@example.com")}},
-        {form.TabSheet3, form.Edit4, form.Button12, QString(), QStringLiteral(""),
+        {form.TabSheet3, form.TabSheet3->Edit4, form.TabSheet3->Button12, QString(),
+            QStringLiteral(""),
             {cartCaption, cartPrompt,
                 fromAnsi(base + "/cgi-bin/webscr?cmd=_cart&display=1&business=")}},
     };
     for (const Case& c : cases) {
-        form.writeSingleItemPage(filled::singleItemA());
-        form.writeSubscriptionPage(filled::subscriptionA());
-        form.writeCartPage(filled::cartA());
+        form.TabSheet1->writePage(filled::singleItemA());
+        form.TabSheet2->writePage(filled::subscriptionA());
+        form.TabSheet3->writePage(filled::cartA());
         c.email->setText(c.typed);
-        const auto single = form.readSingleItemPage();
-        const auto subscription = form.readSubscriptionPage();
-        const auto cart = form.readCartPage();
+        const auto single = form.TabSheet1->readPage();
+        const auto subscription = form.TabSheet2->readPage();
+        const auto cart = form.TabSheet3->readPage();
         resultForm().setCodeText(QStringLiteral("earlier code"));
         desktop.calls.clear();
         desktop.inputAnswers = {c.answer};
@@ -394,9 +398,9 @@ TEST_F(GeneratorWindowsTest, CancelSubscriptionAndViewCartShowTheirLinkAndChange
         EXPECT_EQ(desktop.calls[0].what, "inputBox");
         EXPECT_EQ(desktop.calls[0].args, c.expected);
         EXPECT_EQ(desktop.calls[0].parent, &form);
-        EXPECT_EQ(form.readSingleItemPage(), single);
-        EXPECT_EQ(form.readSubscriptionPage(), subscription);
-        EXPECT_EQ(form.readCartPage(), cart);
+        EXPECT_EQ(form.TabSheet1->readPage(), single);
+        EXPECT_EQ(form.TabSheet2->readPage(), subscription);
+        EXPECT_EQ(form.TabSheet3->readPage(), cart);
         EXPECT_EQ(resultForm().codeText(), "earlier code");
         EXPECT_TRUE(desktop.inputAnswers.empty());
     }
@@ -405,24 +409,24 @@ TEST_F(GeneratorWindowsTest, CancelSubscriptionAndViewCartShowTheirLinkAndChange
 TEST_F(GeneratorWindowsTest, SwitchingPagesChangesNoValues)
 {
     TMainForm& form = mainForm();
-    form.writeSingleItemPage(filled::singleItemA());
-    form.writeSubscriptionPage(filled::subscriptionA());
-    form.writeCartPage(filled::cartA());
+    form.TabSheet1->writePage(filled::singleItemA());
+    form.TabSheet2->writePage(filled::subscriptionA());
+    form.TabSheet3->writePage(filled::cartA());
 
     // By mouse on the tabs and by keyboard (Ctrl+Tab), there and back again.
     for (int index : {1, 2, 0, 2, 1, 0}) {
         QTabBar* tabs = form.PageControl1->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
         ASSERT_EQ(form.PageControl1->currentIndex(), index);
-        EXPECT_EQ(form.readSingleItemPage(), filled::singleItemA());
-        EXPECT_EQ(form.readSubscriptionPage(), filled::subscriptionA());
-        EXPECT_EQ(form.readCartPage(), filled::cartA());
+        EXPECT_EQ(form.TabSheet1->readPage(), filled::singleItemA());
+        EXPECT_EQ(form.TabSheet2->readPage(), filled::subscriptionA());
+        EXPECT_EQ(form.TabSheet3->readPage(), filled::cartA());
     }
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(form.PageControl1, Qt::Key_Tab, Qt::ControlModifier);
-        EXPECT_EQ(form.readSingleItemPage(), filled::singleItemA());
-        EXPECT_EQ(form.readSubscriptionPage(), filled::subscriptionA());
-        EXPECT_EQ(form.readCartPage(), filled::cartA());
+        EXPECT_EQ(form.TabSheet1->readPage(), filled::singleItemA());
+        EXPECT_EQ(form.TabSheet2->readPage(), filled::subscriptionA());
+        EXPECT_EQ(form.TabSheet3->readPage(), filled::cartA());
     }
     EXPECT_TRUE(desktop.calls.empty());
 }
@@ -445,11 +449,11 @@ TEST_F(GeneratorWindowsTest, TabWalksEachPageInItsOrder)
         }
         return visited;
     };
-    EXPECT_EQ(walk(form.TabSheet2, form.Edit1, 25).join(' '),
+    EXPECT_EQ(walk(form.TabSheet2, form.TabSheet2->Edit1, 25).join(' '),
         "Edit1 Edit2 Edit3 Edit8 Edit9 ComboBox1 Edit10 Edit11 ComboBox2 Edit12 Edit13 ComboBox3 "
         "CheckBox1 Edit14 RadioButton19 Edit5 Edit6 RadioButton11 Edit7 CheckBox4 Button5 Button6 "
         "Button1 Button2 Button11 Button15");
-    EXPECT_EQ(walk(form.TabSheet3, form.Edit4, 17).join(' '),
+    EXPECT_EQ(walk(form.TabSheet3, form.TabSheet3->Edit4, 17).join(' '),
         "Edit4 Edit15 Edit16 Edit17 Edit18 Edit19 RadioButton24 Edit20 CheckBox2 CheckBox5 Edit21 "
         "RadioButton32 Button7 Button8 CheckBox6 Button9 Button10 Button12");
 }

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QUrl>
 
+using namespace generator_ui;
+
 namespace {
 
 // The page's document after its scripts ran, as Chromium serialises it; or the failure.
@@ -44,13 +46,13 @@ QString domOf(const QString& page, QString& failure)
 TEST_F(GeneratorWindowsTest, EncryptedTestPageShowsTheSpanWrappedFormInChromium)
 {
     TMainForm& form = mainForm();
-    QTest::keyClicks(form.Email, QStringLiteral("sales@example.com"));
-    QTest::keyClicks(form.Name, QStringLiteral("Garden Gnome"));
-    QTest::keyClicks(form.Number, QStringLiteral("GN-12"));
-    QTest::keyClicks(form.Price, QStringLiteral("19.95"));
-    QTest::mouseClick(form.Multiple, Qt::LeftButton);
-    QTest::mouseClick(form.Encrypt, Qt::LeftButton);
-    const std::string markup = buttons::BuildSingleItemMarkup(form.readSingleItemPage());
+    QTest::keyClicks(form.TabSheet1->Email, QStringLiteral("sales@example.com"));
+    QTest::keyClicks(form.TabSheet1->Name, QStringLiteral("Garden Gnome"));
+    QTest::keyClicks(form.TabSheet1->Number, QStringLiteral("GN-12"));
+    QTest::keyClicks(form.TabSheet1->Price, QStringLiteral("19.95"));
+    QTest::mouseClick(form.TabSheet1->Multiple, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet1->Encrypt, Qt::LeftButton);
+    const std::string markup = buttons::BuildSingleItemMarkup(form.TabSheet1->readPage());
 
     QString dom;
     QString failure;
@@ -59,7 +61,7 @@ TEST_F(GeneratorWindowsTest, EncryptedTestPageShowsTheSpanWrappedFormInChromium)
         ASSERT_EQ(desktop.callsOf("open").size(), 1u);
         dom = domOf(desktop.callsOf("open")[0].args.value(0), failure);
     });
-    QTest::mouseClick(form.MakeButton, Qt::LeftButton);
+    QTest::mouseClick(form.TabSheet1->MakeButton, Qt::LeftButton);
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
 
     // The page source holds none of the button's details; the document the script wrote does.

@@ -10,6 +10,8 @@ namespace platform {
 class Desktop;
 }
 
+namespace generator_ui {
+
 // The promotional window: offers resale rights to the program and opens the offer's web page.
 // A tool window, shown without blocking the main window.
 class TForm2 : public QWidget
@@ -32,3 +34,5 @@ public:
 private:
     platform::Desktop& desktop_;
 };
+
+} // namespace generator_ui

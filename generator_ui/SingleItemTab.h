@@ -1,5 +1,9 @@
 #pragma once
 
+#include "buttons/SingleItemPage.h"
+
+#include <QWidget>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -7,9 +11,19 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// The controls of the page "Single Item Generator", as fields of the main window.
-struct SingleItemControls
+namespace generator_ui {
+
+class PageServices;
+
+// The page "Single Item Generator": the form of a button for one item, its record, and its
+// commands. The controls are public fields, named as on the page.
+class SingleItemTab : public QWidget
 {
+    Q_OBJECT
+
+public:
+    explicit SingleItemTab(PageServices& services, QWidget* parent = nullptr);
+
     QLineEdit* Email = nullptr;
     QPushButton* SaveButton = nullptr;
     QPushButton* LoadButton = nullptr;
@@ -55,4 +69,19 @@ struct SingleItemControls
     QPushButton* MakeButton = nullptr;
     QPushButton* ClearButton = nullptr;
     QPushButton* Button13 = nullptr; // "Get Resale Rights!"
+
+    // The record as the controls stand, and the controls set from a record.
+    buttons::SingleItemPage readPage() const;
+    void writePage(const buttons::SingleItemPage& page);
+
+    void SaveButtonClick();
+    void LoadButtonClick();
+    void MakeButtonClick();
+    void ClearButtonClick();
+    void Button13Click(); // "Get Resale Rights!"
+
+private:
+    PageServices& services_;
 };
+
+} // namespace generator_ui

@@ -1,4 +1,4 @@
-#include "generator_ui/Form2.h"
+#include "generator_ui/PromotionForm.h"
 
 #include "generator_ui/DefaultButton.h"
 #include "generator_ui/DialogFont.h"
@@ -14,6 +14,8 @@
 #include <QTextEdit>
 
 #include <algorithm>
+
+namespace generator_ui {
 
 namespace {
 
@@ -100,3 +102,5 @@ void TForm2::Button1Click()
     desktop_.open(QString::fromUtf8(
         settings::ResaleOfferUrl.data(), qsizetype(settings::ResaleOfferUrl.size())));
 }
+
+} // namespace generator_ui

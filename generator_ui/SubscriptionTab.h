@@ -1,5 +1,9 @@
 #pragma once
 
+#include "buttons/SubscriptionPage.h"
+
+#include <QWidget>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -8,9 +12,20 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// The controls of the page "Subscription Generator", as fields of the main window.
-struct SubscriptionControls
+namespace generator_ui {
+
+class PageServices;
+
+// The page "Subscription Generator": the form of a subscription button with its trial periods
+// and billing cycle, its record, and its commands. The controls are public fields, named as on
+// the page.
+class SubscriptionTab : public QWidget
 {
+    Q_OBJECT
+
+public:
+    explicit SubscriptionTab(PageServices& services, QWidget* parent = nullptr);
+
     QLineEdit* Edit1 = nullptr;     // e-mail
     QPushButton* Button1 = nullptr; // "Save"
     QPushButton* Button2 = nullptr; // "Load"
@@ -67,4 +82,20 @@ struct SubscriptionControls
     QPushButton* Button5 = nullptr;  // "Make Button"
     QPushButton* Button6 = nullptr;  // "Clear"
     QPushButton* Button15 = nullptr; // "Get Resale Rights!"
+
+    // The record as the controls stand, and the controls set from a record.
+    buttons::SubscriptionPage readPage() const;
+    void writePage(const buttons::SubscriptionPage& page);
+
+    void Button1Click();  // "Save"
+    void Button2Click();  // "Load"
+    void Button5Click();  // "Make Button"
+    void Button6Click();  // "Clear"
+    void Button11Click(); // "Cancel Subscription"
+    void Button13Click(); // "Get Resale Rights!" (Button15)
+
+private:
+    PageServices& services_;
 };
+
+} // namespace generator_ui

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "buttons/CartPage.h"
+
+#include <QWidget>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -7,9 +11,19 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// The controls of the page "Shopping Cart", as fields of the main window.
-struct CartControls
+namespace generator_ui {
+
+class PageServices;
+
+// The page "Shopping Cart": the form of an add-to-cart button, its record, and its commands.
+// The controls are public fields, named as on the page.
+class CartTab : public QWidget
 {
+    Q_OBJECT
+
+public:
+    explicit CartTab(PageServices& services, QWidget* parent = nullptr);
+
     QLineEdit* Edit4 = nullptr;     // e-mail
     QPushButton* Button7 = nullptr; // "Save"
     QPushButton* Button8 = nullptr; // "Load"
@@ -48,4 +62,19 @@ struct CartControls
     QPushButton* Button9 = nullptr;  // "Make Button"
     QPushButton* Button10 = nullptr; // "Clear Form"
     QPushButton* Button12 = nullptr; // "View Cart"
+
+    // The record as the controls stand, and the controls set from a record.
+    buttons::CartPage readPage() const;
+    void writePage(const buttons::CartPage& page);
+
+    void Button7Click();  // "Save"
+    void Button8Click();  // "Load"
+    void Button9Click();  // "Make Button"
+    void Button10Click(); // "Clear Form"
+    void Button12Click(); // "View Cart"
+
+private:
+    PageServices& services_;
 };
+
+} // namespace generator_ui

@@ -1,0 +1,186 @@
+#include "generator_ui/CartTab.h"
+
+#include "generator_ui/DefaultButton.h"
+#include "generator_ui/PageBuilders.h"
+#include "generator_ui/PageFiles.h"
+#include "generator_ui/PageServices.h"
+
+#include "buttonfile/CartFile.h"
+#include "buttons/CartMarkup.h"
+#include "buttons/ImageCatalogue.h"
+#include "platform/Desktop.h"
+#include "platform/HandlerGuard.h"
+#include "platform/Text.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace generator_ui {
+
+using platform::fromAnsi;
+using platform::toAnsi;
+
+CartTab::CartTab(PageServices& services, QWidget* parent)
+    : QWidget(parent)
+    , services_(services)
+{
+    setObjectName(QStringLiteral("TabSheet3"));
+    auto* column = new QVBoxLayout(this);
+    compact(column);
+
+    addEmailRow(column, {Edit4, "Edit4"}, {Button7, "Button7"}, {Button8, "Button8"});
+
+    // "Item Details": the name across the width; the number at the left, the price at the right.
+    GroupBox9 = groupBox(this, "GroupBox9", "Item Details");
+    {
+        auto* grid = new QGridLayout(GroupBox9);
+        compact(grid);
+        Edit15 = lineEdit(GroupBox9, "Edit15");
+        Edit16 = lineEdit(GroupBox9, "Edit16");
+        Edit17 = lineEdit(GroupBox9, "Edit17");
+        grid->addWidget(label(GroupBox9, "Item Name/Service:", Edit15), 0, 0);
+        grid->addWidget(Edit15, 0, 1, 1, 3);
+        grid->addWidget(label(GroupBox9, "Item ID / Number:", Edit16), 1, 0);
+        grid->addWidget(Edit16, 1, 1);
+        grid->addWidget(label(GroupBox9, "Price of Item / Service:", Edit17), 1, 2);
+        grid->addWidget(Edit17, 1, 3);
+        grid->setColumnStretch(1, 1);
+        grid->setColumnStretch(3, 1);
+    }
+    column->addWidget(GroupBox9);
+
+    addReturnUrls(column, {GroupBox10, "GroupBox10"}, {Edit18, "Edit18"}, {Edit19, "Edit19"});
+
+    // Four presets in the first row, one with a larger picture in the second.
+    addWebsiteButton(column, {GroupBox11, "GroupBox11"},
+        {
+            {
+                {{RadioButton24, "RadioButton24"}, {Image19, "Image19"}, {87, 23}, "Add to Cart"},
+                {{RadioButton25, "RadioButton25"}, {Image20, "Image20"}, {106, 24}, "Add to Cart",
+                    true},
+                {{RadioButton26, "RadioButton26"}, {Image22, "Image22"}, {70, 35}, "Add to\nCart"},
+                {{RadioButton27, "RadioButton27"}, {Image23, "Image23"}, {90, 23}, "Add to Cart",
+                    true},
+            },
+            {
+                {{RadioButton31, "RadioButton31"}, {Image21, "Image21"}, {150, 52},
+                    "Add to Cart\nfast, free and secure"},
+            },
+        },
+        {RadioButton23, "RadioButton23"}, {Edit20, "Edit20"});
+
+    // "Other": the two flags with the note's title beside the second, and the order page's colour.
+    GroupBox12 = groupBox(this, "GroupBox12", "Other");
+    {
+        QWidget* g = GroupBox12;
+        auto* grid = new QGridLayout(g);
+        compact(grid);
+        CheckBox2 = checkBox(g, "CheckBox2", "Collect shipping details from the buyers");
+        CheckBox5 = checkBox(g, "CheckBox5", "Allow buyer to include a note with their purchase");
+        Edit21 = lineEdit(g, "Edit21");
+        QLabel* colour = makeBackgroundPair(g, {RadioButton32, "RadioButton32"}, "White Background",
+            {RadioButton33, "RadioButton33"}, "Black Background");
+        grid->addWidget(CheckBox2, 0, 0, 1, 3);
+        grid->addWidget(CheckBox5, 1, 0);
+        grid->addWidget(label(g, "Title:", Edit21), 1, 1);
+        grid->addWidget(Edit21, 1, 2);
+        grid->addWidget(colour, 0, 3);
+        grid->addWidget(RadioButton32, 1, 3);
+        grid->addWidget(RadioButton33, 2, 3);
+        grid->setColumnStretch(2, 1);
+    }
+    column->addWidget(GroupBox12);
+    column->addStretch(1);
+
+    addBottomRow(column, {CheckBox6, "CheckBox6"}, {Button9, "Button9"}, {Button10, "Button10"},
+        "Clear Form", {Button12, "Button12"}, "View Cart");
+
+    writePage(buttons::CartPage::startUp());
+
+    // The e-mail field, the groups from top to bottom, Save and Load, the bottom row, "View Cart".
+    chainTabOrder({Edit4, Edit15, Edit16, Edit17, Edit18, Edit19, RadioButton24, RadioButton25,
+        RadioButton26, RadioButton27, RadioButton31, RadioButton23, Edit20, CheckBox2, CheckBox5,
+        Edit21, RadioButton32, RadioButton33, Button7, Button8, CheckBox6, Button9, Button10,
+        Button12});
+
+    makeDefaultButton(this, Button9);
+    platform::Desktop& desktop = services_.desktop();
+    platform::connectClick(Button7, desktop, this, &CartTab::Button7Click);
+    platform::connectClick(Button8, desktop, this, &CartTab::Button8Click);
+    platform::connectClick(Button9, desktop, this, &CartTab::Button9Click);
+    platform::connectClick(Button10, desktop, this, &CartTab::Button10Click);
+    platform::connectClick(Button12, desktop, this, &CartTab::Button12Click);
+}
+
+buttons::CartPage CartTab::readPage() const
+{
+    buttons::CartPage page;
+    page.email = toAnsi(Edit4->text());
+    page.name = toAnsi(Edit15->text());
+    page.number = toAnsi(Edit16->text());
+    page.price = toAnsi(Edit17->text());
+    page.success = toAnsi(Edit18->text());
+    page.cancelled = toAnsi(Edit19->text());
+    page.image = selectedImage(this, buttons::cartImages());
+    page.ownUrl = toAnsi(Edit20->text());
+    page.shipping = CheckBox2->isChecked();
+    page.includeNote = CheckBox5->isChecked();
+    page.noteTitle = toAnsi(Edit21->text());
+    page.background = backgroundOf(RadioButton33);
+    page.encrypt = CheckBox6->isChecked();
+    return page;
+}
+
+void CartTab::writePage(const buttons::CartPage& page)
+{
+    Edit4->setText(fromAnsi(page.email));
+    Edit15->setText(fromAnsi(page.name));
+    Edit16->setText(fromAnsi(page.number));
+    Edit17->setText(fromAnsi(page.price));
+    Edit18->setText(fromAnsi(page.success));
+    Edit19->setText(fromAnsi(page.cancelled));
+    selectImage(this, page.image);
+    Edit20->setText(fromAnsi(page.ownUrl));
+    CheckBox2->setChecked(page.shipping);
+    CheckBox5->setChecked(page.includeNote);
+    Edit21->setText(fromAnsi(page.noteTitle));
+    showBackground(RadioButton32, RadioButton33, page.background);
+    CheckBox6->setChecked(page.encrypt);
+}
+
+void CartTab::Button7Click()
+{
+    savePageFile(services_, [this] { return buttonfile::saveCart(readPage()); });
+}
+
+void CartTab::Button8Click()
+{
+    loadPageFile(services_, *this, &buttonfile::loadCart);
+}
+
+void CartTab::Button9Click()
+{
+    const buttons::CartPage page = readPage();
+    services_.showResult(buttons::BuildCartMarkup(page), page.encrypt);
+}
+
+void CartTab::Button10Click()
+{
+    writePage(buttons::CartPage::cleared());
+}
+
+void CartTab::Button12Click()
+{
+    // The box only shows the link for copying; whatever the user answers is of no use.
+    services_.desktop().inputBox(window(), QStringLiteral("View Cart"),
+        QStringLiteral("Send people to this link so they can view their shopping cart:"),
+        fromAnsi(buttons::ViewCartLink(toAnsi(Edit4->text()))));
+}
+
+} // namespace generator_ui

@@ -1,0 +1,51 @@
+#pragma once
+
+// Save and Load of a page: its record to and from a button file, through the main window's save
+// and open dialogs.
+
+#include "generator_ui/PageServices.h"
+
+#include "buttonfile/LoadResult.h"
+#include "platform/Desktop.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace generator_ui {
+
+// Asks for the file and writes the page's file bytes, which are taken only after the dialog. A
+// cancelled dialog writes nothing. File errors propagate to the handler's guard, which shows them
+// in the error box.
+template<class FileBytes> void savePageFile(PageServices& services, FileBytes fileBytes)
+{
+    if (const std::optional<QString> path = services.askSavePath())
+        platform::writeFileAtomically(*path, fileBytes());
+}
+
+// Reads the file onto the page, or shows why it belongs to another page. The record is taken
+// from the page only after the dialog, and nothing is written to the page unless the file was
+// accepted; a cancelled dialog or an unreadable file leave it as it was.
+template<class Tab, class Page>
+void loadPageFile(PageServices& services, Tab& tab,
+    buttonfile::LoadResult<Page> (*load)(std::string_view, const Page&))
+{
+    const std::optional<QString> path = services.askOpenPath();
+    if (!path)
+        return;
+    const std::string bytes = platform::readFile(*path);
+    const buttonfile::LoadResult<Page> result = load(bytes, tab.readPage());
+    platform::Desktop& desktop = services.desktop();
+    if (!result.accepted()) {
+        desktop.message(tab.window(), platform::fromAnsi(result.message()),
+            desktop.applicationTitle(), platform::MessageIcon::None);
+        return;
+    }
+    tab.writePage(result.page);
+}
+
+} // namespace generator_ui

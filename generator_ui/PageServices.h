@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace platform {
+class Desktop;
+}
+
+namespace generator_ui {
+
+// What the main window offers its three pages: the desktop, the save and open dialogs that
+// remember the path last chosen in them whichever page used them, the hand-off of a built button
+// to the result window, and the promotional window.
+class PageServices
+{
+public:
+    virtual platform::Desktop& desktop() = 0;
+
+    // The file to save to or to load, offering the path last chosen in that dialog; a new choice
+    // is remembered. Nothing when the user cancels.
+    virtual std::optional<QString> askSavePath() = 0;
+    virtual std::optional<QString> askOpenPath() = 0;
+
+    // Scrambles the markup when asked to, puts the final text into the result window's code box
+    // and shows that window modally; returns when it is closed.
+    virtual void showResult(const std::string& markup, bool encrypt) = 0;
+
+    // Shows the promotional window without blocking, or brings it to the front.
+    virtual void offerResaleRights() = 0;
+
+protected:
+    ~PageServices() = default;
+};
+
+} // namespace generator_ui

@@ -1,0 +1,286 @@
+#include "generator_ui/SubscriptionTab.h"
+
+#include "generator_ui/DefaultButton.h"
+#include "generator_ui/PageBuilders.h"
+#include "generator_ui/PageFiles.h"
+#include "generator_ui/PageServices.h"
+
+#include "buttonfile/SubscriptionFile.h"
+#include "buttons/ImageCatalogue.h"
+#include "buttons/SubscriptionMarkup.h"
+#include "platform/Desktop.h"
+#include "platform/HandlerGuard.h"
+#include "platform/Text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace generator_ui {
+
+using platform::fromAnsi;
+using platform::toAnsi;
+
+namespace {
+
+// A period-unit list: pick only, no typing, the blank item selected as at start-up.
+QComboBox* unitList(QWidget* parent, const char* name)
+{
+    auto* list = named(new QComboBox(parent), name);
+    list->setEditable(false);
+    for (std::string_view item : buttons::PeriodUnitItems)
+        list->addItem(fromAnsi(item));
+    list->setCurrentIndex(buttons::position(buttons::PeriodUnit::Blank));
+    return list;
+}
+
+buttons::PeriodUnit unitOf(const QComboBox* list)
+{
+    const int at = list->currentIndex();
+    return at >= 0 && at < list->count() ? static_cast<buttons::PeriodUnit>(at)
+                                         : buttons::PeriodUnit::None;
+}
+
+} // namespace
+
+SubscriptionTab::SubscriptionTab(PageServices& services, QWidget* parent)
+    : QWidget(parent)
+    , services_(services)
+{
+    setObjectName(QStringLiteral("TabSheet2"));
+    auto* column = new QVBoxLayout(this);
+    compact(column);
+
+    addEmailRow(column, {Edit1, "Edit1"}, {Button1, "Button1"}, {Button2, "Button2"});
+
+    // "Item Details": the name across the width; the reference and "Cancel Subscription" under it.
+    GroupBox5 = groupBox(this, "GroupBox5", "Item Details");
+    {
+        auto* grid = new QGridLayout(GroupBox5);
+        compact(grid);
+        Edit2 = lineEdit(GroupBox5, "Edit2");
+        Edit3 = lineEdit(GroupBox5, "Edit3");
+        Button11 = pushButton(GroupBox5, "Button11", "Cancel Subscription");
+        Button11->setFixedWidth(121);
+        grid->addWidget(label(GroupBox5, "Subscription Name:", Edit2), 0, 0);
+        grid->addWidget(Edit2, 0, 1, 1, 3);
+        grid->addWidget(label(GroupBox5, "Reference ID #:", Edit3), 1, 0);
+        grid->addWidget(Edit3, 1, 1);
+        grid->addWidget(Button11, 1, 3);
+        grid->setColumnStretch(1, 1);
+        grid->setColumnStretch(2, 1);
+    }
+    column->addWidget(GroupBox5);
+
+    // "Other": the billing columns, then the payment limit and the order page's colour. On this
+    // page it stands before "Return URLs".
+    GroupBox8 = groupBox(this, "GroupBox8", "Other");
+    {
+        auto* box = new QVBoxLayout(GroupBox8);
+        compact(box);
+        auto* grid = new QGridLayout;
+        grid->setHorizontalSpacing(4);
+        grid->setVerticalSpacing(2);
+        // One column per billing period: heading, amount, and length with its unit beside it.
+        struct Billing
+        {
+            const char* heading;
+            bool bold;
+            const char* lengthLabel;
+            Field<QLineEdit> amount;
+            Field<QLineEdit> length;
+            Field<QComboBox> unit;
+        };
+        const Billing columns[] = {
+            {"Trial Period 1", false, "Lasts:", {Edit8, "Edit8"}, {Edit9, "Edit9"},
+                {ComboBox1, "ComboBox1"}},
+            {"Trial Period 2", false, "Lasts:", {Edit10, "Edit10"}, {Edit11, "Edit11"},
+                {ComboBox2, "ComboBox2"}},
+            {"Recurring Billing Cycle", true, "Every:", {Edit12, "Edit12"}, {Edit13, "Edit13"},
+                {ComboBox3, "ComboBox3"}},
+        };
+        int left = 0;
+        for (const Billing& billing : columns) {
+            QLineEdit* amount = billing.amount.widget = lineEdit(GroupBox8, billing.amount.name);
+            QLineEdit* length = billing.length.widget = lineEdit(GroupBox8, billing.length.name);
+            QComboBox* unit = billing.unit.widget = unitList(GroupBox8, billing.unit.name);
+            length->setFixedWidth(32);
+            auto* heading = label(GroupBox8, billing.heading);
+            if (billing.bold) {
+                QFont font = heading->font();
+                font.setBold(true);
+                heading->setFont(font);
+            }
+            grid->addWidget(heading, 0, left, 1, 3);
+            grid->addWidget(label(GroupBox8, "Bill: $", amount), 1, left);
+            grid->addWidget(amount, 1, left + 1, 1, 2);
+            grid->addWidget(label(GroupBox8, billing.lengthLabel, length), 2, left);
+            grid->addWidget(length, 2, left + 1);
+            grid->addWidget(unit, 2, left + 2);
+            left += 3;
+        }
+        box->addLayout(grid);
+
+        auto* row = new QHBoxLayout;
+        CheckBox1 = checkBox(GroupBox8, "CheckBox1", "Stop after a certain # of payments:");
+        Edit14 = lineEdit(GroupBox8, "Edit14");
+        Edit14->setFixedWidth(40);
+        QLabel* colour = makeBackgroundPair(GroupBox8, {RadioButton19, "RadioButton19"}, "White",
+            {RadioButton20, "RadioButton20"}, "Black");
+        row->addWidget(CheckBox1);
+        row->addWidget(Edit14);
+        row->addStretch(1);
+        row->addWidget(colour);
+        row->addWidget(RadioButton19);
+        row->addWidget(RadioButton20);
+        box->addLayout(row);
+    }
+    column->addWidget(GroupBox8);
+
+    addReturnUrls(column, {GroupBox6, "GroupBox6"}, {Edit5, "Edit5"}, {Edit6, "Edit6"});
+
+    // Two rows of five presets; in the second row all but the first have their radio button
+    // above the picture.
+    using Place = Preset::Picture;
+    addWebsiteButton(column, {GroupBox7, "GroupBox7"},
+        {
+            {
+                {{RadioButton11, "RadioButton11"}, {Image9, "Image9"}, {73, 44},
+                    "Subscribe\nall cards"},
+                {{RadioButton12, "RadioButton12"}, {Image10, "Image10"}, {73, 44},
+                    "Pay Now\nall cards", true},
+                {{RadioButton13, "RadioButton13"}, {Image11, "Image11"}, {62, 31}, "Subscribe"},
+                {{RadioButton14, "RadioButton14"}, {Image12, "Image12"}, {62, 31}, "Sign Up", true},
+                {{RadioButton15, "RadioButton15"}, {Image13, "Image13"}, {62, 31},
+                    "Subscribe\nquorvin"},
+            },
+            {
+                {{RadioButton18, "RadioButton18"}, {Image14, "Image14"}, {72, 32}, "Join Now",
+                    true},
+                {{RadioButton16, "RadioButton16"}, {Image15, "Image15"}, {76, 23}, "Subscribe",
+                    false, Place::Below},
+                {{RadioButton17, "RadioButton17"}, {Image16, "Image16"}, {76, 21}, "Sign Up", true,
+                    Place::Below},
+                {{RadioButton21, "RadioButton21"}, {Image17, "Image17"}, {104, 21}, "Subscribe Now",
+                    false, Place::Below},
+                {{RadioButton22, "RadioButton22"}, {Image18, "Image18"}, {84, 23}, "Join Today",
+                    true, Place::Below},
+            },
+        },
+        {RadioButton10, "RadioButton10"}, {Edit7, "Edit7"});
+    column->addStretch(1);
+
+    addBottomRow(column, {CheckBox4, "CheckBox4"}, {Button5, "Button5"}, {Button6, "Button6"},
+        "Clear", {Button15, "Button15"}, "Get Resale Rights!");
+
+    writePage(buttons::SubscriptionPage::startUp());
+
+    // The e-mail field, the groups from top to bottom, the bottom row, then the other buttons.
+    chainTabOrder({Edit1, Edit2, Edit3, Edit8, Edit9, ComboBox1, Edit10, Edit11, ComboBox2, Edit12,
+        Edit13, ComboBox3, CheckBox1, Edit14, RadioButton19, RadioButton20, Edit5, Edit6,
+        RadioButton11, RadioButton12, RadioButton13, RadioButton14, RadioButton15, RadioButton18,
+        RadioButton16, RadioButton17, RadioButton21, RadioButton22, RadioButton10, Edit7, CheckBox4,
+        Button5, Button6, Button1, Button2, Button11, Button15});
+
+    makeDefaultButton(this, Button5);
+    platform::Desktop& desktop = services_.desktop();
+    platform::connectClick(Button1, desktop, this, &SubscriptionTab::Button1Click);
+    platform::connectClick(Button2, desktop, this, &SubscriptionTab::Button2Click);
+    platform::connectClick(Button5, desktop, this, &SubscriptionTab::Button5Click);
+    platform::connectClick(Button6, desktop, this, &SubscriptionTab::Button6Click);
+    platform::connectClick(Button11, desktop, this, &SubscriptionTab::Button11Click);
+    platform::connectClick(Button15, desktop, this, &SubscriptionTab::Button13Click);
+}
+
+buttons::SubscriptionPage SubscriptionTab::readPage() const
+{
+    buttons::SubscriptionPage page;
+    page.email = toAnsi(Edit1->text());
+    page.name = toAnsi(Edit2->text());
+    page.number = toAnsi(Edit3->text());
+    page.success = toAnsi(Edit5->text());
+    page.cancelled = toAnsi(Edit6->text());
+    page.image = selectedImage(this, buttons::subscriptionImages());
+    page.ownUrl = toAnsi(Edit7->text());
+    page.trial1Amount = toAnsi(Edit8->text());
+    page.trial1Length = toAnsi(Edit9->text());
+    page.trial1Unit = unitOf(ComboBox1);
+    page.trial2Amount = toAnsi(Edit10->text());
+    page.trial2Length = toAnsi(Edit11->text());
+    page.trial2Unit = unitOf(ComboBox2);
+    page.regularAmount = toAnsi(Edit12->text());
+    page.regularLength = toAnsi(Edit13->text());
+    page.regularUnit = unitOf(ComboBox3);
+    page.stopAfter = CheckBox1->isChecked();
+    page.paymentCount = toAnsi(Edit14->text());
+    page.background = backgroundOf(RadioButton20);
+    page.encrypt = CheckBox4->isChecked();
+    return page;
+}
+
+void SubscriptionTab::writePage(const buttons::SubscriptionPage& page)
+{
+    Edit1->setText(fromAnsi(page.email));
+    Edit2->setText(fromAnsi(page.name));
+    Edit3->setText(fromAnsi(page.number));
+    Edit5->setText(fromAnsi(page.success));
+    Edit6->setText(fromAnsi(page.cancelled));
+    selectImage(this, page.image);
+    Edit7->setText(fromAnsi(page.ownUrl));
+    Edit8->setText(fromAnsi(page.trial1Amount));
+    Edit9->setText(fromAnsi(page.trial1Length));
+    ComboBox1->setCurrentIndex(buttons::position(page.trial1Unit));
+    Edit10->setText(fromAnsi(page.trial2Amount));
+    Edit11->setText(fromAnsi(page.trial2Length));
+    ComboBox2->setCurrentIndex(buttons::position(page.trial2Unit));
+    Edit12->setText(fromAnsi(page.regularAmount));
+    Edit13->setText(fromAnsi(page.regularLength));
+    ComboBox3->setCurrentIndex(buttons::position(page.regularUnit));
+    CheckBox1->setChecked(page.stopAfter);
+    Edit14->setText(fromAnsi(page.paymentCount));
+    showBackground(RadioButton19, RadioButton20, page.background);
+    CheckBox4->setChecked(page.encrypt);
+}
+
+void SubscriptionTab::Button1Click()
+{
+    savePageFile(services_, [this] { return buttonfile::saveSubscription(readPage()); });
+}
+
+void SubscriptionTab::Button2Click()
+{
+    loadPageFile(services_, *this, &buttonfile::loadSubscription);
+}
+
+void SubscriptionTab::Button5Click()
+{
+    const buttons::SubscriptionPage page = readPage();
+    services_.showResult(buttons::BuildSubscriptionMarkup(page), page.encrypt);
+}
+
+void SubscriptionTab::Button6Click()
+{
+    writePage(buttons::SubscriptionPage::cleared());
+}
+
+void SubscriptionTab::Button11Click()
+{
+    // The box only shows the link for copying; whatever the user answers is of no use.
+    services_.desktop().inputBox(window(), QStringLiteral("Cancel Subscription"),
+        QStringLiteral("Send people to this link so they can cancel their subscription:"),
+        fromAnsi(buttons::CancelSubscriptionLink(toAnsi(Edit1->text()))));
+}
+
+void SubscriptionTab::Button13Click()
+{
+    services_.offerResaleRights();
+}
+
+} // namespace generator_ui
