@@ -11,9 +11,11 @@ class Desktop;
 
 namespace adpage {
 
-// tessaly's windows, created in start-up order: the main window "Velmora" first, opened on its
-// page "Settings", then the Source Code window, hidden. They live as long as this object;
-// closing the main window ends the program's event loop, whether the other one is open or not.
+// tessaly's windows: the main window "Velmora", opened on its page "Settings", and the Source
+// Code window, hidden. The Source Code window is made first, so that the main window is handed a
+// window that already exists; both stay hidden until the main window is shown. They live as
+// long as this object; closing the main window ends the program's event loop, whether the other
+// one is open or not.
 struct DesignerWindows
 {
     // "Build Page" writes ebay.html into outputFolder.
@@ -21,8 +23,9 @@ struct DesignerWindows
 
     void showMainWindow();
 
-    TForm1 form1;
+    // Declared in the order of construction: a window comes after those it is handed.
     TForm2 form2;
+    TForm1 form1;
 };
 
 } // namespace adpage
