@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Placement.h"
+#include "platform/TabOrder.h"
 #include "platform/Text.h"
 
 #include <QCheckBox>
@@ -146,18 +147,6 @@ QString withCrLf(const QTextDocument& document)
     return text;
 }
 
-// The error box shows only the message: it names the file and gives the system's reason.
-platform::Error explained(const platform::Error& error, const QString& path)
-{
-    const QString file = platform::fullPath(path);
-    QString message = error.message();
-    if (!message.contains(file))
-        message += QStringLiteral("\n") + file;
-    if (!error.reason().isEmpty())
-        message += QStringLiteral(": ") + error.reason();
-    return platform::Error(message, error.reason());
-}
-
 } // namespace
 
 TForm1::TForm1(
@@ -207,7 +196,7 @@ TForm1::TForm1(
     bindSwatch(Shape2, &TForm1::Shape2MouseDown);
     bindSwatch(Shape3, &TForm1::Shape3MouseDown);
 
-    move(platform::centredTopLeft(desktop_.primaryScreenSize(), size()));
+    platform::placeCentredOnce(this, desktop_.primaryScreenSize());
     FormCreate();
 }
 
@@ -295,10 +284,8 @@ void TForm1::buildTabOrder()
 {
     // The page control, the fields of "Settings" top to bottom, those of "Settings 2" from the
     // template path at the bottom upwards as the page orders them, then "Build Page" and "Exit".
-    const QWidget* chain[] = {PageControl1, Edit1, Memo2, Edit2, Edit3, Edit4, Edit5, Edit6,
-        CheckBox1, ComboBox1, Edit7, Edit8, CheckBox2, Edit9, CHButton1, CHButton2};
-    for (std::size_t i = 1; i < std::size(chain); ++i)
-        setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
+    platform::chainTabOrder({PageControl1, Edit1, Memo2, Edit2, Edit3, Edit4, Edit5, Edit6,
+        CheckBox1, ComboBox1, Edit7, Edit8, CheckBox2, Edit9, CHButton1, CHButton2});
 }
 
 AdSettings TForm1::readAdSettings() const
@@ -348,7 +335,7 @@ void TForm1::CHButton1Click()
     try {
         platform::writeFileAtomically(path, *page);
     } catch (const platform::Error& error) {
-        throw explained(error, path);
+        throw platform::explained(error, path);
     }
 }
 

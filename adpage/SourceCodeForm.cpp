@@ -5,6 +5,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/HandlerGuard.h"
+#include "platform/TabOrder.h"
 
 #include <QFrame>
 #include <QPlainTextEdit>
@@ -61,8 +62,7 @@ TForm2::TForm2(platform::Desktop& desktop, QWidget* parent)
     CHButton2->setObjectName(QStringLiteral("CHButton2"));
     CHButton2->setGeometry(368, 344, 97, 25);
 
-    setTabOrder(Memo1, CHButton2);
-    setTabOrder(CHButton2, CHButton1);
+    platform::chainTabOrder({Memo1, CHButton2, CHButton1});
 
     platform::connectClick(CHButton1, desktop_, this, &TForm2::CHButton1Click);
     platform::connectClick(CHButton2, desktop_, this, &TForm2::CHButton2Click);

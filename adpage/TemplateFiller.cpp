@@ -19,14 +19,7 @@ std::optional<std::string> TemplateFiller(const AdSettings& settings)
     try {
         templateBytes = platform::readFile(path);
     } catch (const platform::Error& error) {
-        // The error box shows only the message: put the file and the system's reason into it.
-        const QString file = platform::fullPath(path);
-        QString message = error.message();
-        if (!message.contains(file))
-            message += QStringLiteral("\n") + file;
-        if (!error.reason().isEmpty())
-            message += QStringLiteral(": ") + error.reason();
-        throw platform::Error(message, error.reason());
+        throw platform::explained(error, path);
     }
     return fillTemplate(templateBytes, settings);
 }

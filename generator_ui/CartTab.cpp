@@ -10,6 +10,7 @@
 #include "buttons/ImageCatalogue.h"
 #include "platform/Desktop.h"
 #include "platform/HandlerGuard.h"
+#include "platform/TabOrder.h"
 #include "platform/Text.h"
 
 #include <QCheckBox>
@@ -104,10 +105,10 @@ CartTab::CartTab(PageServices& services, QWidget* parent)
     writePage(buttons::CartPage::startUp());
 
     // The e-mail field, the groups from top to bottom, Save and Load, the bottom row, "View Cart".
-    chainTabOrder({Edit4, Edit15, Edit16, Edit17, Edit18, Edit19, RadioButton24, RadioButton25,
-        RadioButton26, RadioButton27, RadioButton31, RadioButton23, Edit20, CheckBox2, CheckBox5,
-        Edit21, RadioButton32, RadioButton33, Button7, Button8, CheckBox6, Button9, Button10,
-        Button12});
+    platform::chainTabOrder({Edit4, Edit15, Edit16, Edit17, Edit18, Edit19, RadioButton24,
+        RadioButton25, RadioButton26, RadioButton27, RadioButton31, RadioButton23, Edit20,
+        CheckBox2, CheckBox5, Edit21, RadioButton32, RadioButton33, Button7, Button8, CheckBox6,
+        Button9, Button10, Button12});
 
     makeDefaultButton(this, Button9);
     platform::Desktop& desktop = services_.desktop();

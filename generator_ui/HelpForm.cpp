@@ -2,8 +2,8 @@
 
 #include "generator_ui/DefaultButton.h"
 #include "generator_ui/DialogFont.h"
-#include "generator_ui/WindowPlacement.h"
 #include "platform/HandlerGuard.h"
+#include "platform/Placement.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -91,7 +91,7 @@ THelpForm::THelpForm(platform::Desktop& desktop, QWidget* parent)
 
 void THelpForm::FormCreate()
 {
-    placeCentredOnce(this, desktop_.primaryScreenSize());
+    platform::placeCentredOnce(this, desktop_.primaryScreenSize());
 }
 
 void THelpForm::Button1Click()

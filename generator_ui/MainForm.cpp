@@ -10,10 +10,11 @@
 #include "generator_ui/ResultForm.h"
 #include "generator_ui/SingleItemTab.h"
 #include "generator_ui/SubscriptionTab.h"
-#include "generator_ui/WindowPlacement.h"
 
 #include "platform/Desktop.h"
 #include "platform/HandlerGuard.h"
+#include "platform/Placement.h"
+#include "platform/TabOrder.h"
 #include "platform/Text.h"
 
 #include <QCloseEvent>
@@ -72,8 +73,7 @@ TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpF
     Button4 = addWindowButton("Button4", "Exit", 416);
     platform::connectClick(Button3, desktop_, this, &TMainForm::Button3Click);
     platform::connectClick(Button4, desktop_, this, &TMainForm::Button4Click);
-    setTabOrder(PageControl1, Button3);
-    setTabOrder(Button3, Button4);
+    platform::chainTabOrder({PageControl1, Button3, Button4});
 
     PageControl1->setCurrentWidget(TabSheet1);
     FormCreate();
@@ -81,7 +81,7 @@ TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpF
 
 void TMainForm::FormCreate()
 {
-    placeCentredOnce(this, desktop_.primaryScreenSize());
+    platform::placeCentredOnce(this, desktop_.primaryScreenSize());
 }
 
 platform::Desktop& TMainForm::desktop()

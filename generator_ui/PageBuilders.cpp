@@ -75,16 +75,6 @@ void compact(QLayout* layout)
     layout->setSpacing(3);
 }
 
-void chainTabOrder(std::initializer_list<QWidget*> widgets)
-{
-    QWidget* previous = nullptr;
-    for (QWidget* widget : widgets) {
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
-}
-
 ButtonPictureStyle blueButtonPicture()
 {
     return {QColor(0xD8, 0xE8, 0xFF), QColor(0x6E, 0x9C, 0xE0), QColor(0x10, 0x24, 0x52)};

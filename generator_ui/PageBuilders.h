@@ -53,9 +53,6 @@ QLabel* label(QWidget* parent, const char* text, QWidget* buddy = nullptr);
 // Tight margins and spacing: the pages are laid out for a small fixed window.
 void compact(QLayout* layout);
 
-// Tab moves through the widgets in the given order.
-void chainTabOrder(std::initializer_list<QWidget*> widgets);
-
 // The picture style of the blue order buttons among the presets.
 ButtonPictureStyle blueButtonPicture();
 

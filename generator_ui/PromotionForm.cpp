@@ -2,8 +2,8 @@
 
 #include "generator_ui/DefaultButton.h"
 #include "generator_ui/DialogFont.h"
-#include "generator_ui/WindowPlacement.h"
 #include "platform/HandlerGuard.h"
+#include "platform/Placement.h"
 
 #include <Settings.h>
 
@@ -87,7 +87,7 @@ TForm2::TForm2(platform::Desktop& desktop, QWidget* parent)
 
 void TForm2::FormCreate()
 {
-    placeCentredOnce(this, desktop_.primaryScreenSize());
+    platform::placeCentredOnce(this, desktop_.primaryScreenSize());
 }
 
 void TForm2::showInFront()

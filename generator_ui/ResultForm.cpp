@@ -2,9 +2,9 @@
 
 #include "generator_ui/DefaultButton.h"
 #include "generator_ui/DialogFont.h"
-#include "generator_ui/WindowPlacement.h"
 #include "platform/Files.h"
 #include "platform/HandlerGuard.h"
+#include "platform/Placement.h"
 #include "platform/Text.h"
 
 #include <QFile>
@@ -70,7 +70,7 @@ TResultForm::TResultForm(platform::Desktop& desktop, QWidget* parent)
 
 void TResultForm::FormCreate()
 {
-    placeCentredOnce(this, desktop_.primaryScreenSize());
+    platform::placeCentredOnce(this, desktop_.primaryScreenSize());
 }
 
 void TResultForm::setCodeText(const QString& text)

@@ -9,6 +9,7 @@
 #include "buttons/ImageCatalogue.h"
 #include "buttons/SingleItemMarkup.h"
 #include "platform/HandlerGuard.h"
+#include "platform/TabOrder.h"
 #include "platform/Text.h"
 
 #include <QCheckBox>
@@ -113,10 +114,10 @@ SingleItemTab::SingleItemTab(PageServices& services, QWidget* parent)
 
     // The e-mail field, the groups from top to bottom, the bottom row, then Save, Load and the
     // remaining button.
-    chainTabOrder({Email, Name, Number, Price, Success, Cancelled, RadioButton1, RadioButton2,
-        RadioButton3, RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8,
-        RadioButton9, OwnURL, Shipping, Multiple, IncludeNote, NoteTitle, White, Black, Encrypt,
-        MakeButton, ClearButton, SaveButton, LoadButton, Button13});
+    platform::chainTabOrder({Email, Name, Number, Price, Success, Cancelled, RadioButton1,
+        RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6, RadioButton7,
+        RadioButton8, RadioButton9, OwnURL, Shipping, Multiple, IncludeNote, NoteTitle, White,
+        Black, Encrypt, MakeButton, ClearButton, SaveButton, LoadButton, Button13});
 
     makeDefaultButton(this, MakeButton);
     platform::Desktop& desktop = services_.desktop();

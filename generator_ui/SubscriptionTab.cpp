@@ -10,6 +10,7 @@
 #include "buttons/SubscriptionMarkup.h"
 #include "platform/Desktop.h"
 #include "platform/HandlerGuard.h"
+#include "platform/TabOrder.h"
 #include "platform/Text.h"
 
 #include <QCheckBox>
@@ -183,11 +184,11 @@ SubscriptionTab::SubscriptionTab(PageServices& services, QWidget* parent)
     writePage(buttons::SubscriptionPage::startUp());
 
     // The e-mail field, the groups from top to bottom, the bottom row, then the other buttons.
-    chainTabOrder({Edit1, Edit2, Edit3, Edit8, Edit9, ComboBox1, Edit10, Edit11, ComboBox2, Edit12,
-        Edit13, ComboBox3, CheckBox1, Edit14, RadioButton19, RadioButton20, Edit5, Edit6,
-        RadioButton11, RadioButton12, RadioButton13, RadioButton14, RadioButton15, RadioButton18,
-        RadioButton16, RadioButton17, RadioButton21, RadioButton22, RadioButton10, Edit7, CheckBox4,
-        Button5, Button6, Button1, Button2, Button11, Button15});
+    platform::chainTabOrder({Edit1, Edit2, Edit3, Edit8, Edit9, ComboBox1, Edit10, Edit11,
+        ComboBox2, Edit12, Edit13, ComboBox3, CheckBox1, Edit14, RadioButton19, RadioButton20,
+        Edit5, Edit6, RadioButton11, RadioButton12, RadioButton13, RadioButton14, RadioButton15,
+        RadioButton18, RadioButton16, RadioButton17, RadioButton21, RadioButton22, RadioButton10,
+        Edit7, CheckBox4, Button5, Button6, Button1, Button2, Button11, Button15});
 
     makeDefaultButton(this, Button5);
     platform::Desktop& desktop = services_.desktop();

@@ -15,6 +15,17 @@ QString fullPath(const QString& path)
     return QDir::toNativeSeparators(info.isAbsolute() ? path : info.absoluteFilePath());
 }
 
+Error explained(const Error& error, const QString& path)
+{
+    const QString file = fullPath(path);
+    QString message = error.message();
+    if (!message.contains(file))
+        message += QStringLiteral("\n") + file;
+    if (!error.reason().isEmpty())
+        message += QStringLiteral(": ") + error.reason();
+    return Error(message, error.reason());
+}
+
 std::string readFile(const QString& path)
 {
     QFile file(path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Error.h"
+
 #include <QString>
 
 #include <string>
@@ -10,6 +12,11 @@ namespace platform {
 // The path as the error messages show it: absolute, and kept exactly as given when it already
 // is (the file dialogs hand over absolute paths).
 QString fullPath(const QString& path);
+
+// The error with a message that stands alone in the error box, which shows only the message: the
+// file's full path is added on a line of its own unless the message already names it, then the
+// system's reason after a colon when there is one.
+Error explained(const Error& error, const QString& path);
 
 // The whole file as bytes, exactly as stored (no line-end or encoding conversion).
 // Throws platform::Error "Cannot open file <full path>" when the file cannot be opened (missing,

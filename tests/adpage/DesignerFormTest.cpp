@@ -4,6 +4,7 @@
 
 #include "adpage/ColorSwatch.h"
 #include "adpage/SkyButton.h"
+#include "platform/Placement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,7 +35,12 @@ TEST_F(DesignerTest, StartsOnSettingsWithEverythingEmptyAndTheSourceWindowHidden
     EXPECT_TRUE(form1().isVisible());
     EXPECT_EQ(form1().windowTitle(), "Velmora");
     EXPECT_EQ(form1().size(), QSize(401, 371));
-    EXPECT_EQ(form1().pos(), QPoint(312, 199)); // centred on the fake's 1024 x 768 screen
+    // Centred on the fake's 1024 x 768 screen by its outer size, frame included (the offscreen
+    // platform draws a frame of 2 pixels each side): not by its client size, which would give
+    // 312,199.
+    EXPECT_EQ(form1().frameGeometry().size(), QSize(405, 375));
+    EXPECT_EQ(form1().pos(), QPoint(310, 197));
+    EXPECT_EQ(form1().pos(), platform::centredTopLeft({1024, 768}, form1().frameGeometry().size()));
     EXPECT_EQ(form1().PageControl1->currentWidget(), form1().TabSheet1);
     EXPECT_EQ(form1().PageControl1->tabText(0), "Settings");
     EXPECT_EQ(form1().PageControl1->tabText(1), "Settings 2");

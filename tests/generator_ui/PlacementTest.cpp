@@ -1,6 +1,5 @@
 #include "tests/generator_ui/GeneratorWindowsFixture.h"
 
-#include "generator_ui/WindowPlacement.h"
 #include "platform/Placement.h"
 
 #include <QWidget>
@@ -10,12 +9,13 @@ using namespace generator_ui;
 TEST(WindowPlacement, WorkedExampleOfAFramedWindowOnA1024By768Screen)
 {
     // A client area of 499 x 567 in a frame of 4, 24, 4, 4 is 507 x 595 outside.
-    EXPECT_EQ(centredWindowTopLeft(QSize(1024, 768), QSize(499, 567), QMargins(4, 24, 4, 4)),
+    EXPECT_EQ(
+        platform::centredWindowTopLeft(QSize(1024, 768), QSize(499, 567), QMargins(4, 24, 4, 4)),
         QPoint(259, 87));
 
     QWidget window; // offscreen windows have no frame: the client area is the outer size
     window.setFixedSize(507, 595);
-    placeCentredOnce(&window, QSize(1024, 768));
+    platform::placeCentredOnce(&window, QSize(1024, 768));
     EXPECT_EQ(window.pos(), QPoint(259, 87));
 }
 

@@ -130,3 +130,28 @@ TEST(Files, WriteFailingPartWayKeepsThePreviousFileWhole)
     EXPECT_TRUE(after == previous) << "the previous file was changed";
     EXPECT_EQ(entriesOf(folder.path()), QStringList{"button.cvn"});
 }
+
+TEST(Files, ExplainedNamesTheFileOnceAndGivesTheReason)
+{
+    const QString path = QStringLiteral("/data/page.html");
+    struct Case
+    {
+        QString message;
+        QString reason;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Stream write error"), QStringLiteral("No space left on device"),
+            QStringLiteral("Stream write error\n/data/page.html: No space left on device")},
+        {QStringLiteral("Cannot create file /data/page.html"), QStringLiteral("Permission denied"),
+            QStringLiteral("Cannot create file /data/page.html: Permission denied")},
+        {QStringLiteral("Stream read error"), QString(),
+            QStringLiteral("Stream read error\n/data/page.html")},
+    };
+    for (const Case& c : cases) {
+        const platform::Error error
+            = platform::explained(platform::Error(c.message, c.reason), path);
+        EXPECT_EQ(error.message(), c.expected);
+        EXPECT_EQ(error.reason(), c.reason); // kept for callers that show it apart
+    }
+}

@@ -1,11 +1,10 @@
-#include "generator_ui/WindowPlacement.h"
-
 #include "platform/Placement.h"
 
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
 
+namespace platform {
 namespace {
 
 QMargins frameOf(const QWidget* window)
@@ -58,7 +57,7 @@ private:
 
 QPoint centredWindowTopLeft(QSize screen, QSize client, QMargins frame)
 {
-    return platform::centredTopLeft(screen, client.grownBy(frame));
+    return centredTopLeft(screen, client.grownBy(frame));
 }
 
 void placeCentredOnce(QWidget* window, QSize screen)
@@ -69,3 +68,5 @@ void placeCentredOnce(QWidget* window, QSize screen)
     if (frame.isNull())
         new FrameCorrection(window, screen, topLeft);
 }
+
+} // namespace platform
