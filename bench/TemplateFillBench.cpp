@@ -3,7 +3,7 @@
 // alone goes up to 100 MB; the literal one only runs where it ends within a minute. time/MB is
 // the time per megabyte of template; it should stay flat from 1 MB up.
 #include "adpage/TemplateFill.h"
-#include "tests/adpage/LiteralFill.h"
+#include "tests/support/LiteralFill.h"
 
 #include <benchmark/benchmark.h>
 

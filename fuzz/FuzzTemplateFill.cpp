@@ -3,7 +3,7 @@
 // replacement) ends without a value forming its own placeholder, the pages must be equal.
 
 #include "adpage/TemplateFill.h"
-#include "tests/adpage/LiteralFill.h"
+#include "tests/support/LiteralFill.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -5,6 +5,7 @@
 #include "adpage/ColorSwatch.h"
 #include "adpage/SkyButton.h"
 #include "platform/QtDesktop.h"
+#include "tests/support/WhenModal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,32 +25,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `answer` on the next modal window once it is up. Should none come up within a few
-// seconds, every open dialog is rejected so that the test fails instead of hanging.
-void whenModal(std::function<void(QWidget*)> answer)
-{
-    auto* timer = new QTimer(qApp);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, answer = std::move(answer)] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->deleteLater();
-            timer->stop();
-            answer(modal);
-            return;
-        }
-        if (++*tries < 250)
-            return;
-        timer->deleteLater();
-        timer->stop();
-        ADD_FAILURE() << "no modal window came up";
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
-                dialog->reject();
-        }
-    });
-    timer->start(20);
-}
 
 TEST(DesignerEndToEnd, RealColourDialogMessageBoxAndClipboard)
 {

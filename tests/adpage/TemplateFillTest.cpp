@@ -1,5 +1,5 @@
 #include "adpage/TemplateFill.h"
-#include "tests/adpage/LiteralFill.h"
+#include "tests/support/LiteralFill.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "buttonfile/CartFile.h"
 #include "buttonfile/SingleItemFile.h"
 #include "buttonfile/SubscriptionFile.h"
+#include "tests/support/FilledPages.h"
 
 #include <gtest/gtest.h>
 
@@ -43,72 +44,6 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-// Every field differs from the start-up state and every text from every other.
-SingleItemPage fullSingleItem()
-{
-    SingleItemPage page;
-    page.email = "seller@example.com";
-    page.name = "Blue \"Widget\" <b>";
-    page.number = "W-42";
-    page.price = " 9.99 ";
-    page.success = "http://example.com/ok";
-    page.cancelled = "http://example.com/no";
-    page.image = {"RadioButton7"};
-    page.ownUrl = "http://example.com/me.gif";
-    page.shipping = true;
-    page.multiple = true;
-    page.includeNote = true;
-    page.noteTitle = "Gift text";
-    page.background = Background::Black;
-    page.encrypt = true;
-    return page;
-}
-
-SubscriptionPage fullSubscription()
-{
-    SubscriptionPage page;
-    page.email = "subs@example.com";
-    page.name = "Monthly box";
-    page.number = "REF-7";
-    page.success = "http://example.com/ok";
-    page.cancelled = "http://example.com/no";
-    page.image = {"RadioButton16"};
-    page.ownUrl = "http://example.com/sub.gif";
-    page.trial1Amount = "1.00";
-    page.trial1Length = "7";
-    page.trial1Unit = PeriodUnit::Days;
-    page.trial2Amount = "5.00";
-    page.trial2Length = "2";
-    page.trial2Unit = PeriodUnit::Weeks;
-    page.regularAmount = "19.95";
-    page.regularLength = "1";
-    page.regularUnit = PeriodUnit::Months;
-    page.stopAfter = true;
-    page.paymentCount = "12";
-    page.background = Background::Black;
-    page.encrypt = true;
-    return page;
-}
-
-CartPage fullCart()
-{
-    CartPage page;
-    page.email = "cart@example.com";
-    page.name = "Mug";
-    page.number = "M1";
-    page.price = "4.50";
-    page.success = "http://example.com/ok";
-    page.cancelled = "http://example.com/no";
-    page.image = {"RadioButton31"};
-    page.ownUrl = "http://example.com/cart.gif";
-    page.shipping = true;
-    page.includeNote = true;
-    page.noteTitle = "Colour";
-    page.background = Background::Black;
-    page.encrypt = true;
-    return page;
-}
-
 } // namespace
 
 TEST(ButtonFile, StartUpAndClearedFilesByteForByte)
@@ -127,7 +62,7 @@ TEST(ButtonFile, StartUpAndClearedFilesByteForByte)
     EXPECT_EQ(saveSubscription(SubscriptionPage::cleared()), subscriptionCleared);
 
     // Loading over a page in another state restores exactly the saved one, units included.
-    const auto single = loadSingleItem(singleItem, fullSingleItem());
+    const auto single = loadSingleItem(singleItem, filled::singleItemA());
     ASSERT_TRUE(single.accepted());
     EXPECT_EQ(single.page, SingleItemPage::startUp());
 
@@ -141,28 +76,30 @@ TEST(ButtonFile, StartUpAndClearedFilesByteForByte)
 
 TEST(ButtonFile, EachFieldOnItsOwnLine)
 {
-    EXPECT_EQ(saveSingleItem(fullSingleItem()),
-        fileOf({"seller@example.com", "Blue \"Widget\" <b>", "W-42", " 9.99 ",
-            "http://example.com/ok", "http://example.com/no", "7", "http://example.com/me.gif", "1",
-            "1", "1", "Gift text", "2", "1"}));
-    EXPECT_EQ(saveSubscription(fullSubscription()),
-        fileOf({".subscription", "subs@example.com", "Monthly box", "REF-7", "1.00", "7", "1",
-            "5.00", "2", "2", "19.95", "1", "3", "1", "12", "2", "http://example.com/ok",
-            "http://example.com/no", "7", "http://example.com/sub.gif", "1"}));
-    EXPECT_EQ(saveCart(fullCart()),
-        fileOf({".cart", "cart@example.com", "Mug", "M1", "4.50", "http://example.com/ok",
-            "http://example.com/no", "5", "http://example.com/cart.gif", "1", "1", "Colour", "2",
-            "1"}));
+    EXPECT_EQ(saveSingleItem(filled::singleItemA()),
+        fileOf({"sales@example.com", " Caf\xE9 \"Deluxe\" <set> ", "A-17", "19.95 \x80",
+            "http://example.com/thanks", "http://example.com/sorry", "7",
+            "http://example.com/own.png", "1", "1", "1", "Gift note", "2", "1"}));
+    EXPECT_EQ(saveSubscription(filled::subscriptionA()),
+        fileOf({".subscription", "club@example.com", " Monthly \"Box\" <club> ", "SUB-9", "0.00",
+            "7", "1", "4.99 \x80", "2", "2", "9.99", "1", "4", "1", "12", "2",
+            "http://example.com/welcome", "http://example.com/bye", "9",
+            "http://example.com/sub.png", "1"}));
+    EXPECT_EQ(saveCart(filled::cartA()),
+        fileOf({".cart", "shop@example.com", " T\xE9-shirt \"XL\" <red> ", "TS-3", "12.50 \x80",
+            "http://example.com/paid", "http://example.com/left", "5",
+            "http://example.com/cart.png", "1", "1", "Size note", "2", "1"}));
 }
 
 TEST(ButtonFile, RoundTripRestoresEveryField)
 {
     // Each saved record is loaded over a page in a different state and must come back whole.
-    SingleItemPage ownImage = fullSingleItem();
+    SingleItemPage ownImage = filled::singleItemA();
     ownImage.image = {"RadioButton9"};
     ownImage.background = Background::White;
     ownImage.shipping = false;
-    const SingleItemPage singleItems[] = {fullSingleItem(), ownImage, SingleItemPage::startUp()};
+    const SingleItemPage singleItems[]
+        = {filled::singleItemA(), ownImage, SingleItemPage::startUp()};
     for (const SingleItemPage& saved : singleItems) {
         for (const SingleItemPage& over : singleItems) {
             if (saved == over)
@@ -173,7 +110,7 @@ TEST(ButtonFile, RoundTripRestoresEveryField)
         }
     }
 
-    SubscriptionPage ownSubscription = fullSubscription();
+    SubscriptionPage ownSubscription = filled::subscriptionA();
     ownSubscription.image = {"RadioButton10"};
     ownSubscription.trial1Unit = PeriodUnit::Years;
     ownSubscription.trial2Unit = PeriodUnit::None;
@@ -183,7 +120,7 @@ TEST(ButtonFile, RoundTripRestoresEveryField)
     lastPreset.image = {"RadioButton22"};
     lastPreset.paymentCount = "3";
     const SubscriptionPage subscriptions[]
-        = {fullSubscription(), ownSubscription, lastPreset, SubscriptionPage::startUp()};
+        = {filled::subscriptionA(), ownSubscription, lastPreset, SubscriptionPage::startUp()};
     for (const SubscriptionPage& saved : subscriptions) {
         for (const SubscriptionPage& over : subscriptions) {
             if (saved == over)
@@ -194,10 +131,10 @@ TEST(ButtonFile, RoundTripRestoresEveryField)
         }
     }
 
-    CartPage ownCart = fullCart();
+    CartPage ownCart = filled::cartA();
     ownCart.image = {"RadioButton23"};
     ownCart.includeNote = false;
-    const CartPage carts[] = {fullCart(), ownCart, CartPage::startUp()};
+    const CartPage carts[] = {filled::cartA(), ownCart, CartPage::startUp()};
     for (const CartPage& saved : carts) {
         for (const CartPage& over : carts) {
             if (saved == over)
@@ -211,9 +148,9 @@ TEST(ButtonFile, RoundTripRestoresEveryField)
 
 TEST(ButtonFile, FilesOfAnotherPageAreRefusedAndThePageKept)
 {
-    const std::string single = saveSingleItem(fullSingleItem());
-    const std::string subscription = saveSubscription(fullSubscription());
-    const std::string cart = saveCart(fullCart());
+    const std::string single = saveSingleItem(filled::singleItemA());
+    const std::string subscription = saveSubscription(filled::subscriptionA());
+    const std::string cart = saveCart(filled::cartA());
     const std::string headerless = "hello\r\nworld\r\n";
 
     enum class Page { SingleItem, Subscription, Cart };
@@ -245,11 +182,11 @@ TEST(ButtonFile, FilesOfAnotherPageAreRefusedAndThePageKept)
             LoadVerdict::SingleItemFile},
     };
     // The page holds something of its own, which a refusal must leave alone.
-    SingleItemPage singleBefore = fullSingleItem();
+    SingleItemPage singleBefore = filled::singleItemA();
     singleBefore.email = "kept";
-    SubscriptionPage subscriptionBefore = fullSubscription();
+    SubscriptionPage subscriptionBefore = filled::subscriptionA();
     subscriptionBefore.email = "kept";
-    CartPage cartBefore = fullCart();
+    CartPage cartBefore = filled::cartA();
     cartBefore.email = "kept";
 
     for (const Case& c : cases) {
@@ -293,7 +230,7 @@ TEST(ButtonFile, FilesOfAnotherPageAreRefusedAndThePageKept)
 TEST(ButtonFile, HeaderLikeLinesThatTheSingleItemPageAccepts)
 {
     // A single-item file whose e-mail is ".cart" is an ordinary cart file to the cart page.
-    SingleItemPage page = fullSingleItem();
+    SingleItemPage page = filled::singleItemA();
     page.email = ".cart";
     const auto asCart = loadCart(saveSingleItem(page), CartPage::startUp());
     ASSERT_TRUE(asCart.accepted());
@@ -312,10 +249,10 @@ TEST(ButtonFile, EmptyAndShortFilesReadMissingLinesAsEmpty)
 {
     // An empty file on the single-item page: texts empty, flags false, background Black, and
     // the image choice as it was.
-    const auto empty = loadSingleItem("", fullSingleItem());
+    const auto empty = loadSingleItem("", filled::singleItemA());
     ASSERT_TRUE(empty.accepted());
     SingleItemPage expected;
-    expected.image = fullSingleItem().image;
+    expected.image = filled::singleItemA().image;
     expected.background = Background::Black;
     EXPECT_EQ(empty.page, expected);
 
@@ -335,17 +272,17 @@ TEST(ButtonFile, EmptyAndShortFilesReadMissingLinesAsEmpty)
     EXPECT_EQ(shortSubscription.page, expectedSubscription);
 
     // The header alone on the cart page.
-    const auto headerOnly = loadCart(".cart", fullCart());
+    const auto headerOnly = loadCart(".cart", filled::cartA());
     ASSERT_TRUE(headerOnly.accepted());
     CartPage expectedCart;
-    expectedCart.image = fullCart().image;
+    expectedCart.image = filled::cartA().image;
     expectedCart.background = Background::Black;
     EXPECT_EQ(headerOnly.page, expectedCart);
 
     // Lines beyond the layout are not read.
-    const auto longer = loadCart(saveCart(fullCart()) + "extra\r\n1\r\n", CartPage::startUp());
+    const auto longer = loadCart(saveCart(filled::cartA()) + "extra\r\n1\r\n", CartPage::startUp());
     ASSERT_TRUE(longer.accepted());
-    EXPECT_EQ(longer.page, fullCart());
+    EXPECT_EQ(longer.page, filled::cartA());
 }
 
 TEST(ButtonFile, OddLinesAreDecodedWithoutComplaint)
@@ -368,11 +305,11 @@ TEST(ButtonFile, OddLinesAreDecodedWithoutComplaint)
         {"", false, Background::Black},
         {"01", false, Background::Black},
     };
-    SingleItemPage before = fullSingleItem();
+    SingleItemPage before = filled::singleItemA();
     before.shipping = true;
     before.background = Background::White;
     for (const Case& c : flagsAndBackgrounds) {
-        std::string file = withLine(saveSingleItem(fullSingleItem()), 9, c.line);
+        std::string file = withLine(saveSingleItem(filled::singleItemA()), 9, c.line);
         file = withLine(file, 13, c.line);
         const auto loaded = loadSingleItem(file, before);
         ASSERT_TRUE(loaded.accepted());
@@ -382,17 +319,18 @@ TEST(ButtonFile, OddLinesAreDecodedWithoutComplaint)
 
     // Image lines that are no code of the page keep the choice the page had.
     for (const std::string line : {"01", "10", "", "0", "7 ", "+1", "x1", "RadioButton24"}) {
-        const auto loaded = loadCart(withLine(saveCart(fullCart()), 8, line), CartPage::startUp());
+        const auto loaded
+            = loadCart(withLine(saveCart(filled::cartA()), 8, line), CartPage::startUp());
         ASSERT_TRUE(loaded.accepted());
         EXPECT_EQ(loaded.page.image, CartPage::startUp().image) << '"' << line << '"';
     }
     for (const auto& [line, control] : std::vector<std::pair<std::string, std::string>>{
              {"1", "RadioButton24"}, {"6", "RadioButton23"}}) {
-        const auto loaded = loadCart(withLine(saveCart(fullCart()), 8, line), fullCart());
+        const auto loaded = loadCart(withLine(saveCart(filled::cartA()), 8, line), filled::cartA());
         EXPECT_EQ(loaded.page.image.control, control);
     }
     const auto tenOnSubscription = loadSubscription(
-        withLine(saveSubscription(fullSubscription()), 19, "10"), SubscriptionPage::startUp());
+        withLine(saveSubscription(filled::subscriptionA()), 19, "10"), SubscriptionPage::startUp());
     EXPECT_EQ(tenOnSubscription.page.image.control, "RadioButton22");
 
     // Unit positions are read leniently; the same rule holds on all three unit lines.
@@ -434,7 +372,7 @@ TEST(ButtonFile, OddLinesAreDecodedWithoutComplaint)
         {std::string(38, '0') + "-1", PeriodUnit::Blank},
     };
     for (const auto& [line, unit] : units) {
-        std::string file = saveSubscription(fullSubscription());
+        std::string file = saveSubscription(filled::subscriptionA());
         for (std::size_t number : {7, 10, 13})
             file = withLine(file, number, line);
         const auto loaded = loadSubscription(file, SubscriptionPage::startUp());
@@ -448,35 +386,37 @@ TEST(ButtonFile, OddLinesAreDecodedWithoutComplaint)
 TEST(ButtonFile, LfOnlyAndCrOnlyFilesLoadLikeCrLfOnes)
 {
     for (const std::string lineEnd : {"\n", "\r"}) {
-        const auto single
-            = loadSingleItem(replaceAll(saveSingleItem(fullSingleItem()), "\r\n", lineEnd), {});
-        EXPECT_EQ(single.page, fullSingleItem());
+        const auto single = loadSingleItem(
+            replaceAll(saveSingleItem(filled::singleItemA()), "\r\n", lineEnd), {});
+        EXPECT_EQ(single.page, filled::singleItemA());
         const auto subscription = loadSubscription(
-            replaceAll(saveSubscription(fullSubscription()), "\r\n", lineEnd), {});
-        EXPECT_EQ(subscription.page, fullSubscription());
-        const auto cart = loadCart(replaceAll(saveCart(fullCart()), "\r\n", lineEnd), {});
-        EXPECT_EQ(cart.page, fullCart());
+            replaceAll(saveSubscription(filled::subscriptionA()), "\r\n", lineEnd), {});
+        EXPECT_EQ(subscription.page, filled::subscriptionA());
+        const auto cart = loadCart(replaceAll(saveCart(filled::cartA()), "\r\n", lineEnd), {});
+        EXPECT_EQ(cart.page, filled::cartA());
     }
     // Files whose last line has no line end, or which mix the kinds.
-    std::string mixed = saveCart(fullCart());
+    std::string mixed = saveCart(filled::cartA());
     mixed.resize(mixed.size() - 2);
-    mixed = replaceAll(mixed, "\r\nMug\r\n", "\nMug\r");
-    EXPECT_EQ(loadCart(mixed, {}).page, fullCart());
+    mixed = replaceAll(mixed, "\r\nTS-3\r\n", "\nTS-3\r");
+    EXPECT_EQ(loadCart(mixed, {}).page, filled::cartA());
 }
 
 TEST(ButtonFile, LongFieldIsSavedWholeAndReadBackCut)
 {
     const std::string long5000 = std::string(4000, 'a') + std::string(1000, 'b');
-    SubscriptionPage page = fullSubscription();
+    SubscriptionPage page = filled::subscriptionA();
     page.name = long5000;
     page.ownUrl = long5000;
     const std::string bytes = saveSubscription(page);
-    EXPECT_EQ(bytes.size(), saveSubscription(fullSubscription()).size() - 11 - 26 + 2 * 5000);
+    EXPECT_EQ(bytes.size(),
+        saveSubscription(filled::subscriptionA()).size() - filled::subscriptionA().name.size()
+            - filled::subscriptionA().ownUrl.size() + 2 * 5000);
     EXPECT_NE(bytes.find("\r\n" + long5000 + "\r\n"), std::string::npos);
 
     const auto loaded = loadSubscription(bytes, {});
     ASSERT_TRUE(loaded.accepted());
-    SubscriptionPage expected = fullSubscription();
+    SubscriptionPage expected = filled::subscriptionA();
     expected.name = long5000.substr(0, 4096);
     expected.ownUrl = long5000.substr(0, 4096);
     EXPECT_EQ(loaded.page, expected);
@@ -486,19 +426,19 @@ TEST(ButtonFile, NulByteEndsTheText)
 {
     // A NUL in the middle of the price line: the price keeps what precedes it and every later
     // line is missing.
-    std::string bytes = withLine(saveSingleItem(fullSingleItem()), 4,
+    std::string bytes = withLine(saveSingleItem(filled::singleItemA()), 4,
         "9.\0"s
         "99");
     const auto loaded = loadSingleItem(bytes, SingleItemPage::startUp());
     ASSERT_TRUE(loaded.accepted());
     SingleItemPage expected;
-    expected.email = "seller@example.com";
-    expected.name = "Blue \"Widget\" <b>";
-    expected.number = "W-42";
+    expected.email = filled::singleItemA().email;
+    expected.name = filled::singleItemA().name;
+    expected.number = filled::singleItemA().number;
     expected.price = "9.";
     expected.background = Background::Black;
     EXPECT_EQ(loaded.page, expected);
 
     // A NUL at the very start makes the file empty: a headerless file to the cart page.
-    EXPECT_EQ(loadCart("\0"s + saveCart(fullCart()), {}).verdict, LoadVerdict::SingleItemFile);
+    EXPECT_EQ(loadCart("\0"s + saveCart(filled::cartA()), {}).verdict, LoadVerdict::SingleItemFile);
 }

@@ -1,8 +1,8 @@
 // Save and Load on the three pages, through real files in a temporary folder, with the scripted
 // desktop answering the dialogs.
 
-#include "tests/generator_ui/FilledPages.h"
 #include "tests/generator_ui/GeneratorWindowsFixture.h"
+#include "tests/support/FilledPages.h"
 
 #include "buttonfile/CartFile.h"
 #include "buttonfile/SingleItemFile.h"

@@ -8,6 +8,7 @@
 #include "generator_ui/SubscriptionTab.h"
 #include "platform/QtDesktop.h"
 #include "platform/Text.h"
+#include "tests/support/WhenModal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,27 +21,6 @@
 
 using namespace generator_ui;
 
-namespace {
-
-// Runs `step` on the modal window once it is up; a watchdog closes any modal window that is
-// still open after ten seconds, so a failure cannot hang the test.
-void whenModal(std::function<void(QWidget*)> step, bool& ran)
-{
-    QTimer::singleShot(0, [step, &ran] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal) {
-            ran = true;
-            step(modal);
-        }
-    });
-    QTimer::singleShot(10000, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-}
-
-} // namespace
-
 TEST(RealDesktop, HelpAndResultWindowsBlockUntilClosedAndCopyAllReachesTheClipboard)
 {
     platform::QtDesktop desktop(QStringLiteral("Quorvin"));
@@ -49,12 +29,11 @@ TEST(RealDesktop, HelpAndResultWindowsBlockUntilClosedAndCopyAllReachesTheClipbo
 
     bool helpRan = false;
     QWidget* helpModal = nullptr;
-    whenModal(
-        [&](QWidget* modal) {
-            helpModal = modal;
-            QTest::mouseClick(windows.helpForm.Button1, Qt::LeftButton);
-        },
-        helpRan);
+    whenModal([&](QWidget* modal) {
+        helpRan = true;
+        helpModal = modal;
+        QTest::mouseClick(windows.helpForm.Button1, Qt::LeftButton);
+    });
     QTest::mouseClick(windows.mainForm.Button3, Qt::LeftButton); // returns once help is closed
     EXPECT_TRUE(helpRan);
     EXPECT_EQ(helpModal, &windows.helpForm);
@@ -65,13 +44,12 @@ TEST(RealDesktop, HelpAndResultWindowsBlockUntilClosedAndCopyAllReachesTheClipbo
         = buttons::BuildSingleItemMarkup(windows.mainForm.TabSheet1->readPage());
     bool resultRan = false;
     QWidget* resultModal = nullptr;
-    whenModal(
-        [&](QWidget* modal) {
-            resultModal = modal;
-            QTest::mouseClick(windows.resultForm.Button1, Qt::LeftButton);
-            QTest::mouseClick(windows.resultForm.CloseButton, Qt::LeftButton);
-        },
-        resultRan);
+    whenModal([&](QWidget* modal) {
+        resultRan = true;
+        resultModal = modal;
+        QTest::mouseClick(windows.resultForm.Button1, Qt::LeftButton);
+        QTest::mouseClick(windows.resultForm.CloseButton, Qt::LeftButton);
+    });
     QTest::keyClick(windows.mainForm.TabSheet1->Price, Qt::Key_Return);
     EXPECT_TRUE(resultRan);
     EXPECT_EQ(resultModal, &windows.resultForm);

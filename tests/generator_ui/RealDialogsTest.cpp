@@ -6,6 +6,7 @@
 #include "generator_ui/SingleItemTab.h"
 #include "generator_ui/SubscriptionTab.h"
 #include "platform/QtDesktop.h"
+#include "tests/support/WhenModal.h"
 
 #include <Settings.h>
 
@@ -31,27 +32,6 @@ using namespace generator_ui;
 
 namespace {
 
-// Runs `step` once a modal window of the given kind is up. Gives up after ten seconds and then
-// closes whatever modal window is open, so that a failure cannot hang the test.
-template<class Dialog> void whenShown(std::function<void(Dialog*)> step)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, step, ticks = 0]() mutable {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            step(dialog);
-        } else if (++ticks == 500) {
-            timer->stop();
-            timer->deleteLater();
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        }
-    });
-    timer->start();
-}
-
 // Types a file name into the file dialog and presses Enter; records what the dialog offered.
 struct FileDialogAnswer
 {
@@ -66,7 +46,7 @@ struct FileDialogAnswer
 
     void arm()
     {
-        whenShown<QFileDialog>([this](QFileDialog* dialog) {
+        whenModal<QFileDialog>([this](QFileDialog* dialog) {
             shown = true;
             filters = dialog->nameFilters();
             offered = dialog->selectedFiles().value(0);
@@ -116,7 +96,7 @@ TEST(RealDialogs, SaveAddsTheDefaultExtensionLoadOffersTheLastFileAndRefusalsAre
     FileDialogAnswer open{saved};
     open.arm();
     bool messageShown = false;
-    whenShown<QMessageBox>([&](QMessageBox* box) {
+    whenModal<QMessageBox>([&](QMessageBox* box) {
         messageShown = true;
         EXPECT_EQ(box->windowTitle(), "Quorvin");
         EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
@@ -157,7 +137,7 @@ TEST(RealDialogs, TheLinkStandsSelectedInTheInputBoxAndAnyAnswerChangesNothing)
     form.TabSheet2->Edit1->setText(QStringLiteral("club@example.com"));
 
     QString caption, prompt, text, selected;
-    whenShown<QInputDialog>([&](QInputDialog* box) {
+    whenModal<QInputDialog>([&](QInputDialog* box) {
         auto* field = box->findChild<QLineEdit*>();
         caption = box->windowTitle();
         prompt = box->labelText();

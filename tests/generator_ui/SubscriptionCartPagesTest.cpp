@@ -1,8 +1,8 @@
 // The pages "Subscription Generator" and "Shopping Cart": their controls at start-up and after
 // Clear, Make Button and Enter, the two links, and page switching.
 
-#include "tests/generator_ui/FilledPages.h"
 #include "tests/generator_ui/GeneratorWindowsFixture.h"
+#include "tests/support/FilledPages.h"
 
 #include "buttons/CartMarkup.h"
 #include "buttons/CodeScrambler.h"
