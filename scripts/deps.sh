@@ -3,8 +3,12 @@
 
 # Packages needed to build and start the programs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation)
-# Packages needed on top of those to run every test, the sanitizer build and the fuzzers.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev chromium)
+# Packages needed on top of those to run every test, the format check, the sanitizer build and
+# the fuzzers.
+# clang-format is Debian's, of the same version as clang: its output is what the format check
+# compares against.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
+    chromium)
 
 ensure_packages() {
     local missing=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the unit and GUI tests (offscreen), the cores again
+# Checks that every tracked C++ file is formatted as .clang-format says, then builds everything
+# and runs every test: the unit and GUI tests (offscreen), the cores again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for
 # FUZZ_SECONDS seconds (60 by default) on its seed corpus. Exits non-zero on any failure.
 set -euo pipefail
@@ -9,6 +10,10 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+
+echo "== Format check"
+# Lists every tracked C++ file that differs from clang-format's output, and fails if there is any.
+git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werror
 
 echo "== Debug build and tests"
 cmake --preset debug
