@@ -1,7 +1,9 @@
 // The template filler beside the literal filling (every search from the first character, every
-// replacement moving the tail) on templates with a placeholder about every 100 bytes. The filler
-// alone goes up to 100 MB; the literal one only runs where it ends within a minute. time/MB is
-// the time per megabyte of template; it should stay flat from 1 MB up.
+// replacement moving the tail) on templates with a placeholder about every 100 bytes, and the
+// check of the filled page. The filler and the check go up to 100 MB; the literal filling only
+// runs where it ends within a minute. time/MB is the time per megabyte of template (of page for
+// the check); it should stay flat from 1 MB up, and the check should take no longer than the fill.
+#include "adpage/PageCheck.h"
 #include "adpage/TemplateFill.h"
 #include "tests/support/LiteralFill.h"
 
@@ -88,8 +90,28 @@ void BM_Literal(benchmark::State& state)
     report(state, text.size());
 }
 
+// The filled benchmark page holds tags every 50 bytes or so, and pictures over plain http://.
+void BM_Check(benchmark::State& state)
+{
+    const std::string text = templateOfSize(static_cast<std::size_t>(state.range(0)));
+    const adpage::AdSettings s = settings();
+    const std::string page = adpage::fillTemplate(text, s);
+    benchmark::DoNotOptimize(adpage::checkPage(text, s, page).data());
+    for (auto _ : state) {
+        auto findings = adpage::checkPage(text, s, page);
+        benchmark::DoNotOptimize(findings.data());
+    }
+    report(state, page.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_Check)
+    ->Arg(1 * MB)
+    ->Arg(10 * MB)
+    ->Arg(100 * MB)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_Filler)
     ->Arg(100 * KB)
     ->Arg(1 * MB)

@@ -1,7 +1,9 @@
-// Feeds arbitrary template bytes and values to the template filler. It must never crash and
-// always end; wherever the literal filling (search from the first character after every
-// replacement) ends without a value forming its own placeholder, the pages must be equal.
+// Feeds arbitrary template bytes and values to the template filler and checks the page it gives.
+// Neither may crash or stop ending; every line a finding names must be in its text. Wherever the
+// literal filling (search from the first character after every replacement) ends without a value
+// forming its own placeholder, the pages must be equal.
 
+#include "adpage/PageCheck.h"
 #include "adpage/TemplateFill.h"
 #include "tests/support/LiteralFill.h"
 
@@ -12,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -36,6 +40,17 @@ double mostPageSize(const std::string& templateBytes, const adpage::AdSettings& 
     pass(6, adpage::bodyTag(s).size());
     pass(7, adpage::imageTag(s).size());
     return size;
+}
+
+// The number of lines of the text: CR LF, a lone CR and a lone LF each end one.
+std::size_t lineCount(std::string_view text)
+{
+    std::size_t lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++lines;
+    }
+    return lines;
 }
 
 } // namespace
@@ -86,6 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (mostSize > 64e6)
         return 0;
     const std::string page = adpage::fillTemplate(templateBytes, settings);
+
+    const std::vector<adpage::Finding> findings = adpage::checkPage(templateBytes, settings, page);
+    const std::size_t templateLines = lineCount(templateBytes);
+    const std::size_t pageLines = lineCount(page);
+    for (const adpage::Finding& finding : findings) {
+        if (finding.text.empty() || finding.templateLine > templateLines
+            || finding.pageLine > pageLines)
+            std::abort();
+    }
 
     // The literal filling takes time in the square of the page; compare where that is quick.
     if (mostSize > 256e3)
