@@ -22,6 +22,29 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
+// Which bytes end which part of a tag, looked up in one table: tags are most of a page's work.
+enum : unsigned char {
+    Space = 1,        // between attributes
+    EndsName = 2,     // of a tag or attribute: a space, "/" or ">"
+    EndsAttrName = 4, // also "="
+    EndsUnquoted = 8, // an unquoted value: a space or ">"
+};
+
+constexpr std::array<unsigned char, 256> ByteClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (const unsigned char c : {' ', '\t', '\n', '\r', '\f'})
+        classes[c] = Space | EndsName | EndsAttrName | EndsUnquoted;
+    classes['/'] = EndsName | EndsAttrName;
+    classes['>'] = EndsName | EndsAttrName | EndsUnquoted;
+    classes['='] = EndsAttrName;
+    return classes;
+}();
+
+bool is(char c, unsigned char what)
+{
+    return (ByteClasses[static_cast<unsigned char>(c)] & what) != 0;
+}
+
 // Elements whose content is text up to their own end tag. "plaintext" has no end tag at all: the
 // rest of the page is its text.
 constexpr std::array<std::string_view, 9> RawTextElements
@@ -47,40 +70,50 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view lower)
 
 bool HtmlTokenizer::next(HtmlToken& token)
 {
-    if (pos_ >= html_.size())
-        return false;
     token.attributes.clear();
     token.name = {};
     token.text = {};
-    token.offset = pos_;
-    if (!rawTextEnd_.empty())
-        return readRawText(token);
-
     const char* data = html_.data();
     const std::size_t size = html_.size();
-    if (data[pos_] != '<') {
-        const void* lt = std::memchr(data + pos_, '<', size - pos_);
-        const std::size_t end = lt ? static_cast<const char*>(lt) - data : size;
-        token.kind = HtmlToken::Kind::Text;
-        token.text = html_.substr(pos_, end - pos_);
-        pos_ = end;
+    // Each turn either gives a token or moves on by at least one byte.
+    for (;;) {
+        if (pos_ >= size)
+            return false;
+        token.offset = pos_;
+        if (!rawTextEnd_.empty()) {
+            if (readRawText(token))
+                return true;
+            continue;
+        }
+        if (data[pos_] != '<') {
+            const void* lt = std::memchr(data + pos_, '<', size - pos_);
+            const std::size_t end = lt ? static_cast<const char*>(lt) - data : size;
+            const std::size_t start = pos_;
+            pos_ = end;
+            if (!withText_)
+                continue;
+            token.kind = HtmlToken::Kind::Text;
+            token.text = html_.substr(start, end - start);
+            return true;
+        }
+
+        const char after = pos_ + 1 < size ? data[pos_ + 1] : '\0';
+        if (isLetter(after)) {
+            readTag(token, false);
+        } else if (after == '/' && pos_ + 2 < size && isLetter(data[pos_ + 2])) {
+            readTag(token, true);
+        } else if (after == '!' || after == '?' || after == '/') {
+            readComment(token);
+        } else {
+            // A "<" that starts nothing is text.
+            ++pos_;
+            if (!withText_)
+                continue;
+            token.kind = HtmlToken::Kind::Text;
+            token.text = html_.substr(pos_ - 1, 1);
+        }
         return true;
     }
-
-    const char after = pos_ + 1 < size ? data[pos_ + 1] : '\0';
-    if (isLetter(after)) {
-        readTag(token, false);
-    } else if (after == '/' && pos_ + 2 < size && isLetter(data[pos_ + 2])) {
-        readTag(token, true);
-    } else if (after == '!' || after == '?' || after == '/') {
-        readComment(token);
-    } else {
-        // A "<" that starts nothing is text.
-        token.kind = HtmlToken::Kind::Text;
-        token.text = html_.substr(pos_, 1);
-        ++pos_;
-    }
-    return true;
 }
 
 void HtmlTokenizer::readTag(HtmlToken& token, bool endTag)
@@ -90,14 +123,14 @@ void HtmlTokenizer::readTag(HtmlToken& token, bool endTag)
     token.kind = endTag ? HtmlToken::Kind::EndTag : HtmlToken::Kind::StartTag;
     std::size_t p = pos_ + (endTag ? 2 : 1);
     const std::size_t nameStart = p;
-    while (p < size && !isSpace(data[p]) && data[p] != '/' && data[p] != '>')
+    while (p < size && !is(data[p], EndsName))
         ++p;
     token.name = html_.substr(nameStart, p - nameStart);
 
     // Attributes up to the closing ">" (or the end of the page); every turn takes at least one
     // byte. An end tag's attributes are read the same way and dropped.
     for (;;) {
-        while (p < size && (isSpace(data[p]) || data[p] == '/'))
+        while (p < size && (is(data[p], Space) || data[p] == '/'))
             ++p;
         if (p >= size)
             break;
@@ -106,15 +139,15 @@ void HtmlTokenizer::readTag(HtmlToken& token, bool endTag)
             break;
         }
         const std::size_t attrStart = p++; // a name may begin with "=", as browsers take it
-        while (p < size && !isSpace(data[p]) && data[p] != '/' && data[p] != '>' && data[p] != '=')
+        while (p < size && !is(data[p], EndsAttrName))
             ++p;
         HtmlAttribute attribute{html_.substr(attrStart, p - attrStart), {}};
         std::size_t q = p;
-        while (q < size && isSpace(data[q]))
+        while (q < size && is(data[q], Space))
             ++q;
         if (q < size && data[q] == '=') {
             p = q + 1;
-            while (p < size && isSpace(data[p]))
+            while (p < size && is(data[p], Space))
                 ++p;
             if (p < size && (data[p] == '"' || data[p] == '\'')) {
                 const char quote = data[p++];
@@ -124,7 +157,7 @@ void HtmlTokenizer::readTag(HtmlToken& token, bool endTag)
                 p = close ? end + 1 : size;
             } else {
                 const std::size_t valueStart = p;
-                while (p < size && !isSpace(data[p]) && data[p] != '>')
+                while (p < size && !is(data[p], EndsUnquoted))
                     ++p;
                 attribute.value = html_.substr(valueStart, p - valueStart);
             }
@@ -200,8 +233,8 @@ bool HtmlTokenizer::readRawText(HtmlToken& token)
         }
     }
     rawTextEnd_ = {};
-    if (end == pos_) // an empty element: go on with its end tag
-        return next(token);
+    if (end == pos_) // an empty element: no text, its end tag comes next
+        return false;
     token.kind = HtmlToken::Kind::Text;
     token.text = html_.substr(pos_, end - pos_);
     pos_ = end;

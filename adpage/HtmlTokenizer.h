@@ -38,8 +38,11 @@ struct HtmlToken
 class HtmlTokenizer
 {
 public:
-    explicit HtmlTokenizer(std::string_view html)
+    // With `withText` false, text between tags gives no tokens (the content of script, style and
+    // the like still does): for readers that look only at markup, that halves the tokens.
+    explicit HtmlTokenizer(std::string_view html, bool withText = true)
         : html_(html)
+        , withText_(withText)
     { }
 
     // The next token into `token` (whose storage is reused); false at the end of the page.
@@ -48,9 +51,11 @@ public:
 private:
     void readTag(HtmlToken& token, bool endTag);
     void readComment(HtmlToken& token);
+    // The content of a script or the like as one text token; false when it is empty.
     bool readRawText(HtmlToken& token);
 
     std::string_view html_;
+    bool withText_ = true;
     std::size_t pos_ = 0;
     std::string_view rawTextEnd_; // the element whose end tag closes the current raw text
 };

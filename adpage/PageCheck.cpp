@@ -44,7 +44,6 @@ constexpr std::array<PlaceholderWord, 9> Placeholders = {{
 }};
 constexpr std::size_t Picture = 5;
 constexpr std::size_t Body = 7;
-constexpr std::size_t Image = 8;
 
 char lowerAscii(char c)
 {
@@ -189,48 +188,34 @@ private:
 
 // ---- Placeholders in the template
 
-struct PlaceholderCount
-{
-    std::size_t count = 0;
-    std::size_t next = 0; // where the next occurrence may start: occurrences do not overlap
-};
-
 // How often each placeholder stands in the template, and where the picture places are that
 // matter: the first one without a link and the last one.
 struct TemplatePlaceholders
 {
-    std::array<PlaceholderCount, 9> counts;
+    std::array<std::size_t, 9> counts{};
     std::size_t firstEmptyPicture = npos;
     std::size_t lastPicture = npos;
 };
 
-TemplatePlaceholders countPlaceholders(std::string_view text, std::size_t links)
+// The placeholder whose word and closing percent sign `rest` begins with, or npos. The nine
+// differ in their first letter, so one comparison decides.
+std::size_t placeholderAt(std::string_view rest)
 {
-    TemplatePlaceholders found;
-    const char* data = text.data();
-    for (std::size_t p = 0; p < text.size();) {
-        const void* hit = std::memchr(data + p, '%', text.size() - p);
-        if (!hit)
-            break;
-        const std::size_t at = static_cast<const char*>(hit) - data;
-        const std::string_view rest = text.substr(at + 1);
-        for (std::size_t k = 0; k < Placeholders.size(); ++k) {
-            const std::string_view word = Placeholders[k].word;
-            PlaceholderCount& count = found.counts[k];
-            if (at < count.next || rest.size() <= word.size() || rest[word.size()] != '%'
-                || rest.substr(0, word.size()) != word)
-                continue;
-            if (k == Picture) {
-                if (count.count == links)
-                    found.firstEmptyPicture = at;
-                found.lastPicture = at;
-            }
-            ++count.count;
-            count.next = at + word.size() + 2;
-        }
-        p = at + 1;
-    }
-    return found;
+    static constexpr std::array<unsigned char, 256> ByFirstLetter = [] {
+        std::array<unsigned char, 256> table{};
+        for (std::size_t k = 0; k < Placeholders.size(); ++k)
+            table[static_cast<unsigned char>(Placeholders[k].word[0])] = k + 1;
+        return table;
+    }();
+    if (rest.empty())
+        return npos;
+    const std::size_t entry = ByFirstLetter[static_cast<unsigned char>(rest[0])];
+    if (entry == 0)
+        return npos;
+    const std::string_view word = Placeholders[entry - 1].word;
+    const bool whole = rest.size() > word.size() && rest[word.size()] == '%'
+        && rest.substr(0, word.size()) == word;
+    return whole ? entry - 1 : npos;
 }
 
 void checkMissingValues(const TemplatePlaceholders& found, const AdSettings& s, Findings& findings)
@@ -239,7 +224,7 @@ void checkMissingValues(const TemplatePlaceholders& found, const AdSettings& s, 
         !s.shippingInfo.empty(), !s.condition.empty(), !s.contactEmail.empty(),
         !s.pictureLinks.empty(), !s.otherAuctionsUrl.empty(), false, s.showImage};
     for (std::size_t k = 0; k < Placeholders.size(); ++k) {
-        if (!filled[k] || found.counts[k].count > 0 || k == Picture)
+        if (!filled[k] || found.counts[k] > 0 || k == Picture)
             continue;
         const std::string_view word = Placeholders[k].word;
         const std::string_view what = Placeholders[k].what;
@@ -247,7 +232,7 @@ void checkMissingValues(const TemplatePlaceholders& found, const AdSettings& s, 
             "The template has no %" + std::string(word) + "%: " + std::string(what)
                 + " not on the page");
     }
-    if (found.counts[Body].count == 0) {
+    if (found.counts[Body] == 0) {
         const bool colours
             = !s.backgroundColor.empty() || !s.textColor.empty() || !s.linkColor.empty();
         const bool background = s.useBackgroundImage && !s.backgroundImage.empty();
@@ -265,7 +250,7 @@ void checkMissingValues(const TemplatePlaceholders& found, const AdSettings& s, 
 void checkPictureLinks(const TemplatePlaceholders& found, const AdSettings& s, Findings& findings)
 {
     const std::size_t links = s.pictureLinks.size();
-    const std::size_t places = found.counts[Picture].count;
+    const std::size_t places = found.counts[Picture];
     if (places == 0) {
         if (links > 0) {
             findings.add(Category::Pictures, Finding::Kind::Warning,
@@ -321,7 +306,12 @@ WordKind classifyWord(std::string_view between, std::string_view& meant)
 {
     if (between.size() > LongestLookAlike)
         return WordKind::NotAWord;
-    std::string squeezed;
+    for (const PlaceholderWord& p : Placeholders) {
+        if (between == p.word)
+            return WordKind::Placeholder;
+    }
+    char squeezed[LongestLookAlike];
+    std::size_t length = 0;
     std::size_t letters = 0;
     for (const char c : between) {
         if (isLetter(c))
@@ -329,16 +319,12 @@ WordKind classifyWord(std::string_view between, std::string_view& meant)
         else if (!isBlank(c) && c != '-' && c != '_')
             return WordKind::NotAWord;
         if (!isBlank(c))
-            squeezed += lowerAscii(c);
+            squeezed[length++] = lowerAscii(c);
     }
     if (letters < 3)
         return WordKind::NotAWord;
     for (const PlaceholderWord& p : Placeholders) {
-        if (between == p.word)
-            return WordKind::Placeholder;
-    }
-    for (const PlaceholderWord& p : Placeholders) {
-        if (withinOneEdit(squeezed, p.word)) {
+        if (withinOneEdit(std::string_view(squeezed, length), p.word)) {
             meant = p.word;
             return WordKind::LookAlike;
         }
@@ -346,30 +332,80 @@ WordKind classifyWord(std::string_view between, std::string_view& meant)
     return WordKind::NotAWord;
 }
 
-// Calls found(offset, word, meant) for every look-alike "%word%" in the text, in order. A percent
-// sign that closes a placeholder or a look-alike opens nothing more; any other may open the next.
-template<class Found> void forEachLookAlike(std::string_view text, Found found)
+// One walk over the percent signs of the text. Calls placeholder(offset, k) for each occurrence of
+// placeholder k as the filler finds them (occurrences of one placeholder do not overlap), and
+// lookAlike(offset, word, meant) for each look-alike "%word%", in order. For look-alikes, a
+// percent sign that closes a placeholder or a look-alike opens nothing more; any other may open
+// the next.
+template<class Placeholder, class LookAlike>
+void scanPercents(std::string_view text, Placeholder placeholder, LookAlike lookAlike)
 {
     const char* data = text.data();
-    const void* hit = std::memchr(data, '%', text.size());
-    std::size_t open = hit ? static_cast<const char*>(hit) - data : npos;
-    while (open != npos && open + 1 < text.size()) {
-        hit = std::memchr(data + open + 1, '%', text.size() - open - 1);
+    std::array<std::size_t, Placeholders.size()> next{};
+    std::size_t open = npos;
+    for (std::size_t p = 0; p < text.size();) {
+        const void* hit = std::memchr(data + p, '%', text.size() - p);
         if (!hit)
             return;
-        const std::size_t close = static_cast<const char*>(hit) - data;
-        std::string_view meant;
-        const WordKind kind = classifyWord(text.substr(open + 1, close - open - 1), meant);
-        if (kind == WordKind::NotAWord) {
-            open = close;
-            continue;
+        const std::size_t at = static_cast<const char*>(hit) - data;
+        p = at + 1;
+        const std::size_t k = placeholderAt(text.substr(at + 1));
+        if (k != npos && at >= next[k]) {
+            placeholder(at, k);
+            next[k] = at + Placeholders[k].word.size() + 2;
         }
-        if (kind == WordKind::LookAlike)
-            found(open, text.substr(open, close - open + 1), meant);
-        hit = close + 1 < text.size() ? std::memchr(data + close + 1, '%', text.size() - close - 1)
-                                      : nullptr;
-        open = hit ? static_cast<const char*>(hit) - data : npos;
+        if (open != npos) {
+            std::string_view meant;
+            const WordKind kind = classifyWord(text.substr(open + 1, at - open - 1), meant);
+            if (kind == WordKind::LookAlike)
+                lookAlike(open, text.substr(open, at - open + 1), meant);
+            if (kind != WordKind::NotAWord) {
+                open = npos;
+                continue;
+            }
+        }
+        open = at;
     }
+}
+
+struct LookAlike
+{
+    std::size_t templateOffset;
+    std::string_view meant;
+    std::size_t count = 1;
+    std::size_t pageOffset = npos;
+};
+
+// What the template holds between percent signs.
+struct TemplateWords
+{
+    TemplatePlaceholders placeholders;
+    std::unordered_map<std::string_view, LookAlike> lookAlikes; // by the word as written
+    std::vector<std::string_view> lookAlikeOrder;
+};
+
+TemplateWords scanTemplate(std::string_view text, std::size_t links)
+{
+    TemplateWords words;
+    TemplatePlaceholders& found = words.placeholders;
+    scanPercents(
+        text,
+        [&](std::size_t at, std::size_t k) {
+            if (k == Picture) {
+                if (found.counts[k] == links)
+                    found.firstEmptyPicture = at;
+                found.lastPicture = at;
+            }
+            ++found.counts[k];
+        },
+        [&](std::size_t at, std::string_view word, std::string_view meant) {
+            auto [it, added] = words.lookAlikes.try_emplace(word, LookAlike{at, meant});
+            if (added)
+                words.lookAlikeOrder.push_back(word);
+            else
+                ++it->second.count;
+        });
+    return words;
 }
 
 std::string lookAlikeText(std::string_view word, std::string_view meant)
@@ -378,35 +414,20 @@ std::string lookAlikeText(std::string_view word, std::string_view meant)
         + std::string(meant) + "%?";
 }
 
-void checkLookAlikes(std::string_view templateBytes, std::string_view page, Findings& findings)
+void checkLookAlikes(TemplateWords& words, std::string_view page, Findings& findings)
 {
-    struct LookAlike
-    {
-        std::size_t templateOffset;
-        std::string_view meant;
-        std::size_t count = 1;
-        std::size_t pageOffset = npos;
-    };
-    std::unordered_map<std::string_view, LookAlike> firsts; // by the word as written
-    std::vector<std::string_view> order;
-    forEachLookAlike(
-        templateBytes, [&](std::size_t at, std::string_view word, std::string_view meant) {
-            auto [it, added] = firsts.try_emplace(word, LookAlike{at, meant});
-            if (added)
-                order.push_back(word);
-            else
-                ++it->second.count;
-        });
-    if (order.empty())
+    if (words.lookAlikeOrder.empty())
         return;
     // The word stays in the page as it is: find it there for the source view.
-    forEachLookAlike(page, [&](std::size_t at, std::string_view word, std::string_view) {
-        const auto it = firsts.find(word);
-        if (it != firsts.end() && it->second.pageOffset == npos)
-            it->second.pageOffset = at;
-    });
-    for (const std::string_view word : order) {
-        const LookAlike& first = firsts.at(word);
+    scanPercents(
+        page, [](std::size_t, std::size_t) {},
+        [&](std::size_t at, std::string_view word, std::string_view) {
+            const auto it = words.lookAlikes.find(word);
+            if (it != words.lookAlikes.end() && it->second.pageOffset == npos)
+                it->second.pageOffset = at;
+        });
+    for (const std::string_view word : words.lookAlikeOrder) {
+        const LookAlike& first = words.lookAlikes.at(word);
         findings.add(Category::LookAlike, Finding::Kind::Warning, lookAlikeText(word, first.meant),
             first.templateOffset, first.pageOffset, first.count);
     }
@@ -467,7 +488,7 @@ public:
 
     void run()
     {
-        HtmlTokenizer tokenizer(page_);
+        HtmlTokenizer tokenizer(page_, false);
         HtmlToken token;
         while (tokenizer.next(token)) {
             const Inside inside = inside_;
@@ -512,7 +533,14 @@ private:
 
     void startTag(const HtmlToken& token)
     {
-        const std::string name = lowered(token.name.substr(0, 16));
+        // Only short names matter here; longer ones are left empty.
+        char lower[8];
+        std::string_view name;
+        if (token.name.size() <= sizeof lower) {
+            for (std::size_t i = 0; i < token.name.size(); ++i)
+                lower[i] = lowerAscii(token.name[i]);
+            name = std::string_view(lower, token.name.size());
+        }
         if (name == "script") {
             inside_ = Inside::Script;
             scriptOffset_ = token.offset;
@@ -521,9 +549,11 @@ private:
         } else if (name == "form") {
             active("A form (<form>): auction sites remove forms", token.offset);
         } else if (name == "iframe" || name == "frame" || name == "frameset") {
-            active("A frame (<" + name + ">): auction sites remove frames", token.offset);
+            active(
+                "A frame (<" + std::string(name) + ">): auction sites remove frames", token.offset);
         } else if (name == "object" || name == "embed" || name == "applet") {
-            active("A plug-in (<" + name + ">): auction sites remove plug-ins", token.offset);
+            active("A plug-in (<" + std::string(name) + ">): auction sites remove plug-ins",
+                token.offset);
         }
 
         const bool image = name == "img" || name == "image" || name == "input";
@@ -598,7 +628,7 @@ private:
 void checkPictureLinkAddresses(
     const TemplatePlaceholders& found, const AdSettings& s, Findings& findings)
 {
-    const std::size_t used = std::min(s.pictureLinks.size(), found.counts[Picture].count);
+    const std::size_t used = std::min(s.pictureLinks.size(), found.counts[Picture]);
     for (std::size_t i = 0; i < used; ++i) {
         const std::string& link = s.pictureLinks[i];
         if (isPlainHttp(link) && !findings.has(plainHttpText("The picture", link)))
@@ -613,13 +643,12 @@ std::vector<Finding> checkPage(
     std::string_view templateBytes, const AdSettings& settings, std::string_view page)
 {
     Findings findings;
-    const TemplatePlaceholders found
-        = countPlaceholders(templateBytes, settings.pictureLinks.size());
-    checkMissingValues(found, settings, findings);
-    checkPictureLinks(found, settings, findings);
-    checkLookAlikes(templateBytes, page, findings);
+    TemplateWords words = scanTemplate(templateBytes, settings.pictureLinks.size());
+    checkMissingValues(words.placeholders, settings, findings);
+    checkPictureLinks(words.placeholders, settings, findings);
+    checkLookAlikes(words, page, findings);
     PageScan(page, findings).run();
-    checkPictureLinkAddresses(found, settings, findings);
+    checkPictureLinkAddresses(words.placeholders, settings, findings);
     return findings.finish(templateBytes, page);
 }
 

@@ -12,9 +12,9 @@ using namespace std::string_literals;
 namespace {
 
 // The tokens in a short form: <name a=v b=v>, </name>, "text", !comment!.
-std::string tokens(std::string_view html)
+std::string tokens(std::string_view html, bool withText = true)
 {
-    HtmlTokenizer tokenizer(html);
+    HtmlTokenizer tokenizer(html, withText);
     HtmlToken token;
     std::string out;
     while (tokenizer.next(token)) {
@@ -77,6 +77,17 @@ TEST(HtmlTokenizer, ReadsPagesAsBrowsersTolerateThem)
         EXPECT_EQ(tokens(c.html), c.tokens) << c.what;
 }
 
+TEST(HtmlTokenizer, CanLeaveOutTheTextBetweenTags)
+{
+    EXPECT_EQ(
+        tokens("a<b>c < d<!--x--><script>s</script>e <", false), "<b>!x!<script>\"s\"</script>");
+    // A page of nothing but stray "<" is read through in one call, whatever its length.
+    const std::string strays(1'000'000, '<');
+    HtmlTokenizer tokenizer(strays, false);
+    HtmlToken token;
+    EXPECT_FALSE(tokenizer.next(token));
+}
+
 // Whatever the bytes, every token starts behind the one before, so reading always ends, with at
 // most one token per byte.
 TEST(HtmlTokenizer, TokensCoverAnyInputOnceInOrder)
@@ -87,12 +98,15 @@ TEST(HtmlTokenizer, TokensCoverAnyInputOnceInOrder)
         std::string html(random() % 64, ' ');
         for (char& c : html)
             c = alphabet[random() % alphabet.size()];
-        HtmlTokenizer tokenizer(html);
+        const bool withText = round % 2 == 0;
+        HtmlTokenizer tokenizer(html, withText);
         HtmlToken token;
         std::size_t tokensRead = 0;
         std::size_t lastOffset = 0;
         while (tokenizer.next(token)) {
-            ASSERT_TRUE(tokensRead == 0 ? token.offset == 0 : token.offset > lastOffset) << html;
+            ASSERT_TRUE(
+                tokensRead == 0 ? !withText || token.offset == 0 : token.offset > lastOffset)
+                << html;
             ASSERT_LT(token.offset, html.size()) << html;
             lastOffset = token.offset;
             ++tokensRead;
