@@ -37,7 +37,7 @@ void loadPageFile(PageServices& services, Tab& tab,
     const std::optional<QString> path = services.askOpenPath();
     if (!path)
         return;
-    const std::string bytes = platform::readFile(*path);
+    const std::string bytes = platform::readFile(*path, platform::ButtonFileMaxBytes);
     const buttonfile::LoadResult<Page> result = load(bytes, tab.readPage());
     platform::Desktop& desktop = services.desktop();
     if (!result.accepted()) {

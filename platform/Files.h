@@ -4,10 +4,16 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// The largest button file a program reads. Real button files are a few hundred bytes; the limit
+// only stops a wrong choice (a log, an image, /dev/zero) from filling the memory.
+inline constexpr std::int64_t ButtonFileMaxBytes = 1'000'000;
 
 // The path as the error messages show it: absolute, and kept exactly as given when it already
 // is (the file dialogs hand over absolute paths).
@@ -20,16 +26,21 @@ Error explained(const Error& error, const QString& path);
 
 // The whole file as bytes, exactly as stored (no line-end or encoding conversion).
 // Throws platform::Error "Cannot open file <full path>" when the file cannot be opened (missing,
-// no permission, a folder), with the system's explanation as the reason, and "Stream read error"
-// when reading fails after the file was opened.
-std::string readFile(const QString& path);
+// no permission, a folder), when the path names something other than a regular file (a pipe or
+// a device, which could block or never end) and when the file holds more than `maxBytes`; the
+// reason says which. Throws "Stream read error" when reading fails after the file was opened.
+std::string readFile(
+    const QString& path, std::int64_t maxBytes = std::numeric_limits<std::int64_t>::max());
 
 // Replaces the file with the bytes, or creates it. The bytes go to a temporary file beside the
 // target, which is renamed over it only once everything was written, so a failed save leaves
-// the previous file whole and no temporary file behind.
+// the previous file whole and no temporary file behind. Where the folder is read-only but the
+// file itself is writable, the file is written in place instead.
 // Throws platform::Error "Cannot create file <full path>" when the file cannot be created (a
-// missing folder, a folder at the path, no permission) and "Stream write error" when writing or
-// finishing the file fails (disk full); the reason carries the system's explanation.
+// missing folder, a folder at the path, no permission), when the target is not a regular file (a
+// pipe or a device would be turned into a file) and when it is a symbolic link owned by another
+// user; "Stream write error" when writing or finishing the file fails (disk full, a file-size
+// limit); the reason carries the system's explanation.
 void writeFileAtomically(const QString& path, std::string_view bytes);
 
 } // namespace platform

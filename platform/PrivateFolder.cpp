@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,10 +36,27 @@ QString ensurePrivateFolder(const QString& path)
 QString userTempFolder(const QString& name)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty())
-        return ensurePrivateFolder(runtime);
-    return ensurePrivateFolder(
-        QDir::tempPath() + QStringLiteral("/%1-%2").arg(name).arg(::getuid()));
+    const QString fixed = runtime.isEmpty()
+        ? QDir::tempPath() + QStringLiteral("/%1-%2").arg(name).arg(::getuid())
+        : runtime;
+    try {
+        return ensurePrivateFolder(fixed);
+    } catch (const Error&) {
+        // Fall through to a folder of this run's own.
+    }
+
+    static QHash<QString, QString> madeThisRun;
+    if (const auto made = madeThisRun.constFind(name); made != madeThisRun.cend())
+        return ensurePrivateFolder(*made);
+    // mkdtemp creates the folder with mode 0700 under a name nobody could have taken before.
+    QByteArray pattern = QFile::encodeName(
+        QDir::tempPath() + QStringLiteral("/%1-%2-XXXXXX").arg(name).arg(::getuid()));
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw Error(QStringLiteral("Cannot create folder %1").arg(QFile::decodeName(pattern)),
+            QString::fromLocal8Bit(std::strerror(errno)));
+    const QString folder = ensurePrivateFolder(QFile::decodeName(pattern));
+    madeThisRun.insert(name, folder);
+    return folder;
 }
 
 } // namespace platform

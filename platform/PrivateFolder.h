@@ -11,7 +11,9 @@ namespace platform {
 QString ensurePrivateFolder(const QString& path);
 
 // The user's own temporary folder: $XDG_RUNTIME_DIR when it is set, else "<system
-// temp>/<name>-<uid>".
+// temp>/<name>-<uid>". When that folder cannot be used safely (another user made it first, or
+// opened it to others), a fresh private folder "<system temp>/<name>-<uid>-XXXXXX" is made
+// instead, once per run, so nobody can keep the program from its temporary folder.
 QString userTempFolder(const QString& name);
 
 } // namespace platform

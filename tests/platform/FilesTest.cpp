@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <string>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,7 +35,51 @@ template<typename Action> QString errorOf(Action action)
 
 QStringList entriesOf(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The message of the platform::Error that `action` throws, or "no error", found in a child
+// process, so that limits and the identity the child takes cannot reach the rest of the run.
+// The child reports through a pipe.
+std::string errorInChild(const std::function<void()>& action)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0)
+        return "no child";
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::string message = "no error";
+        try {
+            action();
+        } catch (const platform::Error& error) {
+            message = error.message().toStdString();
+        }
+        const ssize_t written = ::write(pipeEnds[1], message.data(), message.size());
+        ::_exit(written == ssize_t(message.size()) ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string message;
+    char chunk[256];
+    for (ssize_t got; (got = ::read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
+        message.append(chunk, std::size_t(got));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "child failed: " + std::to_string(status);
+    return message;
+}
+
+// An account without rights of its own, for running as an ordinary user when the tests run as
+// root (who may write into any folder).
+constexpr uid_t Nobody = 65534;
+
+void chmodPath(const QString& path, mode_t mode)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
 }
 
 } // namespace
@@ -88,47 +134,138 @@ TEST(Files, CannotOpenAMissingFileOrAFolder)
 
 TEST(Files, WriteFailingPartWayKeepsThePreviousFileWhole)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath("button.cvn");
-    const std::string previous(6000, 'p');
-    platform::writeFileAtomically(path, previous);
+    // A write past the file-size limit fails with EFBIG, as a full disk would (SIGXFSZ is
+    // ignored in the child). A large save fails inside write(); a small one, smaller than Qt's
+    // buffer, only when the buffer is flushed.
+    struct Case
+    {
+        std::size_t previous;
+        std::size_t next;
+    };
+    for (const Case& c : {Case{6000, 1 << 20}, Case{100, 5000}}) {
+        SCOPED_TRACE(std::to_string(c.previous) + " bytes replaced by " + std::to_string(c.next));
+        QTemporaryDir folder;
+        const QString path = folder.filePath("button.cvn");
+        const std::string previous(c.previous, 'p');
+        platform::writeFileAtomically(path, previous);
 
-    // The failing save runs in a child process, so the file-size limit it sets cannot reach the
-    // rest of the test run. With SIGXFSZ ignored, writing past the limit fails with EFBIG, as a
-    // full disk would. The child reports the error's message through a pipe.
-    int pipeEnds[2];
-    ASSERT_EQ(::pipe(pipeEnds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        std::string message = "no error";
-        try {
-            platform::writeFileAtomically(path, std::string(1 << 20, 'n'));
-        } catch (const platform::Error& error) {
-            message = error.message().toStdString();
-        }
-        const ssize_t written = ::write(pipeEnds[1], message.data(), message.size());
-        ::_exit(written == ssize_t(message.size()) ? 0 : 1);
+        const std::string message = errorInChild([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{4096, 4096};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            platform::writeFileAtomically(path, std::string(c.next, 'n'));
+        });
+
+        EXPECT_EQ(message, "Stream write error");
+        const std::string after = platform::readFile(path);
+        EXPECT_EQ(after.size(), previous.size());
+        EXPECT_TRUE(after == previous) << "the previous file was changed";
+        EXPECT_EQ(entriesOf(folder.path()), QStringList{"button.cvn"});
     }
-    ::close(pipeEnds[1]);
-    std::string message;
-    char chunk[256];
-    for (ssize_t got; (got = ::read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
-        message.append(chunk, std::size_t(got));
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
 
-    EXPECT_EQ(message, "Stream write error");
-    const std::string after = platform::readFile(path);
-    EXPECT_EQ(after.size(), previous.size());
-    EXPECT_TRUE(after == previous) << "the previous file was changed";
-    EXPECT_EQ(entriesOf(folder.path()), QStringList{"button.cvn"});
+TEST(Files, ReadsOnlyRegularFilesOfAButtonFilesSize)
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("fifo.cvn");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString atLimit = folder.filePath("at-limit.cvn");
+    platform::writeFileAtomically(atLimit, std::string(platform::ButtonFileMaxBytes, 'a'));
+    const QString overLimit = folder.filePath("over-limit.cvn");
+    platform::writeFileAtomically(overLimit, std::string(platform::ButtonFileMaxBytes + 1, 'a'));
+
+    // A pipe nobody writes to would block the read for good; /dev/zero would never end.
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero"), overLimit}) {
+        SCOPED_TRACE(path.toStdString());
+        try {
+            platform::readFile(path, platform::ButtonFileMaxBytes);
+            ADD_FAILURE() << "read";
+        } catch (const platform::Error& error) {
+            EXPECT_EQ(error.message(), "Cannot open file " + path);
+            EXPECT_TRUE(error.reason().contains(path == overLimit ? "larger" : "not a regular"))
+                << error.reason().toStdString();
+        }
+    }
+    EXPECT_EQ(platform::readFile(atLimit, platform::ButtonFileMaxBytes).size(),
+        std::size_t(platform::ButtonFileMaxBytes));
+    // Without a limit (a page template), a large file is read whole.
+    EXPECT_EQ(platform::readFile(overLimit).size(), std::size_t(platform::ButtonFileMaxBytes + 1));
+}
+
+TEST(Files, RefusesToSaveOverAPipeOrADevice)
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("fifo.cvn");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, QStringLiteral("/dev/null")}) {
+        EXPECT_EQ(errorOf([&] { platform::writeFileAtomically(path, "x"); }),
+            "Cannot create file " + path);
+        struct stat info
+        {
+        };
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_FALSE(S_ISREG(info.st_mode)) << path.toStdString() << " was replaced by a file";
+    }
+    EXPECT_EQ(entriesOf(folder.path()), QStringList{"fifo.cvn"});
+}
+
+TEST(Files, WritesInPlaceWhenOnlyTheFolderIsReadOnly)
+{
+    // Root may write into any folder, so the folder's protection is seen by an ordinary user.
+    const bool root = ::getuid() == 0;
+    QTemporaryDir base;
+    chmodPath(base.path(), 0755);
+    const QString folder = base.filePath("read-only");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = folder + "/button.cvn";
+    platform::writeFileAtomically(path, "old");
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), Nobody, Nobody), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), Nobody, Nobody), 0);
+    }
+    chmodPath(folder, 0555);
+
+    const std::string message = errorInChild([&] {
+        if (root && ::setuid(Nobody) != 0)
+            throw platform::Error("cannot become nobody");
+        platform::writeFileAtomically(path, "new bytes");
+    });
+    EXPECT_EQ(message, "no error");
+    EXPECT_EQ(platform::readFile(path), "new bytes");
+    EXPECT_EQ(entriesOf(folder), QStringList{"button.cvn"});
+
+    // A file that is not writable itself stays refused.
+    chmodPath(path, 0444);
+    const std::string refused = errorInChild([&] {
+        if (root && ::setuid(Nobody) != 0)
+            throw platform::Error("cannot become nobody");
+        platform::writeFileAtomically(path, "newer");
+    });
+    EXPECT_EQ(refused, "Cannot create file " + path.toStdString());
+    EXPECT_EQ(platform::readFile(path), "new bytes");
+    chmodPath(folder, 0755);
+}
+
+TEST(Files, FollowsOnlyLinksOfThisUser)
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath("target.html");
+    platform::writeFileAtomically(target, "target");
+    const QString link = folder.filePath("ebay.html");
+    ASSERT_TRUE(QFile::link(target, link));
+
+    // A link of one's own is followed: the file it points at is replaced, the link stays.
+    platform::writeFileAtomically(link, "page");
+    EXPECT_EQ(platform::readFile(target), "page");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+    if (::getuid() != 0)
+        GTEST_SKIP() << "a link owned by another user can only be made as root";
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), Nobody, Nobody), 0);
+    EXPECT_EQ(errorOf([&] { platform::writeFileAtomically(link, "planted"); }),
+        "Cannot create file " + link);
+    EXPECT_EQ(platform::readFile(target), "page");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 TEST(Files, ExplainedNamesTheFileOnceAndGivesTheReason)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +20,9 @@ mode_t modeOf(const QString& path)
     ::lstat(QFile::encodeName(path).constData(), &info);
     return info.st_mode & 0777;
 }
+
+// An account that is not this one, for folders another user made (only root can make them).
+constexpr uid_t OtherUser = 65534;
 
 } // namespace
 
@@ -34,10 +38,13 @@ TEST(PrivateFolder, CreatesAMissingFolderForThisUserAlone)
 TEST(PrivateFolder, RefusesWhatOthersCouldReachOrRedirect)
 {
     QTemporaryDir root;
-    const QString open = root.path() + "/open";
-    ASSERT_TRUE(QDir().mkdir(open));
-    ::chmod(QFile::encodeName(open).constData(), 0777);
-    EXPECT_THROW(platform::ensurePrivateFolder(open), platform::Error);
+    // Others may not write, and not read or enter either: the test page lists what is sold.
+    for (const mode_t mode : {0777, 0755, 0750, 0701, 0710}) {
+        const QString open = root.path() + QStringLiteral("/open-%1").arg(mode, 0, 8);
+        ASSERT_TRUE(QDir().mkdir(open));
+        ::chmod(QFile::encodeName(open).constData(), mode);
+        EXPECT_THROW(platform::ensurePrivateFolder(open), platform::Error) << std::oct << mode;
+    }
 
     const QString target = root.path() + "/target";
     ASSERT_TRUE(QDir().mkdir(target));
@@ -49,6 +56,49 @@ TEST(PrivateFolder, RefusesWhatOthersCouldReachOrRedirect)
     const QString file = root.path() + "/file";
     QFile(file).open(QIODevice::WriteOnly);
     EXPECT_THROW(platform::ensurePrivateFolder(file), platform::Error);
+}
+
+TEST(PrivateFolder, RefusesAFolderOfAnotherUser)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "a folder of another user can only be made as root";
+    QTemporaryDir root;
+    const QString theirs = root.path() + "/theirs";
+    ASSERT_TRUE(QDir().mkdir(theirs));
+    ::chmod(QFile::encodeName(theirs).constData(), 0700);
+    ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), OtherUser, OtherUser), 0);
+    EXPECT_THROW(platform::ensurePrivateFolder(theirs), platform::Error);
+}
+
+TEST(PrivateFolder, FallsBackToAFreshFolderWhenTheFixedOneIsTaken)
+{
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    // Another user got there first and left the folder open to everyone.
+    const QString name = QStringLiteral("quorvin-taken-%1").arg(::getpid());
+    const QString fixed = QDir::tempPath() + QStringLiteral("/%1-%2").arg(name).arg(::getuid());
+    ASSERT_TRUE(QDir().mkdir(fixed));
+    ::chmod(QFile::encodeName(fixed).constData(), 0777);
+    if (::getuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(fixed).constData(), OtherUser, OtherUser), 0);
+    }
+
+    const QString fallback = platform::userTempFolder(name);
+    EXPECT_TRUE(fallback.startsWith(fixed + "-")) << fallback.toStdString();
+    EXPECT_EQ(modeOf(fallback), mode_t(0700));
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(fallback).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, ::getuid());
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    // The run keeps its one folder.
+    EXPECT_EQ(platform::userTempFolder(name), fallback);
+
+    QDir(fallback).removeRecursively();
+    QDir().rmdir(fixed);
+    if (!saved.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", saved);
 }
 
 TEST(PrivateFolder, UsesTheRuntimeFolderWhenTheSessionHasOne)
