@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 
 namespace buttons {
 namespace {
@@ -72,6 +73,22 @@ const std::string& fixedTail()
     return tail;
 }
 
+// The characters Windows-1252 puts at 0x80..0x9F; 0 where it has none. The decoder's unescape
+// turns a byte into the character of that number, which for these bytes is a control character,
+// not the letter the page shows, so they are written as numeric character references instead,
+// which the browser's parser turns back into the letters. The five bytes without a character
+// decode to the same control character either way and stay as they are.
+constexpr std::array<std::uint16_t, 32> HighControlLetters
+    = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039,
+        0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
+        0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+std::uint16_t letterOf(char byte)
+{
+    const auto value = static_cast<unsigned char>(byte);
+    return value >= 0x80 && value <= 0x9F ? HighControlLetters[value - 0x80] : 0;
+}
+
 char* copyText(std::string_view text, char* out)
 {
     std::memcpy(out, text.data(), text.size());
@@ -129,8 +146,30 @@ char* CodeScrambler::encode(std::string_view bytes, char* out)
     return out;
 }
 
-std::string CodeScrambler::scramble(std::string_view markup)
+std::string CodeScrambler::withLetterReferences(std::string_view markup)
 {
+    std::string out;
+    out.reserve(markup.size());
+    for (char byte : markup) {
+        if (const std::uint16_t letter = letterOf(byte)) {
+            out += "&#";
+            out += std::to_string(letter);
+            out += ';';
+        } else {
+            out += byte;
+        }
+    }
+    return out;
+}
+
+std::string CodeScrambler::scramble(std::string_view original)
+{
+    std::string referenced;
+    std::string_view markup = original;
+    if (std::any_of(original.begin(), original.end(), [](char byte) { return letterOf(byte); })) {
+        referenced = withLetterReferences(original);
+        markup = referenced;
+    }
     const std::string& tail = fixedTail();
     const std::size_t wrapped = SpanOpen.size() + markup.size() + SpanClose.size();
     std::string script(ScriptStart.size() + 3 * wrapped + tail.size(), '\0');

@@ -29,9 +29,17 @@ public:
 
     CodeScrambler();
 
-    // The script for the markup, 3 * markup.size() + 831 characters long. Bytes are taken as
-    // unsigned 8-bit values: a byte of 128 or more is encoded as its own two digits.
+    // The script for the markup. The 27 Windows-1252 letters at bytes 0x80..0x9F (the euro
+    // sign, typographic quotes and dashes, ...) are first written as numeric character
+    // references ("&#8364;" for the euro sign), so that the browser shows and posts the same
+    // letters as for the plain markup; the script is 3 * n + 831 characters long, with n the
+    // length after that step. Bytes are taken as unsigned 8-bit values: a byte of 128 or more is
+    // encoded as its own two digits.
     std::string scramble(std::string_view markup);
+
+    // The markup with each of those 27 bytes written as its numeric character reference; every
+    // other byte unchanged.
+    static std::string withLetterReferences(std::string_view markup);
 
 private:
     // Fillers are drawn nine at a time (see refillFillers) and kept in a batch; what a call

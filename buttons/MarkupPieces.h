@@ -1,24 +1,55 @@
 #pragma once
 
+#include "buttons/AttributeValue.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace buttons::detail {
 
-// Joins the pieces of a markup with nothing between them, in one allocation.
-inline std::string joinPieces(std::initializer_list<std::string_view> pieces)
+// One piece of a markup: fixed text, taken as it stands, or a value that goes between the
+// quotes of an attribute and is escaped there.
+struct Piece
 {
-    std::size_t size = 0;
-    for (std::string_view piece : pieces)
-        size += piece.size();
-    std::string markup;
-    markup.reserve(size);
-    for (std::string_view piece : pieces)
-        markup += piece;
-    return markup;
+    constexpr Piece(std::string_view fixed)
+        : text(fixed)
+    { }
+    constexpr Piece(const char* fixed)
+        : text(fixed)
+    { }
+    Piece(const std::string& fixed)
+        : text(fixed)
+    { }
+
+    std::string_view text;
+    bool isValue = false;
+};
+
+// A value for between an attribute's quotes.
+inline Piece value(std::string_view text)
+{
+    Piece piece(text);
+    piece.isValue = true;
+    return piece;
 }
 
+// Joins the pieces of a markup with nothing between them, in one allocation.
+inline std::string joinPieces(std::initializer_list<Piece> pieces)
+{
+    std::size_t size = 0;
+    for (const Piece& piece : pieces)
+        size += piece.isValue ? escapedAttributeSize(piece.text) : piece.text.size();
+    std::string markup;
+    markup.reserve(size);
+    for (const Piece& piece : pieces) {
+        if (piece.isValue)
+            appendAttributeValue(markup, piece.text);
+        else
+            markup += piece.text;
+    }
+    return markup;
+}
 // The image submit input that every order button ends its visible part with; the address goes
 // between these two texts.
 inline constexpr std::string_view ImageInputStart = "<input type=\"image\" src=\"";

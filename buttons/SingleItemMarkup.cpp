@@ -24,19 +24,19 @@ std::string BuildSingleItemMarkup(const SingleItemPage& page, std::string_view s
     // One line per piece of the markup, in order.
     // clang-format off
     return joinPieces({
-        "<form action=\"", serviceBaseUrl,
+        "<form action=\"", value(serviceBaseUrl),
             "/cgi-bin/webscr\" method=\"post\"> "
             "<input type=\"hidden\" name=\"cmd\" value=\"_xclick\">",
-        "<input type=\"hidden\" name=\"business\" value=\"", page.email, ValueEnd,
-        "<input type=\"hidden\" name=\"item_name\" value=\"", page.name, ValueEnd,
-        "<input type=\"hidden\" name=\"item_number\" value=\"", page.number, ValueEnd,
-        "<input type=\"hidden\" name=\"amount\" value=\"", page.price, "\"> ",
-        "<input type=\"hidden\" name=\"return\" value=\"", page.success, ValueEnd,
-        "<input type=\"hidden\" name=\"cancel_return\" value=\"", page.cancelled, ValueEnd,
-        ImageInputStart, image, ImageInputEnd,
+        "<input type=\"hidden\" name=\"business\" value=\"", value(page.email), ValueEnd,
+        "<input type=\"hidden\" name=\"item_name\" value=\"", value(page.name), ValueEnd,
+        "<input type=\"hidden\" name=\"item_number\" value=\"", value(page.number), ValueEnd,
+        "<input type=\"hidden\" name=\"amount\" value=\"", value(page.price), "\"> ",
+        "<input type=\"hidden\" name=\"return\" value=\"", value(page.success), ValueEnd,
+        "<input type=\"hidden\" name=\"cancel_return\" value=\"", value(page.cancelled), ValueEnd,
+        ImageInputStart, value(image), ImageInputEnd,
         shipping,
         multiple,
-        "<input type=\"hidden\" name=\"cn\" value=\"", noteTitle, ValueEnd,
+        "<input type=\"hidden\" name=\"cn\" value=\"", value(noteTitle), ValueEnd,
         backgroundInput(page.background == Background::Black),
         "</form>",
     });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace buttons;
 
@@ -35,7 +36,7 @@ TEST(CartMarkup, BlankPageGivesTheWholeFixedText)
     EXPECT_EQ(BlankMarkup.size(), 710 + 2 * TestBase.size());
 }
 
-TEST(CartMarkup, EachFieldLandsInItsPlaceAsTyped)
+TEST(CartMarkup, EachFieldLandsInItsPlaceWithQuoteAndAmpersandEscaped)
 {
     struct Case
     {
@@ -62,7 +63,7 @@ TEST(CartMarkup, EachFieldLandsInItsPlaceAsTyped)
         CartPage page;
         c.set(page, AwkwardValue);
         EXPECT_EQ(
-            BuildCartMarkup(page, TestBase), insertedAfter(BlankMarkup, c.anchor, AwkwardValue));
+            BuildCartMarkup(page, TestBase), insertedAfter(BlankMarkup, c.anchor, AwkwardInMarkup));
     }
 }
 
@@ -136,12 +137,14 @@ TEST(CartMarkup, EveryPresetAndTheOwnImage)
     };
     const std::string defaultSrc = std::string(TestBase) + "/images/x-click-but22.gif";
     for (const Case& c : cases) {
-        for (const std::string ownUrl : {"", " http://me.example/b&w.gif "}) {
+        // The own address is typed too: its ampersand is escaped like any value's.
+        for (const auto& [ownUrl, ownInMarkup] : {std::pair<std::string, std::string>{"", ""},
+                 {" http://me.example/b&w.gif ", " http://me.example/b&amp;w.gif "}}) {
             SCOPED_TRACE(std::string(c.control) + " own=[" + ownUrl + "]");
             CartPage page;
             page.image = {c.control};
             page.ownUrl = ownUrl;
-            const std::string src = c.path ? std::string(TestBase) + c.path : ownUrl;
+            const std::string src = c.path ? std::string(TestBase) + c.path : ownInMarkup;
             EXPECT_EQ(BuildCartMarkup(page, TestBase), replacedOnce(BlankMarkup, defaultSrc, src));
         }
     }

@@ -112,9 +112,11 @@ TEST(CodeScrambler, OutputIsThreeTimesTheMarkupPlus831AndDecodesToTheWrappedMark
     for (const std::string& markup : markups) {
         SCOPED_TRACE(markup.size());
         const std::string script = scrambler.scramble(markup);
-        ASSERT_EQ(script.size(), 3 * markup.size() + 831);
-        const Split parts = split(script, markup.size());
-        EXPECT_EQ(decodeDigits(parts.digits), SpanOpen + markup + SpanClose);
+        // n counts the markup after the letters of 0x80..0x9F became references.
+        const std::string referenced = CodeScrambler::withLetterReferences(markup);
+        ASSERT_EQ(script.size(), 3 * referenced.size() + 831);
+        const Split parts = split(script, referenced.size());
+        EXPECT_EQ(decodeDigits(parts.digits), SpanOpen + referenced + SpanClose);
         for (char filler : parts.fillers)
             EXPECT_NE(CodeScrambler::Fillers.find(filler), std::string_view::npos) << filler;
         for (char digit : parts.digits)
@@ -144,9 +146,41 @@ TEST(CodeScrambler, EncodedPartStartsWithTheSpanAndTheTailIsFixed)
 TEST(CodeScrambler, QuotePercentAndHighBytesAreTheirOwnDigits)
 {
     CodeScrambler scrambler;
-    const std::string markup = "\"%\xE9\x80\xFF";
+    const std::string markup = "\"%\xE9\x81\xA0\xFF";
     const Split parts = split(scrambler.scramble(markup), markup.size());
-    EXPECT_EQ(parts.digits.substr(2 * SpanOpen.size(), 10), "2225E980FF");
+    EXPECT_EQ(parts.digits.substr(2 * SpanOpen.size(), 12), "2225E981A0FF");
+}
+
+TEST(CodeScrambler, WindowsLettersOfTheControlRangeBecomeCharacterReferences)
+{
+    // unescape() would turn these bytes into control characters; the browser's parser turns
+    // their references into the letters the plain markup shows.
+    struct Case
+    {
+        std::string markup;
+        std::string referenced;
+    };
+    const Case cases[] = {
+        {"\x80"
+         "5,00",
+            "&#8364;5,00"},
+        {"\x80 \x96 \x99 \x93quotes\x94", "&#8364; &#8211; &#8482; &#8220;quotes&#8221;"},
+        {"\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E",
+            "&#8218;&#402;&#8222;&#8230;&#8224;&#8225;&#710;&#8240;&#352;&#8249;&#338;&#381;"},
+        {"\x91\x92\x95\x97\x98\x9A\x9B\x9C\x9E\x9F",
+            "&#8216;&#8217;&#8226;&#8212;&#732;&#353;&#8250;&#339;&#382;&#376;"},
+        // Bytes without a letter in Windows-1252, and the letters around the range, stay bytes.
+        {"\x7F\x81\x8D\x8F\x90\x9D\xA0\xE9&#", "\x7F\x81\x8D\x8F\x90\x9D\xA0\xE9&#"},
+    };
+    CodeScrambler scrambler;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.referenced);
+        EXPECT_EQ(CodeScrambler::withLetterReferences(c.markup), c.referenced);
+        const std::string script = scrambler.scramble(c.markup);
+        ASSERT_EQ(script.size(), 3 * c.referenced.size() + 831);
+        EXPECT_EQ(decodeDigits(split(script, c.referenced.size()).digits),
+            SpanOpen + c.referenced + SpanClose);
+    }
 }
 
 TEST(CodeScrambler, FreshScramblersAgreeAndLaterCallsContinueTheSequence)

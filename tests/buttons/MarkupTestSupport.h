@@ -9,9 +9,13 @@
 // the build was configured.
 inline constexpr std::string_view TestBase = "http://pay.example";
 
-// A value that would break the markup if anything escaped, trimmed or re-coded it: quotes,
-// ampersand, angle brackets, a percent sign, a Windows-1252 letter and blanks at both ends.
+// A value that would break the markup if it went in raw, or if anything else than its double
+// quote and ampersand were escaped, or it were trimmed or re-coded: quotes, ampersand, angle
+// brackets, a percent sign, a Windows-1252 letter and blanks at both ends.
 inline const std::string AwkwardValue = " a\"b'&c<d>e%f \xE9 ";
+// The same value between an attribute's quotes: only '"' and '&' are escaped, which the browser
+// decodes back.
+inline const std::string AwkwardInMarkup = " a&quot;b'&amp;c<d>e%f \xE9 ";
 
 // The text with value inserted right after the one place where anchor stands.
 inline std::string insertedAfter(std::string text, std::string_view anchor, std::string_view value)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace buttons;
 
@@ -36,7 +37,7 @@ TEST(SingleItemMarkup, BlankPageGivesTheWholeFixedText)
     EXPECT_EQ(BlankMarkup.size(), 711 + 2 * TestBase.size());
 }
 
-TEST(SingleItemMarkup, EachFieldLandsInItsPlaceAsTyped)
+TEST(SingleItemMarkup, EachFieldLandsInItsPlaceWithQuoteAndAmpersandEscaped)
 {
     struct Case
     {
@@ -63,7 +64,7 @@ TEST(SingleItemMarkup, EachFieldLandsInItsPlaceAsTyped)
         SingleItemPage page;
         c.set(page, AwkwardValue);
         EXPECT_EQ(BuildSingleItemMarkup(page, TestBase),
-            insertedAfter(BlankMarkup, c.anchor, AwkwardValue));
+            insertedAfter(BlankMarkup, c.anchor, AwkwardInMarkup));
     }
 }
 
@@ -80,7 +81,8 @@ TEST(SingleItemMarkup, EveryFieldAddsExactlyItsOwnLength)
     page.noteTitle = "Gift message";
     const std::size_t added = page.email.size() + page.name.size() + page.number.size()
         + page.price.size() + page.success.size() + page.cancelled.size() + page.noteTitle.size();
-    EXPECT_EQ(BuildSingleItemMarkup(page, TestBase).size(), BlankMarkup.size() + added);
+    // Two quotes as "&quot;" and one ampersand as "&amp;".
+    EXPECT_EQ(BuildSingleItemMarkup(page, TestBase).size(), BlankMarkup.size() + added + 2 * 5 + 4);
 }
 
 TEST(SingleItemMarkup, FlagsSetTheirFixedInputs)
@@ -144,12 +146,14 @@ TEST(SingleItemMarkup, EveryPresetAndTheOwnImage)
     };
     const std::string defaultSrc = std::string(TestBase) + "/images/x-click-but23.gif";
     for (const Case& c : cases) {
-        for (const std::string ownUrl : {"", " http://me.example/b&w.gif "}) {
+        // The own address is typed too: its ampersand is escaped like any value's.
+        for (const auto& [ownUrl, ownInMarkup] : {std::pair<std::string, std::string>{"", ""},
+                 {" http://me.example/b&w.gif ", " http://me.example/b&amp;w.gif "}}) {
             SCOPED_TRACE(std::string(c.control) + " own=[" + ownUrl + "]");
             SingleItemPage page;
             page.image = {c.control};
             page.ownUrl = ownUrl;
-            const std::string src = c.path ? std::string(TestBase) + c.path : ownUrl;
+            const std::string src = c.path ? std::string(TestBase) + c.path : ownInMarkup;
             EXPECT_EQ(
                 BuildSingleItemMarkup(page, TestBase), replacedOnce(BlankMarkup, defaultSrc, src));
         }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace buttons;
 
@@ -46,7 +47,7 @@ TEST(SubscriptionMarkup, BlankPageGivesTheWholeFixedText)
     EXPECT_EQ(BlankMarkup.size(), 991 + 2 * TestBase.size());
 }
 
-TEST(SubscriptionMarkup, EachFieldLandsInItsPlaceAsTyped)
+TEST(SubscriptionMarkup, EachFieldLandsInItsPlaceWithQuoteAndAmpersandEscaped)
 {
     struct Case
     {
@@ -72,7 +73,7 @@ TEST(SubscriptionMarkup, EachFieldLandsInItsPlaceAsTyped)
         SubscriptionPage page;
         c.set(page, AwkwardValue);
         EXPECT_EQ(BuildSubscriptionMarkup(page, TestBase),
-            insertedAfter(BlankMarkup, c.anchor, AwkwardValue));
+            insertedAfter(BlankMarkup, c.anchor, AwkwardInMarkup));
     }
 }
 
@@ -154,7 +155,7 @@ TEST(SubscriptionMarkup, PaymentLimitOnlyWhenStopAfterIsTicked)
 
     page.paymentCount = AwkwardValue;
     EXPECT_EQ(BuildSubscriptionMarkup(page, TestBase).size(),
-        BlankMarkup.size() + 83 + AwkwardValue.size());
+        BlankMarkup.size() + 83 + AwkwardInMarkup.size());
 }
 
 TEST(SubscriptionMarkup, BlackBackground)
@@ -215,12 +216,14 @@ TEST(SubscriptionMarkup, EveryPresetAndTheOwnImage)
     };
     const std::string defaultSrc = std::string(TestBase) + "/images/x-click-butcc-subscribe.gif";
     for (const Case& c : cases) {
-        for (const std::string ownUrl : {"", " http://me.example/b&w.gif "}) {
+        // The own address is typed too: its ampersand is escaped like any value's.
+        for (const auto& [ownUrl, ownInMarkup] : {std::pair<std::string, std::string>{"", ""},
+                 {" http://me.example/b&w.gif ", " http://me.example/b&amp;w.gif "}}) {
             SCOPED_TRACE(std::string(c.control) + " own=[" + ownUrl + "]");
             SubscriptionPage page;
             page.image = {c.control};
             page.ownUrl = ownUrl;
-            const std::string src = c.path ? std::string(TestBase) + c.path : ownUrl;
+            const std::string src = c.path ? std::string(TestBase) + c.path : ownInMarkup;
             EXPECT_EQ(BuildSubscriptionMarkup(page, TestBase),
                 replacedOnce(BlankMarkup, defaultSrc, src));
         }
