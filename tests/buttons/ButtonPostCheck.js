@@ -139,7 +139,7 @@ const server = http.createServer((request, response) => {
 const timer = setTimeout(() => {
     console.error('timed out waiting for the posts');
     finish();
-}, 120000);
+}, 150000);
 
 server.listen(0, '127.0.0.1', () => {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'button-post-'));

@@ -40,10 +40,14 @@ std::string hexOf(const std::string& bytes)
     return hex;
 }
 
-std::string page(const std::string& button)
+// The page of one button, which submits it once parsed. The cart's form posts into a window of
+// its own name; the name gets the page's as a suffix, because all pages are loaded at once and
+// a second post into the same window would cancel the first.
+std::string page(const std::string& button, const std::string& id)
 {
     return "<!DOCTYPE html><html><head><title>order button</title></head><body>" + button
-        + "<script>document.forms[0].submit();</script></body></html>";
+        + "<script>const form = document.forms[0]; if (form.target) form.target += '-" + id
+        + "'; form.submit();</script></body></html>";
 }
 
 // An Email that tries to close its attribute and add a second "business" field.
@@ -122,9 +126,9 @@ int main(int argc, char** argv)
         std::string expect;
         for (const auto& [name, value] : c.fields)
             expect += name + "\t" + hexOf(value) + "\n";
-        const std::string plain = page(c.build("/post/" + c.name + "-plain"));
-        const std::string scrambled
-            = page(scrambler.scramble(c.build("/post/" + c.name + "-scrambled")));
+        const std::string plain = page(c.build("/post/" + c.name + "-plain"), c.name + "-plain");
+        const std::string scrambled = page(
+            scrambler.scramble(c.build("/post/" + c.name + "-scrambled")), c.name + "-scrambled");
         if (!writeFile(folder / (c.name + ".expect"), expect)
             || !writeFile(folder / (c.name + "-plain.html"), plain)
             || !writeFile(folder / (c.name + "-scrambled.html"), scrambled)) {
