@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
-#include <QWidget>
+#include <QString>
 
 #include <cstdint>
 
 namespace adpage {
 
 // A colour swatch: a rectangle filled with its colour inside a one-pixel black outline. Any
-// mouse button pressed on it reports mousePressed; what that does is the window's business.
-class ColorSwatch : public QWidget
+// mouse button pressed on it reports mousePressed. It also takes the keyboard focus (drawn as a
+// dotted mark inside the outline) and reports clicked on Space, Enter or Return, and a screen
+// reader hears it as a button named after its role and current colour ("Background colour,
+// #FFF8E7"). What a press does is the window's business.
+class ColorSwatch : public QAbstractButton
 {
     Q_OBJECT
 
@@ -19,15 +23,23 @@ public:
     QColor color() const { return color_; }
     void setColor(const QColor& color);
 
+    // What the colour is for, as the screen reader says it before the colour itself.
+    void setRoleName(const QString& roleName);
+
 signals:
     void mousePressed(Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void updateAccessibleName();
+
     QColor color_ = Qt::white;
+    QString roleName_;
 };
 
 // The colour as the colour text takes it: red in the low byte, then green, then blue.

@@ -2,6 +2,7 @@
 
 #include "adpage/ColorSwatch.h"
 #include "adpage/ColorToHtml.h"
+#include "adpage/FlatButton.h"
 #include "adpage/SkyButton.h"
 #include "adpage/SourceCodeForm.h"
 #include "adpage/TemplateFiller.h"
@@ -15,10 +16,12 @@
 #include "platform/TabOrder.h"
 #include "platform/Text.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -108,15 +111,13 @@ QCheckBox* makeCheckBox(
     return box;
 }
 
-QToolButton* makeFlatButton(
-    QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+QToolButton* makeFlatButton(QWidget* parent, const char* name, const QString& text,
+    const QRect& geometry, const QString& description)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new FlatButton(text, parent);
     button->setObjectName(QLatin1String(name));
-    button->setText(text);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(geometry);
+    button->setAccessibleDescription(description);
     return button;
 }
 
@@ -129,12 +130,23 @@ QFrame* makeBevel(QWidget* parent, const char* name, QFrame::Shape shape, const 
     return bevel;
 }
 
-ColorSwatch* makeSwatch(QWidget* parent, const char* name, const QRect& geometry)
+ColorSwatch* makeSwatch(
+    QWidget* parent, const char* name, const QRect& geometry, const QString& roleName)
 {
     auto* swatch = new ColorSwatch(parent);
     swatch->setObjectName(QLatin1String(name));
     swatch->setGeometry(geometry);
+    swatch->setRoleName(roleName);
+    swatch->setAccessibleDescription(QStringLiteral("Opens the colour dialog"));
     return swatch;
+}
+
+bool isPlainKey(const QEvent* event, Qt::Key key)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* press = static_cast<const QKeyEvent*>(event);
+    return press->key() == key && (press->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 // A multi-line text with the line breaks the page uses: every break the user made (Enter, or
@@ -164,6 +176,7 @@ TForm1::TForm1(
     PageControl1 = new FlatTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, 401, 329);
+    PageControl1->setAccessibleName(QStringLiteral("Velmora pages"));
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     TabSheet2 = new QWidget;
@@ -195,6 +208,19 @@ TForm1::TForm1(
     bindSwatch(Shape1, &TForm1::Shape1MouseDown);
     bindSwatch(Shape2, &TForm1::Shape2MouseDown);
     bindSwatch(Shape3, &TForm1::Shape3MouseDown);
+    // From the keyboard: Space, Enter or Return on a focused swatch, as a mouse press does.
+    platform::connectClick(Shape1, desktop_, this, &TForm1::Shape1MouseDown);
+    platform::connectClick(Shape2, desktop_, this, &TForm1::Shape2MouseDown);
+    platform::connectClick(Shape3, desktop_, this, &TForm1::Shape3MouseDown);
+
+    // Enter in the link field adds the link, as "Add" does.
+    connect(Edit7, &QLineEdit::returnPressed, this,
+        [this] { platform::runGuarded(desktop_, this, [this] { SpeedButton3Click(); }); });
+    // Delete on the links list removes the selected link, as "Delete" does.
+    // The list takes the keys itself and hands its field those it does not use.
+    ComboBox1->installEventFilter(this);
+    ComboBox1->lineEdit()->installEventFilter(this);
+    ComboBox1->view()->installEventFilter(this);
 
     platform::placeCentredOnce(this, desktop_.primaryScreenSize());
     FormCreate();
@@ -238,6 +264,7 @@ void TForm1::buildSettings2Page()
     CheckBox2
         = makeCheckBox(box, "CheckBox2", QStringLiteral("Image to show on page:"), {8, 8, 137, 17});
     Edit9 = makeEdit(box, "Edit9", {16, 26, 361, 21});
+    Edit9->setAccessibleName(QStringLiteral("Address of the image to show on page"));
 
     Label7 = makeLabel(box, "Label7", QStringLiteral("Links of other images :"), {8, 56});
     ComboBox1 = new QComboBox(box);
@@ -246,9 +273,17 @@ void TForm1::buildSettings2Page()
     // Links come in through "Add" only; Enter in the list's own field adds nothing.
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setGeometry(8, 72, 289, 21);
-    SpeedButton4 = makeFlatButton(box, "SpeedButton4", QStringLiteral("Delete"), {312, 72, 73, 22});
+    ComboBox1->setAccessibleName(QStringLiteral("Links of other images"));
+    ComboBox1->lineEdit()->setAccessibleName(QStringLiteral("Selected link"));
+    ComboBox1->view()->setAccessibleName(QStringLiteral("List of links of other images"));
+    ComboBox1->setAccessibleDescription(QStringLiteral("Delete removes the selected link"));
+    SpeedButton4 = makeFlatButton(box, "SpeedButton4", QStringLiteral("Delete"), {312, 72, 73, 22},
+        QStringLiteral("Removes the selected link from the list"));
     Edit7 = makeEdit(box, "Edit7", {8, 96, 289, 21});
-    SpeedButton3 = makeFlatButton(box, "SpeedButton3", QStringLiteral("Add"), {312, 96, 73, 22});
+    Edit7->setAccessibleName(QStringLiteral("New link of another image"));
+    Edit7->setAccessibleDescription(QStringLiteral("Enter adds it to the list of links"));
+    SpeedButton3 = makeFlatButton(box, "SpeedButton3", QStringLiteral("Add"), {312, 96, 73, 22},
+        QStringLiteral("Adds the new link to the list"));
     Bevel2 = makeBevel(box, "Bevel2", QFrame::VLine, {304, 72, 9, 46});
 
     Label8 = makeLabel(box, "Label8", QStringLiteral("URL of other auctions"), {8, 120});
@@ -259,33 +294,40 @@ void TForm1::buildSettings2Page()
         Qt::AlignHCenter | Qt::AlignTop);
     Label17->setWordWrap(true); // on two lines
     Label17->resize(61, 26);
-    Shape1 = makeSwatch(box, "Shape1", {72, 176, 49, 17});
+    Shape1 = makeSwatch(box, "Shape1", {72, 176, 49, 17}, QStringLiteral("Background colour"));
     Label10 = makeLabel(box, "Label10", QStringLiteral("Text Color"), {136, 176, 48, 13},
         Qt::AlignHCenter | Qt::AlignTop);
-    Shape2 = makeSwatch(box, "Shape2", {192, 176, 49, 17});
+    Shape2 = makeSwatch(box, "Shape2", {192, 176, 49, 17}, QStringLiteral("Text colour"));
     Label11 = makeLabel(box, "Label11", QStringLiteral("Link Color"), {264, 176, 47, 13},
         Qt::AlignLeft | Qt::AlignTop);
-    Shape3 = makeSwatch(box, "Shape3", {320, 176, 49, 17});
+    Shape3 = makeSwatch(box, "Shape3", {320, 176, 49, 17}, QStringLiteral("Link colour"));
 
     CheckBox1 = makeCheckBox(
         box, "CheckBox1", QStringLiteral("Use background image?"), {8, 206, 137, 17});
     Edit6 = makeEdit(box, "Edit6", {16, 224, 369, 21});
+    Edit6->setAccessibleName(QStringLiteral("Address of the background image"));
     Label6 = makeLabel(box, "Label6", QStringLiteral("Path to Template:"), {8, 248});
     Edit5 = makeEdit(box, "Edit5", {16, 264, 297, 21});
-    SpeedButton1
-        = makeFlatButton(box, "SpeedButton1", QStringLiteral("Browse"), {320, 264, 65, 22});
+    SpeedButton1 = makeFlatButton(box, "SpeedButton1", QStringLiteral("Browse"), {320, 264, 65, 22},
+        QStringLiteral("Chooses the template file"));
 
     Label7->setBuddy(ComboBox1);
     Label8->setBuddy(Edit8);
     Label6->setBuddy(Edit5);
+    Label17->setBuddy(Shape1);
+    Label10->setBuddy(Shape2);
+    Label11->setBuddy(Shape3);
 }
 
 void TForm1::buildTabOrder()
 {
     // The page control, the fields of "Settings" top to bottom, those of "Settings 2" from the
     // template path at the bottom upwards as the page orders them, then "Build Page" and "Exit".
+    // The flat buttons and the swatches of "Settings 2" come after its fields, top to bottom,
+    // so that the fields keep their order.
     platform::chainTabOrder({PageControl1, Edit1, Memo2, Edit2, Edit3, Edit4, Edit5, Edit6,
-        CheckBox1, ComboBox1, Edit7, Edit8, CheckBox2, Edit9, CHButton1, CHButton2});
+        CheckBox1, ComboBox1, Edit7, Edit8, CheckBox2, Edit9, SpeedButton4, SpeedButton3, Shape1,
+        Shape2, Shape3, SpeedButton1, CHButton1, CHButton2});
 }
 
 AdSettings TForm1::readAdSettings() const
@@ -375,6 +417,29 @@ void TForm1::SpeedButton4Click()
     // Nothing stays selected, so that a second press removes nothing by surprise.
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->clearEditText();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!isPlainKey(event, Qt::Key_Delete))
+        return QWidget::eventFilter(watched, event);
+    if (watched == ComboBox1->view()) {
+        // In the open list: the highlighted link goes.
+        const int highlighted = ComboBox1->view()->currentIndex().row();
+        if (highlighted < 0)
+            return false;
+        ComboBox1->setCurrentIndex(highlighted);
+    } else if (watched == ComboBox1 || watched == ComboBox1->lineEdit()) {
+        // In the field: the selected link goes while the field shows it as it was chosen; once
+        // the user edits the text, Delete deletes characters as in any field.
+        const int selected = ComboBox1->currentIndex();
+        if (selected < 0 || ComboBox1->currentText() != ComboBox1->itemText(selected))
+            return false;
+    } else {
+        return QWidget::eventFilter(watched, event);
+    }
+    platform::runGuarded(desktop_, this, [this] { SpeedButton4Click(); });
+    return true;
 }
 
 void TForm1::Shape1MouseDown()

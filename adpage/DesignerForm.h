@@ -97,6 +97,9 @@ public:
     // Where "Build Page" writes ebay.html.
     QString outputPath() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildSettingsPage();
     void buildSettings2Page();

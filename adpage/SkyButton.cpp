@@ -47,6 +47,13 @@ void SkyButton::paintEvent(QPaintEvent*)
     const QRect captionArea = face.adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth)
                                   .translated(down ? 1 : 0, down ? 1 : 0);
     painter.drawText(captionArea, Qt::AlignCenter | Qt::TextSingleLine, text());
+
+    // The focus: a dotted navy line just inside the border, around the caption.
+    if (hasFocus()) {
+        painter.setPen(QPen(Shadow, 1, Qt::DotLine));
+        painter.drawRect(
+            face.adjusted(BorderWidth + 1, BorderWidth + 1, -BorderWidth - 2, -BorderWidth - 2));
+    }
 }
 
 void SkyButton::keyPressEvent(QKeyEvent* event)

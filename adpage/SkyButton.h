@@ -7,7 +7,8 @@ namespace adpage {
 // The push button of tessaly's two windows: a plain sky-blue face inside a raised two-pixel
 // border (blue highlight on the top and left, navy on the bottom and right, sunken while
 // pressed), the caption centred and antialiased in the window's font. It takes the keyboard
-// focus like any push button but draws no focus rectangle, and it never shows a picture.
+// focus like any push button and shows it with a dotted line inside the border; it never shows
+// a picture.
 class SkyButton : public QAbstractButton
 {
     Q_OBJECT

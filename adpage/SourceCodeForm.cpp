@@ -53,6 +53,7 @@ TForm2::TForm2(platform::Desktop& desktop, QWidget* parent)
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true);
+    Memo1->setAccessibleName(QStringLiteral("Page source"));
 
     CHButton1 = new SkyButton(QStringLiteral("Select All"), this);
     CHButton1->setObjectName(QStringLiteral("CHButton1"));

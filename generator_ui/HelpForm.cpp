@@ -5,7 +5,6 @@
 #include "platform/HandlerGuard.h"
 #include "platform/Placement.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QStringList>
 #include <QTextEdit>
@@ -78,11 +77,15 @@ THelpForm::THelpForm(platform::Desktop& desktop, QWidget* parent)
     RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setPlainText(helpText());
+    RichEdit1->setAccessibleName(QStringLiteral("Help text"));
+    RichEdit1->setTabChangesFocus(true);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(172, 480, 97, 25);
-    Button1->setAutoDefault(false);
+    // Return closes the window wherever the focus is, also while reading the text; Escape
+    // closes it as the close box does.
+    Button1->setDefault(true);
     pressOnEnter(Button1);
     platform::connectClick(Button1, desktop_, this, &THelpForm::Button1Click);
 
@@ -97,16 +100,6 @@ void THelpForm::FormCreate()
 void THelpForm::Button1Click()
 {
     close();
-}
-
-void THelpForm::keyPressEvent(QKeyEvent* event)
-{
-    // Escape does not close the window: it has no cancel button.
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace generator_ui

@@ -28,9 +28,6 @@ public:
     void FormCreate();
     void Button1Click();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     platform::Desktop& desktop_;
 };

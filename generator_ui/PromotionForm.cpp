@@ -7,6 +7,7 @@
 
 #include <Settings.h>
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBlockFormat>
@@ -61,6 +62,8 @@ TForm2::TForm2(platform::Desktop& desktop, QWidget* parent)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(40, 48, 369, 161);
     Memo1->setReadOnly(true);
+    Memo1->setAccessibleName(QStringLiteral("Resale rights offer"));
+    Memo1->setTabChangesFocus(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->viewport()->setBackgroundRole(QPalette::Button);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -95,6 +98,16 @@ void TForm2::showInFront()
     show();
     raise();
     activateWindow();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the window as its close box does; it only hides.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm2::Button1Click()

@@ -13,7 +13,7 @@ class Desktop;
 namespace generator_ui {
 
 // The promotional window: offers resale rights to the program and opens the offer's web page.
-// A tool window, shown without blocking the main window.
+// A tool window, shown without blocking the main window; Escape or the close box hides it.
 class TForm2 : public QWidget
 {
     Q_OBJECT
@@ -30,6 +30,9 @@ public:
 
     void FormCreate();
     void Button1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     platform::Desktop& desktop_;

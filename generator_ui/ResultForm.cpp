@@ -8,7 +8,7 @@
 #include "platform/Text.h"
 
 #include <QFile>
-#include <QKeyEvent>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,6 +34,7 @@ TResultForm::TResultForm(platform::Desktop& desktop, QWidget* parent)
     ResultBox->setObjectName(QStringLiteral("ResultBox"));
     ResultBox->setGeometry(4, 24, 273, 278);
     ResultBox->setReadOnly(true);
+    ResultBox->setAccessibleName(QStringLiteral("Generated code"));
     // Read-only, yet the keyboard can still move through the text and select it.
     ResultBox->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     // A fixed-pitch font: the first of these families that the system has. It is looked up only
@@ -126,16 +127,6 @@ void TResultForm::hideEvent(QHideEvent* event)
     // Minimising hides the window too (spontaneously); only a real hide ends the test page.
     if (!event->spontaneous())
         FormHide();
-}
-
-void TResultForm::keyPressEvent(QKeyEvent* event)
-{
-    // Escape does not close the window: it has no cancel button.
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace generator_ui

@@ -14,7 +14,8 @@ class Desktop;
 namespace generator_ui {
 
 // The result window: shows the final code of a "Make Button" press, copies it to the clipboard
-// or opens it as a test page in the browser. Shown modally; closing it only hides it.
+// or opens it as a test page in the browser. Shown modally; closing it only hides it, whether by
+// "Close", the close box or Escape, and hiding deletes the test page.
 class TResultForm : public QDialog
 {
     Q_OBJECT
@@ -43,7 +44,6 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     platform::Desktop& desktop_;

@@ -6,9 +6,10 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core f
 # Packages needed on top of those to run every test, the format check, the sanitizer build and
 # the fuzzers.
 # clang-format is Debian's, of the same version as clang: its output is what the format check
-# compares against.
+# compares against. The screen-reader test reads the programs over the AT-SPI bus on a private
+# X server.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
-    chromium)
+    chromium xvfb dbus-daemon at-spi2-core python3-pyatspi)
 
 ensure_packages() {
     local missing=()

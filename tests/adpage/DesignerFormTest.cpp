@@ -229,7 +229,7 @@ std::vector<QWidget*> tabSequence(QWidget* first, std::size_t count)
     return seen;
 }
 
-TEST_F(DesignerTest, TabWalksThePageInItsOrderThenBuildAndExitSkippingTheFlatButtons)
+TEST_F(DesignerTest, TabWalksThePageInItsOrderThenItsButtonsAndSwatchesThenBuildAndExit)
 {
     form1().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form1()));
@@ -239,9 +239,12 @@ TEST_F(DesignerTest, TabWalksThePageInItsOrderThenBuildAndExitSkippingTheFlatBut
         (std::vector<QWidget*>{f.Memo2, f.Edit2, f.Edit3, f.Edit4, f.CHButton1, f.CHButton2}));
 
     f.PageControl1->setCurrentWidget(f.TabSheet2);
-    EXPECT_EQ(tabSequence(f.Edit5, 9),
+    // The flat buttons and the swatches follow the fields, top to bottom, so the fields keep
+    // their order.
+    EXPECT_EQ(tabSequence(f.Edit5, 15),
         (std::vector<QWidget*>{f.Edit6, f.CheckBox1, f.ComboBox1, f.Edit7, f.Edit8, f.CheckBox2,
-            f.Edit9, f.CHButton1, f.CHButton2}));
+            f.Edit9, f.SpeedButton4, f.SpeedButton3, f.Shape1, f.Shape2, f.Shape3, f.SpeedButton1,
+            f.CHButton1, f.CHButton2}));
 
     // The description field takes Enter as a line break, and Tab moves on.
     f.PageControl1->setCurrentWidget(f.TabSheet1);

@@ -1,0 +1,72 @@
+#pragma once
+
+// Helpers for driving a window with the keyboard alone and hearing it as a screen reader does:
+// the focus chain as Tab walks it, and each control's accessible name and role.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+#include <vector>
+
+// The name a screen reader says for the widget: its accessible name, or what Qt derives from
+// its caption or its buddy label.
+inline QString spokenName(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+inline QAccessible::Role spokenRole(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->role() : QAccessible::NoRole;
+}
+
+// Activates the window and waits until it has the keyboard.
+inline bool activate(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Presses Tab from `start` until the focus comes back to it, and returns every widget that had
+// the focus on the way, `start` first. Stops early (and returns what it saw, with a null entry
+// at the end) when Tab leaves the focus where it was or the walk does not come back.
+inline std::vector<QWidget*> focusChain(QWidget* start, int limit = 200)
+{
+    start->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> chain{QApplication::focusWidget()};
+    for (int i = 0; i < limit; ++i) {
+        QWidget* before = QApplication::focusWidget();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QWidget* after = QApplication::focusWidget();
+        if (after == chain.front())
+            return chain;
+        if (!after || after == before)
+            break;
+        chain.push_back(after);
+    }
+    chain.push_back(nullptr);
+    return chain;
+}
+
+// Presses Tab (from wherever the focus is in the window) until `target` has the focus, as a
+// keyboard user reaches a control. False when a whole round of Tab never reaches it.
+inline bool tabTo(QWidget* target, int limit = 200)
+{
+    for (int i = 0; i < limit; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == target || (focus && focus->focusProxy() == target)
+            || (target->focusProxy() && focus == target->focusProxy()))
+            return true;
+        if (!focus)
+            return false;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return false;
+}
