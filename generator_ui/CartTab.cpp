@@ -62,16 +62,18 @@ CartTab::CartTab(PageServices& services, QWidget* parent)
     addWebsiteButton(column, {GroupBox11, "GroupBox11"},
         {
             {
-                {{RadioButton24, "RadioButton24"}, {Image19, "Image19"}, {87, 23}, "Add to Cart"},
+                {{RadioButton24, "RadioButton24"}, {Image19, "Image19"}, {87, 23}, "Add to Cart",
+                    "Add to Cart, gold"},
                 {{RadioButton25, "RadioButton25"}, {Image20, "Image20"}, {106, 24}, "Add to Cart",
-                    true},
-                {{RadioButton26, "RadioButton26"}, {Image22, "Image22"}, {70, 35}, "Add to\nCart"},
+                    "Add to Cart, blue, wide", true},
+                {{RadioButton26, "RadioButton26"}, {Image22, "Image22"}, {70, 35}, "Add to\nCart",
+                    "Add to Cart, on two lines"},
                 {{RadioButton27, "RadioButton27"}, {Image23, "Image23"}, {90, 23}, "Add to Cart",
-                    true},
+                    "Add to Cart, blue", true},
             },
             {
                 {{RadioButton31, "RadioButton31"}, {Image21, "Image21"}, {150, 52},
-                    "Add to Cart\nfast, free and secure"},
+                    "Add to Cart\nfast, free and secure", "Add to Cart, fast, free and secure"},
             },
         },
         {RadioButton23, "RadioButton23"}, {Edit20, "Edit20"});

@@ -47,6 +47,7 @@ TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpF
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setAccessibleName(QStringLiteral("Tarvik's Corvane Generator pages"));
     PageControl1->setGeometry(0, 0, 499, 567);
     PageControl1->tabBar()->setExpanding(false);
     PageControl1->tabBar()->setUsesScrollButtons(false);

@@ -131,6 +131,9 @@ void addWebsiteButton(QVBoxLayout* column, Field<QGroupBox> group,
             preset.choice.widget = radioButton(box, preset.choice.name);
             preset.picture.widget = previewPicture(box, preset.picture.name, preset.size,
                 preset.caption, preset.blue ? blueButtonPicture() : ButtonPictureStyle());
+            const QString spoken = QString::fromLatin1(preset.spoken);
+            preset.choice.widget->setAccessibleName(spoken);
+            preset.picture.widget->setAccessibleName(spoken);
             if (preset.place == Preset::Picture::Beside) {
                 line->addWidget(preset.choice.widget);
                 line->addSpacing(2);
@@ -148,7 +151,12 @@ void addWebsiteButton(QVBoxLayout* column, Field<QGroupBox> group,
     }
 
     ownImage.widget = radioButton(box, ownImage.name, OwnImageCaption);
+    ownImage.widget->setAccessibleDescription(
+        QStringLiteral("The button shows the image at the address in the field below"));
     ownUrl.widget = lineEdit(box, ownUrl.name);
+    ownUrl.widget->setAccessibleName(QStringLiteral("Address of your own image"));
+    ownUrl.widget->setAccessibleDescription(QStringLiteral(
+        "The exact URL of an image on your website, used when your own image is chosen"));
     lines->addWidget(ownImage.widget);
     lines->addWidget(ownUrl.widget);
     column->addWidget(box);
@@ -198,6 +206,8 @@ void addBottomRow(QVBoxLayout* column, Field<QCheckBox> encrypt, Field<QPushButt
     QWidget* page = column->parentWidget();
     auto* row = new QHBoxLayout;
     encrypt.widget = checkBox(page, encrypt.name, "Encrypt Code");
+    encrypt.widget->setAccessibleDescription(QStringLiteral(
+        "Scrambles the button's code so that its details cannot be read in the page source"));
     make.widget = pushButton(page, make.name, "Make Button");
     clear.widget = pushButton(page, clear.name, clearCaption);
     last.widget = pushButton(page, last.name, lastCaption);

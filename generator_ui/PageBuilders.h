@@ -75,13 +75,17 @@ struct Preset
     Field<QLabel> picture;
     QSize size;
     const char* caption; // lines separated by "\n"
+    // What a screen reader says for the choice and its picture: the picture's words, with what
+    // tells it from a picture of the same words on the page.
+    const char* spoken;
     bool blue = false;
     Picture place = Picture::Beside;
 };
 
 // The group "Website Button": the prompt, the presets row by row, and the own image with its
 // caption across the width and its address field under it. All choices are children of the
-// group, which makes them one exclusive group.
+// group, which makes them one exclusive group. The choices are named after their pictures, the
+// address field after what it holds.
 void addWebsiteButton(QVBoxLayout* column, Field<QGroupBox> group,
     std::initializer_list<std::initializer_list<Preset>> rows, Field<QRadioButton> ownImage,
     Field<QLineEdit> ownUrl);
@@ -98,8 +102,8 @@ QLabel* makeBackgroundPair(QWidget* group, Field<QRadioButton> white, const char
 buttons::Background backgroundOf(const QRadioButton* black);
 void showBackground(QRadioButton* white, QRadioButton* black, buttons::Background background);
 
-// The bottom row: "Encrypt Code", "Make Button", the page's clear button, and one more button at
-// the right end.
+// The bottom row: "Encrypt Code" (with a description of what it does), "Make Button", the
+// page's clear button, and one more button at the right end.
 void addBottomRow(QVBoxLayout* column, Field<QCheckBox> encrypt, Field<QPushButton> make,
     Field<QPushButton> clear, const char* clearCaption, Field<QPushButton> last,
     const char* lastCaption);

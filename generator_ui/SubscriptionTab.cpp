@@ -13,6 +13,7 @@
 #include "platform/TabOrder.h"
 #include "platform/Text.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -38,6 +39,9 @@ QComboBox* unitList(QWidget* parent, const char* name)
     list->setEditable(false);
     for (std::string_view item : buttons::PeriodUnitItems)
         list->addItem(fromAnsi(item));
+    // The blank choice shows nothing; a screen reader says what it means.
+    list->setItemData(buttons::position(buttons::PeriodUnit::Blank), QStringLiteral("no unit"),
+        Qt::AccessibleTextRole);
     list->setCurrentIndex(buttons::position(buttons::PeriodUnit::Blank));
     return list;
 }
@@ -113,6 +117,12 @@ SubscriptionTab::SubscriptionTab(PageServices& services, QWidget* parent)
             QLineEdit* length = billing.length.widget = lineEdit(GroupBox8, billing.length.name);
             QComboBox* unit = billing.unit.widget = unitList(GroupBox8, billing.unit.name);
             length->setFixedWidth(32);
+            // The three columns share their captions; a screen reader hears the column too.
+            const QString column = QString::fromLatin1(billing.heading) + QStringLiteral(", ");
+            amount->setAccessibleName(column + QStringLiteral("Bill: $"));
+            length->setAccessibleName(column + QString::fromLatin1(billing.lengthLabel));
+            unit->setAccessibleName(column + QStringLiteral("unit"));
+            unit->view()->setAccessibleName(column + QStringLiteral("units"));
             auto* heading = label(GroupBox8, billing.heading);
             if (billing.bold) {
                 QFont font = heading->font();
@@ -133,6 +143,7 @@ SubscriptionTab::SubscriptionTab(PageServices& services, QWidget* parent)
         CheckBox1 = checkBox(GroupBox8, "CheckBox1", "Stop after a certain # of payments:");
         Edit14 = lineEdit(GroupBox8, "Edit14");
         Edit14->setFixedWidth(40);
+        Edit14->setAccessibleName(QStringLiteral("Number of payments to stop after"));
         QLabel* colour = makeBackgroundPair(GroupBox8, {RadioButton19, "RadioButton19"}, "White",
             {RadioButton20, "RadioButton20"}, "Black");
         row->addWidget(CheckBox1);
@@ -154,25 +165,27 @@ SubscriptionTab::SubscriptionTab(PageServices& services, QWidget* parent)
         {
             {
                 {{RadioButton11, "RadioButton11"}, {Image9, "Image9"}, {73, 44},
-                    "Subscribe\nall cards"},
+                    "Subscribe\nall cards", "Subscribe, all cards"},
                 {{RadioButton12, "RadioButton12"}, {Image10, "Image10"}, {73, 44},
-                    "Pay Now\nall cards", true},
-                {{RadioButton13, "RadioButton13"}, {Image11, "Image11"}, {62, 31}, "Subscribe"},
-                {{RadioButton14, "RadioButton14"}, {Image12, "Image12"}, {62, 31}, "Sign Up", true},
+                    "Pay Now\nall cards", "Pay Now, all cards", true},
+                {{RadioButton13, "RadioButton13"}, {Image11, "Image11"}, {62, 31}, "Subscribe",
+                    "Subscribe"},
+                {{RadioButton14, "RadioButton14"}, {Image12, "Image12"}, {62, 31}, "Sign Up",
+                    "Sign Up", true},
                 {{RadioButton15, "RadioButton15"}, {Image13, "Image13"}, {62, 31},
-                    "Subscribe\nquorvin"},
+                    "Subscribe\nquorvin", "Subscribe, quorvin"},
             },
             {
                 {{RadioButton18, "RadioButton18"}, {Image14, "Image14"}, {72, 32}, "Join Now",
-                    true},
+                    "Join Now", true},
                 {{RadioButton16, "RadioButton16"}, {Image15, "Image15"}, {76, 23}, "Subscribe",
-                    false, Place::Below},
-                {{RadioButton17, "RadioButton17"}, {Image16, "Image16"}, {76, 21}, "Sign Up", true,
-                    Place::Below},
+                    "Subscribe, slim", false, Place::Below},
+                {{RadioButton17, "RadioButton17"}, {Image16, "Image16"}, {76, 21}, "Sign Up",
+                    "Sign Up, slim", true, Place::Below},
                 {{RadioButton21, "RadioButton21"}, {Image17, "Image17"}, {104, 21}, "Subscribe Now",
-                    false, Place::Below},
+                    "Subscribe Now", false, Place::Below},
                 {{RadioButton22, "RadioButton22"}, {Image18, "Image18"}, {84, 23}, "Join Today",
-                    true, Place::Below},
+                    "Join Today", true, Place::Below},
             },
         },
         {RadioButton10, "RadioButton10"}, {Edit7, "Edit7"});

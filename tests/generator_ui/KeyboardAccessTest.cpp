@@ -4,7 +4,19 @@
 #include "tests/generator_ui/GeneratorWindowsFixture.h"
 #include "tests/support/KeyboardAudit.h"
 
+#include "generator_ui/CartTab.h"
+#include "generator_ui/SingleItemTab.h"
+#include "generator_ui/SubscriptionTab.h"
+
 #include <Settings.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <QFile>
 #include <QMap>
@@ -18,6 +30,7 @@
 namespace {
 
 using generator_ui::THelpForm;
+using generator_ui::TMainForm;
 using generator_ui::TResultForm;
 
 class KeyboardTest : public GeneratorWindowsTest
@@ -189,5 +202,195 @@ TEST_F(KeyboardTest, PromotionalWindowOpensTheOfferFromTheKeyboardAndStaysOpen)
     EXPECT_EQ(opened[0].args.value(0).toStdString(), settings::ResaleOfferUrl);
     EXPECT_TRUE(form2().isVisible());
 }
+
+// Brings the page to the front as a keyboard user does: Tab to the page tabs, then the arrow
+// keys.
+void showPageByKeys(TMainForm& form, int page)
+{
+    ASSERT_TRUE(tabTo(form.PageControl1->tabBar()));
+    for (int i = 0; i < 4 && form.PageControl1->currentIndex() != page; ++i)
+        QTest::keyClick(form.PageControl1->tabBar(),
+            form.PageControl1->currentIndex() < page ? Qt::Key_Right : Qt::Key_Left);
+    ASSERT_EQ(form.PageControl1->currentIndex(), page);
+}
+
+class MainWindowKeyboardTest : public KeyboardTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(activate(&mainForm()));
+        mainForm().TabSheet1->Email->setFocus(Qt::TabFocusReason);
+    }
+};
+
+// Each page's focus chain, walked with Tab and with the arrow keys through each group of radio
+// buttons, has a name for every stop and no name twice; the pages' own controls (a "Save" on
+// each) are told apart by the page in front.
+TEST_F(MainWindowKeyboardTest, EveryFocusStopOfEachPageHasANameOfItsOwn)
+{
+    TMainForm& form = mainForm();
+    const std::vector<QWidget*> mustReach[] = {
+        {form.TabSheet1->Email, form.TabSheet1->RadioButton1, form.TabSheet1->RadioButton9,
+            form.TabSheet1->OwnURL, form.TabSheet1->Encrypt, form.TabSheet1->MakeButton,
+            form.TabSheet1->Button13, form.Button3, form.Button4},
+        {form.TabSheet2->Edit8, form.TabSheet2->ComboBox3, form.TabSheet2->Edit14,
+            form.TabSheet2->Button11, form.TabSheet2->Button15},
+        {form.TabSheet3->Edit4, form.TabSheet3->Edit20, form.TabSheet3->Button12},
+    };
+    for (int page = 0; page < 3; ++page) {
+        showPageByKeys(form, page);
+        const std::vector<QWidget*> chain = keyboardReach(QApplication::focusWidget());
+        ASSERT_TRUE(chain.back()) << "Tab does not come round on page " << page;
+        expectNamedAndUnique(form.PageControl1->tabText(page).toStdString(), chain);
+        for (QWidget* control : mustReach[page])
+            EXPECT_NE(std::find(chain.begin(), chain.end(), control), chain.end())
+                << "page " << page << ": Tab never reaches " << control->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowKeyboardTest, PictureChoicesAreNamedAfterTheirPictures)
+{
+    TMainForm& form = mainForm();
+    const struct
+    {
+        QWidget* control;
+        const char* name;
+    } cases[] = {
+        {form.PageControl1, "Tarvik's Corvane Generator pages"},
+        {form.TabSheet1->RadioButton1, "Buy Now, gold"},
+        {form.TabSheet1->RadioButton2, "Buy Now, blue"},
+        {form.TabSheet1->RadioButton6, "Buy Now, all cards"},
+        {form.TabSheet1->RadioButton8, "Pay Now with quorvin"},
+        {form.TabSheet1->Image8, "Pay Now with quorvin"}, // the picture says the same
+        {form.TabSheet1->OwnURL, "Address of your own image"},
+        {form.TabSheet1->Price, "Price of Item / Service:"}, // from the label beside it
+        {form.TabSheet2->RadioButton16, "Subscribe, slim"},
+        {form.TabSheet2->Edit10, "Trial Period 2, Bill: $"},
+        {form.TabSheet2->ComboBox3, "Recurring Billing Cycle, unit"},
+        {form.TabSheet3->RadioButton25, "Add to Cart, blue, wide"},
+        {form.TabSheet3->Edit20, "Address of your own image"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(spokenName(c.control), c.name) << c.control->objectName().toStdString();
+    EXPECT_EQ(spokenRole(form.TabSheet1->RadioButton8), QAccessible::RadioButton);
+    QAccessibleInterface* encrypt = QAccessible::queryAccessibleInterface(form.TabSheet1->Encrypt);
+    ASSERT_TRUE(encrypt);
+    EXPECT_FALSE(encrypt->text(QAccessible::Description).isEmpty());
+}
+
+// One command of the main window, run from the keyboard: the page brought to the front with the
+// keys, Tab to the control, the key pressed.
+struct MainCommand
+{
+    const char* what;
+    int page;
+    std::function<QWidget*(TMainForm&)> control;
+    Qt::Key key;
+    // What the command left behind: the desktop's record of dialogs and the windows.
+    std::function<void(generator_ui::GeneratorWindows&, FakeDesktop&)> check;
+};
+
+void PrintTo(const MainCommand& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+bool shown(const FakeDesktop& desktop, const char* window)
+{
+    for (const FakeDesktop::Call& call : desktop.callsOf(QStringLiteral("showModal")))
+        if (call.args.value(0) == QLatin1String(window))
+            return true;
+    return false;
+}
+
+const MainCommand MainCommands[] = {
+    {"MakeWithReturnInPrice", 0, [](TMainForm& f) -> QWidget* { return f.TabSheet1->Price; },
+        Qt::Key_Return,
+        [](generator_ui::GeneratorWindows&, FakeDesktop& d) {
+            EXPECT_TRUE(shown(d, "ResultForm"));
+        }},
+    {"MakeSubscriptionWithReturnInName", 1,
+        [](TMainForm& f) -> QWidget* { return f.TabSheet2->Edit2; }, Qt::Key_Return,
+        [](generator_ui::GeneratorWindows&, FakeDesktop& d) {
+            EXPECT_TRUE(shown(d, "ResultForm"));
+        }},
+    {"MakeCartWithEnterOnItsButton", 2,
+        [](TMainForm& f) -> QWidget* { return f.TabSheet3->Button9; }, Qt::Key_Enter,
+        [](generator_ui::GeneratorWindows&, FakeDesktop& d) {
+            EXPECT_TRUE(shown(d, "ResultForm"));
+        }},
+    {"ClearWithSpace", 0, [](TMainForm& f) -> QWidget* { return f.TabSheet1->ClearButton; },
+        Qt::Key_Space,
+        [](generator_ui::GeneratorWindows& w, FakeDesktop& d) {
+            EXPECT_TRUE(w.mainForm.TabSheet1->Name->text().isEmpty());
+            EXPECT_FALSE(shown(d, "ResultForm"));
+        }},
+    {"ClearFormWithReturn", 2, [](TMainForm& f) -> QWidget* { return f.TabSheet3->Button10; },
+        Qt::Key_Return,
+        [](generator_ui::GeneratorWindows& w, FakeDesktop& d) {
+            EXPECT_TRUE(w.mainForm.TabSheet3->Edit15->text().isEmpty());
+            EXPECT_FALSE(shown(d, "ResultForm"));
+        }},
+    {"SaveWithReturn", 0, [](TMainForm& f) -> QWidget* { return f.TabSheet1->SaveButton; },
+        Qt::Key_Return,
+        [](generator_ui::GeneratorWindows&, FakeDesktop& d) {
+            EXPECT_EQ(d.callsOf("saveFileName").size(), 1u);
+        }},
+    {"LoadWithSpace", 1, [](TMainForm& f) -> QWidget* { return f.TabSheet2->Button2; },
+        Qt::Key_Space,
+        [](generator_ui::GeneratorWindows&, FakeDesktop& d) {
+            EXPECT_EQ(d.callsOf("openFileName").size(), 1u);
+        }},
+    {"HelpWithReturn", 0, [](TMainForm& f) -> QWidget* { return f.Button3; }, Qt::Key_Return,
+        [](generator_ui::GeneratorWindows&, FakeDesktop& d) { EXPECT_TRUE(shown(d, "HelpForm")); }},
+    {"ResaleRightsWithReturn", 1, [](TMainForm& f) -> QWidget* { return f.TabSheet2->Button15; },
+        Qt::Key_Return,
+        [](generator_ui::GeneratorWindows& w, FakeDesktop&) {
+            EXPECT_TRUE(w.form2.isVisible());
+            EXPECT_TRUE(w.mainForm.isVisible());
+        }},
+    {"CancelSubscriptionWithSpace", 1,
+        [](TMainForm& f) -> QWidget* { return f.TabSheet2->Button11; }, Qt::Key_Space,
+        [](generator_ui::GeneratorWindows&, FakeDesktop& d) {
+            const auto boxes = d.callsOf("inputBox");
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].args.value(0), "Cancel Subscription");
+        }},
+    {"ViewCartWithReturn", 2, [](TMainForm& f) -> QWidget* { return f.TabSheet3->Button12; },
+        Qt::Key_Return,
+        [](generator_ui::GeneratorWindows&, FakeDesktop& d) {
+            const auto boxes = d.callsOf("inputBox");
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].args.value(0), "View Cart");
+        }},
+    {"ExitWithSpace", 2, [](TMainForm& f) -> QWidget* { return f.Button4; }, Qt::Key_Space,
+        [](generator_ui::GeneratorWindows& w, FakeDesktop&) {
+            EXPECT_FALSE(w.mainForm.isVisible());
+        }},
+};
+
+class MainCommandTest : public MainWindowKeyboardTest,
+                        public ::testing::WithParamInterface<MainCommand>
+{
+};
+
+TEST_P(MainCommandTest, RunsFromTheKeyboard)
+{
+    const MainCommand& command = GetParam();
+    TMainForm& form = mainForm();
+    // Something to clear on every page.
+    form.TabSheet1->Name->setText("item");
+    form.TabSheet3->Edit15->setText("item");
+    showPageByKeys(form, command.page);
+    QWidget* control = command.control(form);
+    ASSERT_TRUE(tabTo(control)) << "Tab never reaches " << control->objectName().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), command.key);
+    command.check(*windows, desktop);
+    EXPECT_TRUE(desktop.callsOf("showError").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, MainCommandTest, ::testing::ValuesIn(MainCommands),
+    [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

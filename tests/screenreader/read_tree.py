@@ -168,6 +168,8 @@ def main():
             continue
         elif node.role == "page tab" and seen.get(node.name) == "page tab list":
             continue  # a page tab list is named after the page in front
+        elif node.role in ("list item", "menu item", "table cell"):
+            continue  # items are told apart by their list, as two lists may offer "Day(s)"
         elif node.name in seen:
             problems.append(f"two focusable controls named {node.name!r} in window {window!r}")
         seen[node.name] = node.role

@@ -5,10 +5,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QRadioButton>
 #include <QString>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 // The name a screen reader says for the widget: its accessible name, or what Qt derives from
@@ -69,4 +71,40 @@ inline bool tabTo(QWidget* target, int limit = 200)
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     return false;
+}
+
+// Tab stops once in a group of radio buttons, on the chosen one; the arrow keys move among the
+// group's buttons (and choose them). Returns every widget the four arrow keys reach from
+// `start`, again and again, `start` first.
+inline std::vector<QWidget*> arrowReach(QWidget* start)
+{
+    std::vector<QWidget*> reached{start};
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+            reached[i]->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(reached[i], key);
+            QWidget* focus = QApplication::focusWidget();
+            if (focus && std::find(reached.begin(), reached.end(), focus) == reached.end())
+                reached.push_back(focus);
+        }
+    }
+    return reached;
+}
+
+// The focus chain from `start` with, at each radio button, the rest of its group as the arrow
+// keys reach it.
+inline std::vector<QWidget*> keyboardReach(QWidget* start)
+{
+    std::vector<QWidget*> chain = focusChain(start);
+    if (!chain.back())
+        return chain;
+    std::vector<QWidget*> all = chain;
+    for (QWidget* stop : chain) {
+        if (!qobject_cast<QRadioButton*>(stop))
+            continue;
+        for (QWidget* other : arrowReach(stop))
+            if (std::find(all.begin(), all.end(), other) == all.end())
+                all.push_back(other);
+    }
+    return all;
 }
