@@ -1,16 +1,27 @@
 // quorvin, the order-button generator: creates its windows and runs until the main window
-// closes. It reads no configuration and takes no command-line options.
+// closes, or runs one of its commands (make, batch) without a window. It reads no configuration.
 
 #include "generator_ui/ApplicationTitle.h"
 #include "generator_ui/ButtonPicture.h"
+#include "generator_ui/Commands.h"
 #include "generator_ui/GeneratorWindows.h"
 #include "platform/FirstFrameExit.h"
 #include "platform/QtDesktop.h"
 
 #include <QApplication>
 
+#include <iostream>
+
 int main(int argc, char* argv[])
 {
+    // A command needs no display: it runs before any window system is touched.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (quorvin::isCommand(arguments)) {
+        QCoreApplication commandLine(argc, argv);
+        return quorvin::runCommand(arguments, std::cout, std::cerr);
+    }
     QApplication application(argc, argv);
     // The title is not set by the program: like the toolkit's default it is the program file's
     // name. It only captions the program's message boxes; window captions stay as they are.

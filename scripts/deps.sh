@@ -2,7 +2,7 @@
 # As root the missing ones are installed; otherwise the exact command is printed and we stop.
 
 # Packages needed to build and start the programs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libcsv-dev fonts-dejavu-core fonts-liberation)
 # Packages needed on top of those to run every test, the format check, the sanitizer build and
 # the fuzzers.
 # clang-format is Debian's, of the same version as clang: its output is what the format check

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+
+// tessaly's commands, for pages made without the window:
+//   tessaly fill TEMPLATE [-o PAGE] [--name T] [--description T | --description-file F] ...
+//   tessaly batch TEMPLATE TABLE.csv -o DIR
+// Each gives the exit status: 0 done, 1 bad input or a file that cannot be read or written,
+// 2 a wrong command line. Messages go to `err`, prefixed with the program's name.
+namespace adpage::commands {
+
+// Whether the command line names a command (its first argument after the program).
+bool isCommand(const QStringList& arguments);
+
+// Runs the command that `arguments` (the program first) name. `out` takes the page of fill when
+// no output file is given, as Windows-1252 bytes.
+int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& err);
+
+// Fills the template once per row of the table into NNN-<name>.html in `folder`, created when
+// missing. A table with any fault writes nothing and lists every fault.
+int batchCommand(const QString& templatePath, const QString& tablePath, const QString& folder,
+    std::ostream& err);
+
+// The text of --help: every command, with an example.
+QString helpText();
+
+} // namespace adpage::commands

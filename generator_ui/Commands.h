@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <ostream>
+
+// quorvin's commands, for sellers and scripts that make buttons without the window:
+//   quorvin make FILE.cvn [--encrypt] [-o OUT]
+//   quorvin batch TABLE.csv -o DIR [--encrypt]
+// Each gives the exit status: 0 done, 1 bad input or a file that cannot be read or written,
+// 2 a wrong command line. Messages go to `err`, prefixed with the program's name.
+namespace quorvin {
+
+// Whether the command line names a command (its first argument after the program).
+bool isCommand(const QStringList& arguments);
+
+// Runs the command that `arguments` (the program first) name. `out` takes the markup of make
+// when no output file is given, as Windows-1252 bytes.
+int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& err);
+
+// The markup of a saved button file, as Make Button shows it for the file on its page: the
+// page is the one the file's first line names. With `encrypt` (or the file's Encrypt flag) the
+// markup is scrambled as the first button of a run is.
+int makeCommand(const QString& buttonFile, bool encrypt, const std::optional<QString>& outPath,
+    std::ostream& out, std::ostream& err);
+
+// One button per row of the table: NNN-<name>.html (the markup as make gives it), NNN-<name>.cvn
+// (the button file) and index.html with every button, in `folder`, created when missing. A
+// table with any fault writes nothing and lists every fault. Encrypted buttons are scrambled
+// in table order by one scrambler, as one run of the window would.
+int batchCommand(const QString& tablePath, const QString& folder, bool encrypt, std::ostream& err);
+
+// The text of --help: every command, with an example.
+QString helpText();
+
+} // namespace quorvin

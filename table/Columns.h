@@ -1,0 +1,61 @@
+#pragma once
+
+#include "table/TableReader.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace table {
+
+// A fault in one record of a table: its line, the column (empty when the fault is the record's
+// own) and why, in words a seller understands.
+struct RowError
+{
+    std::size_t line = 0;
+    std::string column; // UTF-8, as the header names it
+    std::string why;    // UTF-8
+
+    friend bool operator==(const RowError&, const RowError&) = default;
+};
+
+// "TABLE.csv:LINE: column Name: why", or "TABLE.csv:LINE: why" without a column.
+std::string formatError(std::string_view tableName, const RowError& error);
+
+// The columns of a table, matched by their header against the names a table may use. Names
+// match without regard to case, blanks, "-" and "_" ("Trial 1 Amount" is Trial1Amount).
+class Columns
+{
+public:
+    static constexpr int Unnamed = -1;
+
+    // Records an error for every column whose name is not one of `names`, for a name used twice
+    // and for a name that is not plain text. A column without a name is allowed (spreadsheets
+    // export empty columns) as long as it holds no values.
+    Columns(
+        const Row& header, std::span<const std::string_view> names, std::vector<RowError>& errors);
+
+    // Index into `names` of the column at `position`, or Unnamed.
+    int fieldAt(std::size_t position) const
+    {
+        return position < fields_.size() ? fields_[position] : Unnamed;
+    }
+    bool has(int field) const;
+    // The column's name for messages: its header as written, in UTF-8.
+    std::string nameAt(std::size_t position) const;
+
+    // Records an error for a value under no named column and for every value that does not
+    // convert exactly; true when there was none.
+    bool checkCells(const Row& row, std::vector<RowError>& errors) const;
+
+private:
+    std::vector<int> fields_;
+    std::vector<std::string> headers_;
+};
+
+// The name normalised for matching.
+std::string matchingName(std::string_view name);
+
+} // namespace table

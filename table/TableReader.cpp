@@ -1,0 +1,216 @@
+#include "table/TableReader.h"
+
+#include "table/Windows1252.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <array>
+
+namespace table {
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t ChunkSize = 64 * 1024;
+
+// Blanks are part of the values: nothing is trimmed.
+int noSpace(unsigned char)
+{
+    return 0;
+}
+
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+} // namespace
+
+struct TableReader::Parser
+{
+    csv_parser csv{};
+    bool ready = false;
+};
+
+void addField(void* data, std::size_t size, void* self)
+{
+    auto* reader = static_cast<TableReader*>(self);
+    const std::string_view bytes(static_cast<const char*>(data), data ? size : 0);
+    Cell cell;
+    if (reader->format_.encoding == Encoding::Utf8) {
+        Converted converted = utf8ToWindows1252(bytes);
+        cell.text = std::move(converted.text);
+        cell.problem = std::move(converted.problem);
+    } else {
+        cell.text.assign(bytes);
+    }
+    reader->current_.cells.push_back(std::move(cell));
+}
+
+void endRow(int, void* self)
+{
+    static_cast<TableReader*>(self)->finishRow();
+}
+
+TableFormat detectFormat(std::istream& in)
+{
+    TableFormat format;
+    Utf8Validator utf8;
+    std::array<char, ChunkSize> chunk;
+    bool first = true;
+    bool inHeader = true;
+    bool quoted = false;
+    std::size_t commas = 0;
+    std::size_t semicolons = 0;
+    while (in) {
+        in.read(chunk.data(), chunk.size());
+        std::string_view bytes(chunk.data(), std::size_t(in.gcount()));
+        if (bytes.empty())
+            break;
+        if (first) {
+            // A mark split over two reads cannot happen: the first read fills the chunk or
+            // holds the whole file.
+            format.byteOrderMark = bytes.starts_with(ByteOrderMark);
+            first = false;
+        }
+        utf8.feed(bytes);
+        for (std::size_t i = 0; inHeader && i < bytes.size(); ++i) {
+            const char c = bytes[i];
+            if (c == '"')
+                quoted = !quoted;
+            else if (!quoted && isLineEnd(c))
+                inHeader = false;
+            else if (!quoted && c == ',')
+                ++commas;
+            else if (!quoted && c == ';')
+                ++semicolons;
+        }
+    }
+    format.encoding = utf8.finish() ? Encoding::Utf8 : Encoding::Windows1252;
+    if (format.encoding == Encoding::Windows1252)
+        format.byteOrderMark = false; // those bytes are then three characters of the text
+    format.separator = semicolons > commas ? ';' : ',';
+    return format;
+}
+
+TableReader::TableReader(std::istream& in, TableFormat format)
+    : in_(in)
+    , format_(format)
+    , parser_(std::make_unique<Parser>())
+{
+    if (csv_init(&parser_->csv, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+        fail(1, "out of memory");
+        return;
+    }
+    parser_->ready = true;
+    csv_set_delim(&parser_->csv, static_cast<unsigned char>(format_.separator));
+    csv_set_space_func(&parser_->csv, noSpace);
+}
+
+TableReader::~TableReader()
+{
+    if (parser_->ready)
+        csv_free(&parser_->csv);
+}
+
+bool TableReader::next(Row& row)
+{
+    while (ready_.empty() && !finished_)
+        readMore();
+    if (ready_.empty())
+        return false;
+    row = std::move(ready_.front());
+    ready_.pop_front();
+    return true;
+}
+
+void TableReader::fail(std::size_t line, std::string why)
+{
+    if (!error_)
+        error_ = ReadError{line, std::move(why)};
+    finished_ = true; // the records read before the error are still handed out
+}
+
+void TableReader::readMore()
+{
+    std::array<char, ChunkSize> chunk;
+    in_.read(chunk.data(), chunk.size());
+    std::size_t size = std::size_t(in_.gcount());
+    const char* data = chunk.data();
+    if (!started_) {
+        started_ = true;
+        if (format_.byteOrderMark && std::string_view(data, size).starts_with(ByteOrderMark)) {
+            data += ByteOrderMark.size();
+            size -= ByteOrderMark.size();
+        }
+    }
+    // The parser is fed one line at a time (each piece ends at its CR or LF), so that every
+    // record is known to start on the line of the first piece that holds any of its bytes.
+    while (size > 0 && !finished_) {
+        const char* end = std::find_if(data, data + size, isLineEnd);
+        const std::size_t piece = end == data + size ? size : std::size_t(end - data) + 1;
+        parseSegment(data, piece);
+        data += piece;
+        size -= piece;
+    }
+    if (finished_)
+        return;
+    if (in_.bad()) {
+        fail(line_, "the file cannot be read");
+        return;
+    }
+    if (in_.eof()) {
+        if (csv_fini(&parser_->csv, addField, endRow, this) != 0) {
+            fail(rowInProgress_ ? current_.line : line_,
+                "a quoted value is not closed: its closing quote is missing");
+            return;
+        }
+        finished_ = true;
+    }
+}
+
+void TableReader::parseSegment(const char* data, std::size_t size)
+{
+    const bool onlyLineEnd = size == 1 && isLineEnd(*data);
+    if (!rowInProgress_ && !onlyLineEnd) {
+        rowInProgress_ = true;
+        rowBytes_ = 0;
+        current_.line = line_;
+    }
+    if (rowInProgress_) {
+        rowBytes_ += size;
+        if (rowBytes_ > MaxRowBytes) {
+            fail(current_.line, "the record is longer than 1 MB");
+            return;
+        }
+    }
+    const std::size_t lineOfPiece = line_;
+    const char last = data[size - 1];
+    if (last == '\n' && !(onlyLineEnd && lastWasCr_))
+        ++line_;
+    else if (last == '\r')
+        ++line_;
+    lastWasCr_ = last == '\r';
+
+    if (csv_parse(&parser_->csv, data, size, addField, endRow, this) != size) {
+        if (csv_error(&parser_->csv) == CSV_EPARSE) {
+            fail(lineOfPiece,
+                "a quote out of place: a value with quotes must be quoted whole, with each of "
+                "its own quotes doubled");
+        } else {
+            fail(lineOfPiece, "out of memory");
+        }
+    }
+}
+
+void TableReader::finishRow()
+{
+    rowInProgress_ = false;
+    const bool empty = std::all_of(current_.cells.begin(), current_.cells.end(),
+        [](const Cell& cell) { return cell.text.empty() && cell.problem.empty(); });
+    if (!empty)
+        ready_.push_back(std::move(current_));
+    current_ = Row{};
+}
+
+} // namespace table

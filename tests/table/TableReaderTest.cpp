@@ -1,0 +1,191 @@
+// The table reader on small tables as spreadsheets and editors write them: the records, the lines
+// they start on, the encodings and separators it finds, and the faults that stop it.
+
+#include "table/TableReader.h"
+#include "table/TableFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Cells = std::vector<std::string>;
+
+struct ReadRow
+{
+    std::size_t line;
+    Cells cells;
+    friend bool operator==(const ReadRow&, const ReadRow&) = default;
+};
+
+void PrintTo(const ReadRow& row, std::ostream* os)
+{
+    *os << "line " << row.line << ":";
+    for (const std::string& cell : row.cells)
+        *os << " [" << cell << "]";
+}
+
+struct Reading
+{
+    table::TableFormat format;
+    std::vector<ReadRow> rows;
+    std::vector<std::string> problems;
+    std::optional<table::ReadError> error;
+};
+
+Reading readAll(const std::string& bytes)
+{
+    Reading reading;
+    std::istringstream scan(bytes);
+    reading.format = table::detectFormat(scan);
+    std::istringstream in(bytes);
+    table::TableReader reader(in, reading.format);
+    table::Row row;
+    while (reader.next(row)) {
+        ReadRow read{row.line, {}};
+        for (const table::Cell& cell : row.cells) {
+            read.cells.push_back(cell.text);
+            if (!cell.problem.empty())
+                reading.problems.push_back(cell.problem);
+        }
+        reading.rows.push_back(read);
+    }
+    reading.error = reader.error();
+    return reading;
+}
+
+struct Case
+{
+    const char* what;
+    std::string bytes;
+    std::vector<ReadRow> rows;
+};
+
+class TableReaderRecords : public ::testing::TestWithParam<Case>
+{
+};
+
+TEST_P(TableReaderRecords, GivesEachRecordWithTheLineItStartsOn)
+{
+    const Reading reading = readAll(GetParam().bytes);
+    EXPECT_FALSE(reading.error) << reading.error->why;
+    EXPECT_TRUE(reading.problems.empty());
+    EXPECT_EQ(reading.rows, GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Csv, TableReaderRecords,
+    ::testing::Values(Case{"plain LF", "a,b\n1,2\n", {{1, {"a", "b"}}, {2, {"1", "2"}}}},
+        Case{"CR LF and no line end at the end", "a,b\r\n1,2", {{1, {"a", "b"}}, {2, {"1", "2"}}}},
+        Case{"lone CR", "a,b\r1,2\r3,4", {{1, {"a", "b"}}, {2, {"1", "2"}}, {3, {"3", "4"}}}},
+        Case{"quoted separator, doubled quote and blanks kept",
+            "a,b\n\"x, y\",\" say \"\"hi\"\" \"\n",
+            {{1, {"a", "b"}}, {2, {"x, y", " say \"hi\" "}}}},
+        Case{"quoted line breaks count for the next record's line",
+            "a,b\n\"one\r\ntwo\nthree\",2\nlast,3\n",
+            {{1, {"a", "b"}}, {2, {"one\r\ntwo\nthree", "2"}}, {5, {"last", "3"}}}},
+        Case{"empty lines and rows of separators are skipped", "a,b\n\n,\n\r\n1,2\n,,\n",
+            {{1, {"a", "b"}}, {5, {"1", "2"}}}},
+        Case{"empty values stay", "a,b,c\n,x,\n", {{1, {"a", "b", "c"}}, {2, {"", "x", ""}}}},
+        Case{"semicolons when the header has more of them", "Name;Price\n\"a;b\";1,50\n",
+            {{1, {"Name", "Price"}}, {2, {"a;b", "1,50"}}}},
+        Case{"byte-order mark skipped, UTF-8 converted",
+            "\xEF\xBB\xBFName\nCaf\xC3\xA9 \xE2\x82\xAC\n", {{1, {"Name"}}, {2, {"Caf\xE9 \x80"}}}},
+        Case{"not UTF-8: taken as Windows-1252 as it is", "Name\nCaf\xE9 \x80\n",
+            {{1, {"Name"}}, {2, {"Caf\xE9 \x80"}}}}),
+    [](const auto& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST(TableFormat, FindsEncodingMarkAndSeparator)
+{
+    struct
+    {
+        std::string bytes;
+        table::TableFormat format;
+    } cases[] = {
+        {"a,b\n", {table::Encoding::Utf8, false, ','}},
+        {"\xEF\xBB\xBF"
+         "a;b;c\n1,2,3\n",
+            {table::Encoding::Utf8, true, ';'}},
+        {"\"a;b;c\",d\n", {table::Encoding::Utf8, false, ','}}, // quoted ones do not count
+        {"a;b\n\xE9\n", {table::Encoding::Windows1252, false, ';'}},
+        // A byte-order mark before text that is no UTF-8: its bytes are text of the table.
+        {"\xEF\xBB\xBF"
+         "a\n\xE9\n",
+            {table::Encoding::Windows1252, false, ','}},
+        {"a\n\xC3\n", {table::Encoding::Windows1252, false, ','}},         // cut sequence
+        {"a\n\xC0\xAF\n", {table::Encoding::Windows1252, false, ','}},     // overlong
+        {"a\n\xED\xA0\x80\n", {table::Encoding::Windows1252, false, ','}}, // surrogate
+        {"", {table::Encoding::Utf8, false, ','}},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.bytes);
+        EXPECT_EQ(table::detectFormat(in), c.format) << c.bytes;
+    }
+}
+
+TEST(TableReader, NamesTheCharacterWindows1252CannotHold)
+{
+    const Reading reading = readAll("Name\nok\n\xE4\xB8\xAD\xE6\x96\x87 x\n");
+    ASSERT_EQ(reading.rows.size(), 3u);
+    EXPECT_EQ(reading.rows[2].cells, Cells{"?? x"});
+    ASSERT_EQ(reading.problems.size(), 1u);
+    EXPECT_EQ(reading.problems[0],
+        "the character \"\xE4\xB8\xAD\" (U+4E2D) has no place in Windows-1252");
+}
+
+TEST(TableReader, StopsAtBadQuotingWithItsLine)
+{
+    struct
+    {
+        std::string bytes;
+        std::size_t rowsBefore;
+        std::size_t line;
+    } cases[] = {
+        {"a,b\n1,2\nx\"y,3\n4,5\n", 2, 3},        // a quote inside an unquoted value
+        {"a,b\n\"x\"y,3\n", 1, 2},                // text after the closing quote
+        {"a,b\n1,2\n\"open,3\n4,5\n6,7\n", 2, 3}, // never closed: the record's first line
+    };
+    for (const auto& c : cases) {
+        const Reading reading = readAll(c.bytes);
+        EXPECT_EQ(reading.rows.size(), c.rowsBefore) << c.bytes;
+        ASSERT_TRUE(reading.error) << c.bytes;
+        EXPECT_EQ(reading.error->line, c.line) << c.bytes;
+    }
+}
+
+TEST(TableReader, KeepsLinesRightAcrossReadsOfTheFile)
+{
+    // Records long enough that the reads of the file end inside values and inside CR LF pairs.
+    std::string bytes = "Name,Text\r\n";
+    std::vector<ReadRow> expected{{1, {"Name", "Text"}}};
+    std::size_t line = 2;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string text(std::size_t(i % 97), char('a' + i % 26));
+        bytes += std::to_string(i) + ",\"" + text + "\r\n" + text + "\"\r\n";
+        expected.push_back({line, {std::to_string(i), text + "\r\n" + text}});
+        line += 2;
+    }
+    ASSERT_GT(bytes.size(), 3u * 64 * 1024);
+    const Reading reading = readAll(bytes);
+    EXPECT_FALSE(reading.error);
+    EXPECT_EQ(reading.rows, expected);
+}
+
+TEST(TableReader, RefusesARecordOverTheLimit)
+{
+    const std::string bytes
+        = "a\n1\n\"" + std::string(table::TableReader::MaxRowBytes + 10, 'x') + "\"\n2\n";
+    const Reading reading = readAll(bytes);
+    ASSERT_TRUE(reading.error);
+    EXPECT_EQ(reading.error->line, 3u);
+    EXPECT_EQ(reading.rows.size(), 2u);
+}
+
+} // namespace
