@@ -1,6 +1,7 @@
 #include "table/ButtonTable.h"
 
 #include "buttonfile/CartFile.h"
+#include "buttonfile/LineBuffer.h"
 #include "buttonfile/SingleItemFile.h"
 #include "buttonfile/SubscriptionFile.h"
 #include "buttons/CartMarkup.h"
@@ -59,6 +60,13 @@ Why setText(std::string& field, std::string_view value)
 {
     if (!isOneLine(value))
         return "a line break in a one-line field";
+    // A button file ends its text at a NUL byte and keeps so many characters of a line: the
+    // window would load anything else back changed.
+    if (value.find('\0') != std::string_view::npos)
+        return "a NUL character in the text";
+    if (value.size() > buttonfile::LineBuffer::MaxLineLength)
+        return "longer than " + std::to_string(buttonfile::LineBuffer::MaxLineLength)
+            + " characters, more than a button file keeps";
     field.assign(value);
     return {};
 }
@@ -109,13 +117,12 @@ Why setImage(buttons::ImageCatalogue catalogue, buttons::ImageChoice& choice, st
     for (const buttons::ImageEntry& entry : catalogue)
         presets += entry.ownImage ? 0 : 1;
     if (isWebAddress(value)) {
-        if (!isOneLine(value))
-            return "a line break in a one-line field";
+        if (const Why why = setText(ownUrl, value); !why.empty())
+            return why;
         for (const buttons::ImageEntry& entry : catalogue) {
             if (entry.ownImage)
                 choice.control.assign(entry.control);
         }
-        ownUrl.assign(value);
         return {};
     }
     if (const auto number = readNumber(value, catalogue.size())) {
@@ -137,6 +144,12 @@ Why apply(buttons::SingleItemPage& page, int field, std::string_view value)
 {
     switch (field) {
     case Email:
+        // The single-item file has no header: its first line is the e-mail address, and Load
+        // takes a file starting with another page's header for that page's file.
+        if (value == ".subscription" || value == ".cart")
+            return quoted(value)
+                + " cannot be saved in a single-item button file: Load would "
+                  "take the file for another kind of button";
         return setText(page.email, value);
     case Name:
         return setText(page.name, value);

@@ -1,0 +1,78 @@
+// Feeds arbitrary bytes to the table reader as a file, and its records to both programs' row
+// readers. Reading must always end with a verdict: records on lines that only grow, then either
+// the end or an error with a line; every row is either a record or at least one named fault; and
+// an accepted button, saved as a button file and loaded again, must come back equal.
+
+#include "buttonfile/CartFile.h"
+#include "buttonfile/SingleItemFile.h"
+#include "buttonfile/SubscriptionFile.h"
+#include "table/AdTable.h"
+#include "table/ButtonTable.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+template<typename Page, typename Load> void checkRoundTrip(const Page& page, Load load)
+{
+    const auto loaded = load(table::buttonFileBytes(page), Page::startUp());
+    check(loaded.accepted() && loaded.page == page);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::istringstream scan(bytes);
+    const table::TableFormat format = table::detectFormat(scan);
+    check(format.separator == ',' || format.separator == ';');
+
+    std::istringstream in(bytes);
+    table::TableReader reader(in, format);
+    table::Row row;
+    if (!reader.next(row)) {
+        check(!reader.error() || reader.error()->line >= 1);
+        return 0;
+    }
+    std::vector<table::RowError> errors;
+    const table::ButtonTable buttons(row, errors);
+    const table::AdTable pages(row, errors);
+    std::size_t lastLine = row.line;
+    while (reader.next(row)) {
+        check(row.line > lastLine);
+        lastLine = row.line;
+        for (const table::Cell& cell : row.cells)
+            check(format.encoding == table::Encoding::Utf8 || cell.problem.empty());
+
+        std::size_t before = errors.size();
+        const auto button = buttons.read(row, errors);
+        check(button.has_value() != (errors.size() > before));
+        if (button) {
+            if (const auto* page = std::get_if<buttons::SingleItemPage>(&*button))
+                checkRoundTrip(*page, buttonfile::loadSingleItem);
+            if (const auto* page = std::get_if<buttons::SubscriptionPage>(&*button))
+                checkRoundTrip(*page, buttonfile::loadSubscription);
+            if (const auto* page = std::get_if<buttons::CartPage>(&*button))
+                checkRoundTrip(*page, buttonfile::loadCart);
+        }
+        before = errors.size();
+        const auto settings = pages.read(row, errors);
+        check(settings.has_value() != (errors.size() > before));
+        for (const table::RowError& error : errors)
+            check(error.line == row.line || error.line <= lastLine);
+        errors.clear();
+    }
+    if (reader.error())
+        check(reader.error()->line >= 1);
+    return 0;
+}

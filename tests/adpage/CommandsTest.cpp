@@ -1,0 +1,187 @@
+// tessaly's commands against the window: fill gives the page Build Page writes for the same
+// values, batch gives for every row the page the filler gives for its settings, and a table with
+// faults writes nothing and names every fault.
+
+#include "tests/adpage/DesignerTestSupport.h"
+
+#include "adpage/ColorSwatch.h"
+#include "adpage/Commands.h"
+#include "adpage/SkyButton.h"
+#include "adpage/TemplateFill.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <sstream>
+
+namespace {
+
+struct Outcome
+{
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const QStringList& arguments)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = adpage::commands::runCommand(QStringList{"tessaly"} + arguments, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string bytesOf(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll().toStdString();
+}
+
+// Every placeholder, and line breaks of all three kinds.
+const QByteArray Template = "<html>\n<head><title>%name%</title></head>\n%body%\n"
+                            "<h1>%name%</h1>\r\n<p>%description%</p>\r"
+                            "<p>Shipping: %shipping%, condition: %condition%, mail %email%</p>\n"
+                            "%picture% %picture% %picture%\n<a href=\"%auction%\">More</a>\n"
+                            "%image%\n</body></html>";
+
+} // namespace
+
+TEST_F(DesignerTest, FillGivesThePageBuildPageWrites)
+{
+    const QString templatePath = writeFile("shop.htm", Template);
+    adpage::TForm1& f = form1();
+    typeText(f.Edit1, QString::fromUtf8("Caf\u00e9 \u20ac5"));
+    f.Memo2->setPlainText(QString::fromUtf8("Line one\nLine <b>two</b> \u00bd"));
+    QTest::keyClicks(f.Edit2, "Free");
+    QTest::keyClicks(f.Edit3, "New");
+    QTest::keyClicks(f.Edit4, "me@example.com");
+    f.PageControl1->setCurrentWidget(f.TabSheet2);
+    f.CheckBox1->setChecked(true);
+    QTest::keyClicks(f.Edit6, "back.png");
+    f.CheckBox2->setChecked(true);
+    QTest::keyClicks(f.Edit9, "top.jpg");
+    for (const char* link : {"a.jpg", "b.jpg"}) {
+        QTest::keyClicks(f.Edit7, link);
+        QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+    }
+    QTest::keyClicks(f.Edit8, "http://auctions.example/?u=me&x=1");
+    desktop.colorAnswers = {QColor(255, 0, 0), QColor(0x12, 0xab, 0x0f), QColor(1, 2, 3)};
+    QTest::mouseClick(f.Shape1, Qt::LeftButton);
+    QTest::mouseClick(f.Shape2, Qt::LeftButton);
+    QTest::mouseClick(f.Shape3, Qt::LeftButton);
+    f.Edit5->setText(templatePath);
+    QTest::mouseClick(f.CHButton1, Qt::LeftButton);
+    const std::optional<QByteArray> built = output();
+    ASSERT_TRUE(built);
+
+    const Outcome filled = run({"fill", templatePath, "--name", QString::fromUtf8("Caf\u00e9 \u20ac5"),
+        "--description", QString::fromUtf8("Line one\nLine <b>two</b> \u00bd"), "--shipping",
+        "Free", "--condition", "New", "--email", "me@example.com", "--background-image", "back.png",
+        "--image", "top.jpg", "--picture", "a.jpg", "--picture", "b.jpg", "--auction",
+        "http://auctions.example/?u=me&x=1", "--background-color", "#ff0000", "--text-color",
+        "#12AB0F", "--link-color", "#010203"});
+    EXPECT_EQ(filled.status, 0) << filled.err;
+    EXPECT_EQ(filled.out, built->toStdString());
+
+    // The same page into a file, with the description from a file (UTF-8, LF line breaks).
+    const QString description = writeFile(
+        "description.txt", QString::fromUtf8("Line one\nLine <b>two</b> \u00bd").toUtf8());
+    const QString page = folder.filePath("page.html");
+    const Outcome toFile = run({"fill", templatePath, "-o", page, "--name",
+        QString::fromUtf8("Caf\u00e9 \u20ac5"), "--description-file", description, "--shipping",
+        "Free", "--condition", "New", "--email", "me@example.com", "--background-image", "back.png",
+        "--image", "top.jpg", "--picture", "a.jpg", "--picture", "b.jpg", "--auction",
+        "http://auctions.example/?u=me&x=1", "--background-color", "#ff0000", "--text-color",
+        "#12AB0F", "--link-color", "#010203"});
+    EXPECT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_TRUE(toFile.out.empty());
+    EXPECT_EQ(bytesOf(page), built->toStdString());
+}
+
+TEST(TessalyCommandLine, WrongCommandLinesAndValuesGetTheirStatus)
+{
+    QTemporaryDir dir;
+    QFile(dir.filePath("t.html")).open(QIODevice::WriteOnly);
+    const QString page = dir.filePath("t.html");
+    struct
+    {
+        QStringList arguments;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{"fill"}, 2, "tessaly: fill takes one template"},
+        {{"fill", page, "--description", "a", "--description-file", page}, 2,
+            "tessaly: give --description or --description-file, not both"},
+        {{"fill", page, "--name", "a", "--name", "b"}, 2, "tessaly: --name given more than once"},
+        {{"fill", page, "--colour", "red"}, 2, "tessaly: Unknown option 'colour'."},
+        {{"batch", page, "t.csv"}, 2, "tessaly: batch needs the output folder: -o DIR"},
+        {{"batch", page, "t.csv", "-o", "x", "--name", "a"}, 2,
+            "tessaly: batch takes its values from the table, not --name"},
+        {{"fill", page, "--text-color", "red"}, 1,
+            "tessaly: --text-color: \"red\" is no colour: write #RRGGBB in hexadecimal digits\n"},
+        {{"fill", page, "--name", QString::fromUtf8("\u4e2d")}, 1,
+            "tessaly: --name: the character \"\xE4\xB8\xAD\" (U+4E2D) has no place in "
+            "Windows-1252\n"},
+        {{"fill", dir.filePath("none.html")}, 1, "tessaly: Cannot open file "},
+        {{"batch", page, dir.filePath("none.csv"), "-o", dir.filePath("out")}, 1,
+            "tessaly: Cannot open file "},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = run(c.arguments);
+        EXPECT_EQ(result.status, c.status) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(result.err.starts_with(c.message)) << result.err;
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("out")));
+}
+
+TEST_F(DesignerTest, BatchWritesThePageOfEveryRow)
+{
+    const QString templatePath = writeFile("shop.htm", Template);
+    // Semicolons, a byte-order mark and CR LF, as a spreadsheet saves UTF-8.
+    const QString table = writeFile("items.csv",
+        "\xEF\xBB\xBFName;Description;Picture;BackgroundImage;LinkColor\r\n"
+        "Lampe \xE2\x82\xAC;\"Sch\xC3\xB6n\r\nund gut\";a.jpg|b.jpg;bg.png;#00ff00\r\n"
+        "Plain;;;;\r\n");
+    const QString out = folder.filePath("pages");
+    const Outcome result = run({"batch", templatePath, table, "-o", out});
+    ASSERT_EQ(result.status, 0) << result.err;
+
+    adpage::AdSettings first;
+    first.itemName = "Lampe \x80";
+    first.description = "Sch\xF6n\r\nund gut";
+    first.pictureLinks = {"a.jpg", "b.jpg"};
+    first.useBackgroundImage = true;
+    first.backgroundImage = "bg.png";
+    first.linkColor = "#00FF00";
+    adpage::AdSettings second;
+    second.itemName = "Plain";
+    EXPECT_EQ(bytesOf(QDir(out).filePath("001-Lampe.html")),
+        adpage::fillTemplate(Template.toStdString(), first));
+    EXPECT_EQ(bytesOf(QDir(out).filePath("002-Plain.html")),
+        adpage::fillTemplate(Template.toStdString(), second));
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{"001-Lampe.html", "002-Plain.html"}));
+}
+
+TEST_F(DesignerTest, BatchWithAFaultyTableWritesNothing)
+{
+    const QString templatePath = writeFile("shop.htm", Template);
+    const QString table = writeFile("items.csv",
+        "Name,TextColor,Condition,Size\n"
+        "Fine,#000000,,\n"
+        "Odd,black,\"used\nwell\",\n");
+    const QString out = folder.filePath("pages");
+    const Outcome result = run({"batch", templatePath, table, "-o", out});
+    EXPECT_EQ(result.status, 1);
+    const std::string name = table.toStdString();
+    EXPECT_EQ(result.err,
+        name + ":1: column Size: no such column\n" + name
+            + ":3: column TextColor: \"black\" is no colour: write #RRGGBB in hexadecimal "
+              "digits\n"
+            + name + ":3: column Condition: a line break in a one-line field\n");
+    EXPECT_FALSE(QFileInfo::exists(out));
+}

@@ -1,0 +1,386 @@
+// quorvin's commands against the window: make gives what Make Button shows for a button file,
+// batch writes for each row exactly what the builders and Save give for its record, and a table
+// with faults writes nothing and names every fault.
+
+#include "tests/generator_ui/GeneratorWindowsFixture.h"
+
+#include "buttonfile/CartFile.h"
+#include "buttonfile/SingleItemFile.h"
+#include "buttonfile/SubscriptionFile.h"
+#include "buttons/CartMarkup.h"
+#include "buttons/CodeScrambler.h"
+#include "buttons/SingleItemMarkup.h"
+#include "buttons/SubscriptionMarkup.h"
+#include "generator_ui/Commands.h"
+#include "generator_ui/ResultForm.h"
+#include "platform/Text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <sstream>
+
+namespace {
+
+std::string bytesOf(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll().toStdString();
+}
+
+void writeBytes(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), qint64(bytes.size()));
+}
+
+struct Outcome
+{
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const QStringList& arguments)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = quorvin::runCommand(QStringList{"quorvin"} + arguments, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const QString Corpus = QStringLiteral(QUORVIN_SOURCE_DIR "/fuzz/corpus/buttonfile/");
+
+} // namespace
+
+// The window loads the file on the page the file belongs to and makes the button; make must give
+// the same bytes. Every file starts a fresh window, as every make starts a fresh run.
+TEST_F(GeneratorWindowsTest, MakeGivesWhatMakeButtonShowsForTheFile)
+{
+    struct
+    {
+        const char* file;
+        int tab;
+        const char* load;
+        const char* make;
+    } cases[] = {
+        {"single-full.cvn", 0, "LoadButton", "MakeButton"},
+        {"single-startup.cvn", 0, "LoadButton", "MakeButton"},
+        {"headerless.cvn", 0, "LoadButton", "MakeButton"},
+        {"subscription-full.cvn", 1, "Button2", "Button5"},
+        {"subscription-odd-units.cvn", 1, "Button2", "Button5"},
+        {"cart-full.cvn", 2, "Button8", "Button9"},
+        {"cart-lf.cvn", 2, "Button8", "Button9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        windows = std::make_unique<GeneratorWindows>(desktop);
+        windows->showMainWindow();
+        mainForm().findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(c.tab);
+        desktop.openAnswers.push_back(Corpus + c.file);
+        mainForm().findChild<QPushButton*>(QString::fromLatin1(c.load))->click();
+        mainForm().findChild<QPushButton*>(QString::fromLatin1(c.make))->click();
+        const std::string shown = platform::toAnsi(resultForm().codeText());
+
+        const Outcome made = run({"make", Corpus + c.file});
+        EXPECT_EQ(made.status, 0) << made.err;
+        EXPECT_EQ(made.out, shown);
+    }
+}
+
+TEST(MakeCommand, EncryptsOnRequestAndWritesTheFile)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("lamp.html");
+    const Outcome made = run({"make", Corpus + "single-startup.cvn", "--encrypt", "-o", out});
+    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_TRUE(made.out.empty());
+    EXPECT_EQ(bytesOf(out),
+        buttons::CodeScrambler().scramble(
+            buttons::BuildSingleItemMarkup(buttons::SingleItemPage::startUp())));
+}
+
+TEST(QuorvinCommandLine, WrongCommandLinesAndFilesGetTheirStatus)
+{
+    QTemporaryDir dir;
+    struct
+    {
+        QStringList arguments;
+        int status;
+        const char* message;
+    } cases[] = {
+        {{"make"}, 2, "quorvin: make takes one button file"},
+        {{"make", "a.cvn", "b.cvn"}, 2, "quorvin: make takes one button file"},
+        {{"make", "a.cvn", "--shiny"}, 2, "quorvin: Unknown option 'shiny'."},
+        {{"batch", "t.csv"}, 2, "quorvin: batch needs the output folder: -o DIR"},
+        {{"batch", "t.csv", "-o", "a", "-o", "b"}, 2, "quorvin: -o given more than once"},
+        {{"make", dir.filePath("missing.cvn")}, 1, "quorvin: Cannot open file "},
+        {{"make", dir.path()}, 1, "quorvin: Cannot open file "},
+        {{"batch", dir.filePath("missing.csv"), "-o", dir.filePath("out")}, 1,
+            "quorvin: Cannot open file "},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = run(c.arguments);
+        EXPECT_EQ(result.status, c.status) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(result.err.starts_with(c.message)) << result.err;
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("out")));
+}
+
+namespace {
+
+// A table of every kind of row, in Windows-1252 (8-bit letters), with quoting that only a real
+// CSV reader gets right, and the records the window would hold for its rows.
+const std::string GoodTable
+    = "Kind,Name,Email,Price,Image,Shipping,Encrypt,Trial1Amount,Trial1Length,Trial1Unit,"
+      "RegularAmount,RegularLength,RegularUnit,StopAfter,PaymentCount,Background\r\n"
+      "single,\"Caf\xE9 \"\"Deluxe\"\", large\",s@example.com,19.95 \x80,7,yes,,,,,,,,,,\r\n"
+      "cart,Lamp shade,s@example.com,4.50,https://example.com/shade.png,,yes,,,,,,,,,Black\r\n"
+      "subscription,Club <gold>,s@example.com,,2,,,1.00,7,D,9.99,1,Month(s),yes,12,\r\n"
+      "single,Second & last,s@example.com,1,,,true,,,,,,,,,\r\n";
+
+buttons::SingleItemPage firstRow()
+{
+    buttons::SingleItemPage page;
+    page.name = "Caf\xE9 \"Deluxe\", large";
+    page.email = "s@example.com";
+    page.price = "19.95 \x80";
+    page.image.control = "RadioButton7";
+    page.shipping = true;
+    return page;
+}
+
+buttons::CartPage secondRow()
+{
+    buttons::CartPage page;
+    page.name = "Lamp shade";
+    page.email = "s@example.com";
+    page.price = "4.50";
+    page.image.control = "RadioButton23";
+    page.ownUrl = "https://example.com/shade.png";
+    page.encrypt = true;
+    page.background = buttons::Background::Black;
+    return page;
+}
+
+buttons::SubscriptionPage thirdRow()
+{
+    buttons::SubscriptionPage page;
+    page.name = "Club <gold>";
+    page.email = "s@example.com";
+    page.image.control = "RadioButton12";
+    page.trial1Amount = "1.00";
+    page.trial1Length = "7";
+    page.trial1Unit = buttons::PeriodUnit::Days;
+    page.regularAmount = "9.99";
+    page.regularLength = "1";
+    page.regularUnit = buttons::PeriodUnit::Months;
+    page.stopAfter = true;
+    page.paymentCount = "12";
+    return page;
+}
+
+buttons::SingleItemPage fourthRow()
+{
+    buttons::SingleItemPage page;
+    page.name = "Second & last";
+    page.email = "s@example.com";
+    page.price = "1";
+    page.encrypt = true;
+    return page;
+}
+
+} // namespace
+
+TEST(BatchCommand, WritesWhatTheBuildersAndSaveGiveForEveryRow)
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("items.csv"), GoodTable);
+    const QString out = dir.filePath("out/buttons"); // created with its parent
+    const Outcome result = run({"batch", dir.filePath("items.csv"), "-o", out});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.err.empty());
+
+    // The encrypted rows are scrambled in table order by one scrambler, as in one window's run.
+    buttons::CodeScrambler scrambler;
+    const std::string second = scrambler.scramble(buttons::BuildCartMarkup(secondRow()));
+    const std::string fourth = scrambler.scramble(buttons::BuildSingleItemMarkup(fourthRow()));
+    const struct
+    {
+        const char* stem;
+        std::string markup;
+        std::string file;
+    } expected[] = {
+        {"001-Caf-Deluxe-large", buttons::BuildSingleItemMarkup(firstRow()),
+            buttonfile::saveSingleItem(firstRow())},
+        {"002-Lamp-shade", second, buttonfile::saveCart(secondRow())},
+        {"003-Club-gold", buttons::BuildSubscriptionMarkup(thirdRow()),
+            buttonfile::saveSubscription(thirdRow())},
+        {"004-Second-last", fourth, buttonfile::saveSingleItem(fourthRow())},
+    };
+    QStringList names;
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.stem);
+        EXPECT_EQ(bytesOf(QDir(out).filePath(QString(e.stem) + ".html")), e.markup);
+        EXPECT_EQ(bytesOf(QDir(out).filePath(QString(e.stem) + ".cvn")), e.file);
+        names << QString(e.stem) + ".cvn" << QString(e.stem) + ".html";
+    }
+    names << "index.html";
+    names.sort();
+    EXPECT_EQ(QDir(out).entryList(QDir::Files, QDir::Name), names);
+
+    // The page of all buttons declares its character set and holds every button as made, under
+    // its name written as text.
+    const std::string index = bytesOf(QDir(out).filePath("index.html"));
+    EXPECT_NE(index.find("<meta charset=\"windows-1252\">"), std::string::npos);
+    for (const auto& e : expected)
+        EXPECT_NE(index.find(e.markup), std::string::npos) << e.stem;
+    EXPECT_NE(index.find("<h2>Caf\xE9 &quot;Deluxe&quot;, large</h2>"), std::string::npos);
+    EXPECT_NE(index.find("<h2>Club &lt;gold&gt;</h2>"), std::string::npos);
+}
+
+TEST(BatchCommand, EncryptOptionScramblesEveryButtonAndMarksItsFile)
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("t.csv"), "Name,Kind\nA,single\nB,cart\n");
+    ASSERT_EQ(run({"batch", dir.filePath("t.csv"), "-o", dir.path(), "--encrypt"}).status, 0);
+    buttons::SingleItemPage a;
+    a.name = "A";
+    a.encrypt = true;
+    buttons::CartPage b;
+    b.name = "B";
+    b.encrypt = true;
+    buttons::CodeScrambler scrambler;
+    EXPECT_EQ(
+        bytesOf(dir.filePath("001-A.html")), scrambler.scramble(buttons::BuildSingleItemMarkup(a)));
+    EXPECT_EQ(bytesOf(dir.filePath("002-B.html")), scrambler.scramble(buttons::BuildCartMarkup(b)));
+    EXPECT_EQ(bytesOf(dir.filePath("002-B.cvn")), buttonfile::saveCart(b));
+}
+
+TEST(BatchCommand, ATableWithFaultsWritesNothingAndNamesEveryFault)
+{
+    QTemporaryDir dir;
+    const QString table = dir.filePath("bad.csv");
+    writeBytes(table,
+        "Kind,Name,Image,Shipping,RegularUnit,Multiple\n"
+        "single,Good one,1,yes,,\n"
+        "gift,Odd,,,,\n"
+        "single,Lamp,10,maybe,,\n"
+        "cart,Shade,2,,,yes\n"
+        "subscription,\"Club\n\xE2\x98\x95\",3,,Fortnight,\n"
+        "single,Fine again,https://example.com/a.png,no,,\n");
+    // An existing folder with a file of a name the batch would write: both stay as they were.
+    const QString out = dir.filePath("out");
+    ASSERT_TRUE(QDir().mkpath(out));
+    writeBytes(QDir(out).filePath("001-Good-one.html"), "old");
+
+    const Outcome result = run({"batch", table, "-o", out});
+    EXPECT_EQ(result.status, 1);
+    const std::string name = table.toStdString();
+    EXPECT_EQ(result.err,
+        name
+            + ":3: column Kind: \"gift\" is no kind of button: write single, subscription or cart\n"
+            + name
+            + ":4: column Image: \"10\" is neither an image of this kind of button (1 to 8) "
+              "nor an http:// or https:// address\n"
+            + name
+            + ":4: column Shipping: \"maybe\" is no flag: write yes or no (or 1/0, true/false)\n"
+            + name + ":5: column Multiple: a cart button has no such field; leave it empty\n" + name
+            + ":6: column Name: the character \"\xE2\x98\x95\" (U+2615) has no place in "
+              "Windows-1252\n"
+            + name
+            + ":6: column RegularUnit: \"Fortnight\" is no unit: write Day(s), Week(s), "
+              "Month(s), Year(s) or D, W, M, Y\n");
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{"001-Good-one.html"});
+    EXPECT_EQ(bytesOf(QDir(out).filePath("001-Good-one.html")), "old");
+
+    // A fault of the quoting stops the reading there; the faults before it are still listed.
+    writeBytes(table, "Kind,Name\nsingle,ok\nshelf,x\nsingle,\"open\n");
+    const Outcome quoting = run({"batch", table, "-o", dir.filePath("never")});
+    EXPECT_EQ(quoting.status, 1);
+    EXPECT_EQ(quoting.err,
+        name
+            + ":3: column Kind: \"shelf\" is no kind of button: write single, subscription or "
+              "cart\n"
+            + name + ":4: a quoted value is not closed: its closing quote is missing\n");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("never")));
+
+    writeBytes(table, "");
+    EXPECT_EQ(run({"batch", table, "-o", out}).err,
+        name + ":1: the table is empty: its first row must name the columns\n");
+}
+
+// The program itself: the commands run without a display, with the statuses and streams a script
+// relies on.
+TEST(QuorvinProgram, RunsCommandsWithoutAWindow)
+{
+    QTemporaryDir dir;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    program.setProcessEnvironment(environment);
+    const auto start = [&](const QStringList& arguments) {
+        program.start(QStringLiteral(QUORVIN_EXECUTABLE), arguments);
+        EXPECT_TRUE(program.waitForFinished(30000));
+        return program.exitCode();
+    };
+
+    EXPECT_EQ(start({"make", Corpus + "cart-full.cvn"}), 0);
+    const Outcome made = run({"make", Corpus + "cart-full.cvn"});
+    EXPECT_EQ(program.readAllStandardOutput().toStdString(), made.out);
+
+    EXPECT_EQ(start({"make", "--help"}), 0);
+    const QString help = QString::fromLocal8Bit(program.readAllStandardOutput());
+    EXPECT_TRUE(help.contains("quorvin make FILE.cvn") && help.contains("Example: quorvin batch"));
+
+    EXPECT_EQ(start({"batch"}), 2);
+    EXPECT_TRUE(program.readAllStandardError().startsWith("quorvin: batch takes one table"));
+    EXPECT_EQ(start({"make", dir.filePath("none.cvn")}), 1);
+}
+
+// Tables as a spreadsheet program saved them (spreadsheet/export.sh made them from items.fods):
+// UTF-8 with semicolons, the same with a byte-order mark, and Windows-1252 with commas. All three
+// give the same buttons.
+TEST(BatchCommand, ReadsSpreadsheetExportsInEveryEncoding)
+{
+    const QString exports = QStringLiteral(QUORVIN_SOURCE_DIR "/tests/generator_ui/spreadsheet/");
+    QTemporaryDir dir;
+    const std::string utf8 = bytesOf(exports + "items-utf8-semicolon.csv");
+    ASSERT_NE(utf8.find(';'), std::string::npos);
+    writeBytes(dir.filePath("bom.csv"), "\xEF\xBB\xBF" + utf8);
+
+    buttons::SingleItemPage first;
+    first.name = "Caf\xE9 \"Deluxe\"; large, 20 \x80";
+    first.price = "19,95";
+    first.image.control = "RadioButton3";
+    first.shipping = true;
+    buttons::CartPage second;
+    second.name = "Lampenschirm gro\xDF";
+    second.price = "4.50";
+    second.image.control = "RadioButton23";
+    second.ownUrl = "https://example.com/shade.png";
+
+    for (const QString& table : {exports + "items-utf8-semicolon.csv", dir.filePath("bom.csv"),
+             exports + "items-windows-1252.csv"}) {
+        SCOPED_TRACE(table.toStdString());
+        const QString out = dir.filePath(QFileInfo(table).baseName());
+        const Outcome result = run({"batch", table, "-o", out});
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(QDir(out).entryList(QDir::Files),
+            (QStringList{"001-Caf-Deluxe-large-20.cvn", "001-Caf-Deluxe-large-20.html",
+                "002-Lampenschirm-gro.cvn", "002-Lampenschirm-gro.html", "index.html"}));
+        EXPECT_EQ(
+            bytesOf(out + "/001-Caf-Deluxe-large-20.html"), buttons::BuildSingleItemMarkup(first));
+        EXPECT_EQ(bytesOf(out + "/001-Caf-Deluxe-large-20.cvn"), buttonfile::saveSingleItem(first));
+        EXPECT_EQ(bytesOf(out + "/002-Lampenschirm-gro.html"), buttons::BuildCartMarkup(second));
+        EXPECT_EQ(bytesOf(out + "/002-Lampenschirm-gro.cvn"), buttonfile::saveCart(second));
+    }
+}
