@@ -1,9 +1,9 @@
 #include "adpage/Commands.h"
 
 #include "adpage/TemplateFill.h"
-#include "platform/AtomicFile.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/FolderWriter.h"
 #include "table/AdTable.h"
 #include "table/CellValues.h"
 #include "table/TableBatch.h"
@@ -178,13 +178,11 @@ int batchCommand(
                 err << table::formatError(tableName, error) << '\n';
             return BadInput;
         }
-        const QDir dir(folder);
-        if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
-            throw platform::Error("Cannot create folder " + platform::fullPath(folder));
+        platform::FolderWriter output(folder);
         const bool complete
             = batch.each(errors, [&](std::size_t number, const AdSettings& settings) {
                   const std::string stem = table::fileStem(number, *count, settings.itemName);
-                  platform::writeFileAtomically(dir.filePath(QString::fromLatin1(stem) + ".html"),
+                  output.write(QString::fromLatin1(stem) + QStringLiteral(".html"),
                       fillTemplate(templateBytes, settings));
               });
         if (!complete) {
@@ -193,6 +191,7 @@ int batchCommand(
                 err << table::formatError(tableName, error) << '\n';
             return BadInput;
         }
+        output.finish();
     } catch (const platform::Error& error) {
         return fileError(err, error);
     }

@@ -4,9 +4,9 @@
 #include "buttonfile/SingleItemFile.h"
 #include "buttonfile/SubscriptionFile.h"
 #include "buttons/CodeScrambler.h"
-#include "platform/AtomicFile.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/FolderWriter.h"
 #include "table/ButtonIndex.h"
 #include "table/ButtonTable.h"
 #include "table/CellValues.h"
@@ -185,13 +185,11 @@ int batchCommand(const QString& tablePath, const QString& folder, bool encrypt, 
             return BadInput;
         }
 
-        const QDir dir(folder);
-        if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
-            throw platform::Error("Cannot create folder " + platform::fullPath(folder));
-        platform::AtomicFile index(dir.filePath(QStringLiteral("index.html")));
+        platform::FolderWriter output(folder);
+        platform::FolderWriter::Stream index(output, QStringLiteral("index.html"));
         index.write(table::buttonIndexStart());
-        buttons::CodeScrambler
-            scrambler; // one for the run: the fillers go on from button to button
+        // One scrambler for the run: its fillers go on from button to button.
+        buttons::CodeScrambler scrambler;
         const bool complete = batch.each(errors, [&](std::size_t number, table::ButtonPage& page) {
             if (encrypt)
                 forceEncrypt(page);
@@ -200,10 +198,9 @@ int batchCommand(const QString& tablePath, const QString& folder, bool encrypt, 
             std::string markup = table::buttonMarkup(page);
             if (table::encryptRequested(page))
                 markup = scrambler.scramble(markup);
-            const QString base = dir.filePath(QString::fromLatin1(stem));
-            platform::writeFileAtomically(base + QStringLiteral(".html"), markup);
-            platform::writeFileAtomically(
-                base + QStringLiteral(".cvn"), table::buttonFileBytes(page));
+            const QString base = QString::fromLatin1(stem);
+            output.write(base + QStringLiteral(".html"), markup);
+            output.write(base + QStringLiteral(".cvn"), table::buttonFileBytes(page));
             index.write(table::buttonIndexEntry(name, stem, markup));
         });
         if (!complete) {
@@ -214,6 +211,7 @@ int batchCommand(const QString& tablePath, const QString& folder, bool encrypt, 
         }
         index.write(table::buttonIndexEnd());
         index.commit();
+        output.finish();
     } catch (const platform::Error& error) {
         return fileError(err, error);
     }

@@ -1,0 +1,280 @@
+// The batch commands as whole processes on large tables: "quorvin batch" on button tables and
+// "tessaly batch" on page tables with a 50 KB template, each beside a plain program that writes
+// the same bytes into the same files (plain_writer, fed the batch's own output). Reported per
+// run: rows per second and the process's peak memory. After the benchmarks the ratio of each
+// batch's median time to its plain writer's is printed, and the peak memory at both table sizes,
+// which must not grow with the number of rows.
+//
+// The work folder is $BATCH_BENCH_DIR when set, else a folder under the system's temporary one;
+// it is removed at the end. The programs come from the build (QUORVIN, TESSALY, PLAIN_WRITER).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <tuple>
+#include <unistd.h>
+#include <vector>
+
+#include <fcntl.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Measure
+{
+    double seconds = -1;
+    double peakMegabytes = 0;
+};
+
+// Runs the program to its end: wall time and peak resident memory; a negative time on failure.
+Measure runProcess(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    Measure measure;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status)
+            && WEXITSTATUS(status) == 0) {
+            measure.seconds
+                = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            measure.peakMegabytes = double(usage.ru_maxrss) / 1024.0;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return measure;
+}
+
+fs::path workFolder()
+{
+    static const fs::path folder = [] {
+        const char* chosen = std::getenv("BATCH_BENCH_DIR");
+        fs::path path = chosen
+            ? fs::path(chosen)
+            : fs::temp_directory_path() / ("batch-bench-" + std::to_string(::getpid()));
+        fs::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+// A button table of `rows` rows of all three kinds, every tenth one encrypted.
+fs::path buttonTable(std::size_t rows)
+{
+    const fs::path path = workFolder() / ("buttons-" + std::to_string(rows) + ".csv");
+    if (fs::exists(path))
+        return path;
+    std::ofstream out(path, std::ios::binary);
+    out << "Kind,Name,Email,Number,Price,Image,Shipping,Encrypt,RegularAmount,RegularLength,"
+           "RegularUnit\r\n";
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::string n = std::to_string(i);
+        const char* kind = i % 10 < 7 ? "single" : i % 10 < 9 ? "cart" : "subscription";
+        const bool subscription = i % 10 == 9;
+        out << kind << ",\"Item " << n << ", blue \"\"deluxe\"\" edition\",shop@example.com,N-" << n
+            << ',' << (subscription ? "" : "19.95") << ',' << 1 + i % 4 << ','
+            << (subscription ? "" : "yes") << ',' << (i % 10 == 3 ? "yes" : "no") << ','
+            << (subscription ? "9.99,1,M" : ",,") << "\r\n";
+    }
+    return path;
+}
+
+// A 50 KB template with every placeholder, and a page table of `rows` rows.
+fs::path pageTemplate()
+{
+    const fs::path path = workFolder() / "template.html";
+    if (fs::exists(path))
+        return path;
+    std::string page = "<html><head><title>%name%</title></head>\n%body%\n<h1>%name%</h1>\n";
+    page += "<p>%description%</p>\n<p>%shipping% %condition% %email%</p>\n";
+    page += "%picture% %picture% %picture%\n<a href=\"%auction%\">more</a>\n%image%\n";
+    while (page.size() < 50 * 1024)
+        page += "<p>Plain text of the seller's own page, the same in every listing.</p>\n";
+    page += "</body></html>\n";
+    std::ofstream(path, std::ios::binary) << page;
+    return path;
+}
+
+fs::path pageTable(std::size_t rows)
+{
+    const fs::path path = workFolder() / ("pages-" + std::to_string(rows) + ".csv");
+    if (fs::exists(path))
+        return path;
+    std::ofstream out(path, std::ios::binary);
+    out << "Name;Description;Shipping;Condition;Email;Picture;TextColor\r\n";
+    for (std::size_t i = 0; i < rows; ++i) {
+        out << "Lamp " << i << ";\"Brass lamp number " << i
+            << ".\r\nWorks well; <b>tested</b>.\";Free;Used;shop@example.com;"
+               "https://example.com/"
+            << i << "a.jpg|https://example.com/" << i << "b.jpg;#202020\r\n";
+    }
+    return path;
+}
+
+// The bundle that plain_writer turns into the same files as the batch's output folder.
+fs::path bundleOf(const fs::path& output, const std::string& name)
+{
+    const fs::path path = workFolder() / (name + ".bundle");
+    std::ofstream out(path, std::ios::binary);
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(output))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::string bytes;
+    for (const fs::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+        const std::string fileName = file.filename().string();
+        const auto nameSize = std::uint32_t(fileName.size());
+        const auto size = std::uint64_t(bytes.size());
+        out.write(reinterpret_cast<const char*>(&nameSize), sizeof nameSize);
+        out << fileName;
+        out.write(reinterpret_cast<const char*>(&size), sizeof size);
+        out << bytes;
+    }
+    return path;
+}
+
+struct Result
+{
+    std::vector<double> seconds;
+    double peakMegabytes = 0;
+};
+std::map<std::string, Result> results;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Runs the command into a fresh output folder per iteration; the folder of the last run stays
+// for the plain writer's bundle.
+void measureRuns(benchmark::State& state, const std::string& name, std::size_t rows,
+    const std::vector<std::string>& command, const fs::path& output)
+{
+    Result& result = results[name];
+    for (auto _ : state) {
+        fs::remove_all(output);
+        const Measure measure = runProcess(command);
+        if (measure.seconds < 0) {
+            state.SkipWithError("the program failed");
+            return;
+        }
+        state.SetIterationTime(measure.seconds);
+        result.seconds.push_back(measure.seconds);
+        result.peakMegabytes = std::max(result.peakMegabytes, measure.peakMegabytes);
+    }
+    state.counters["rows_per_s"] = double(rows) / median(result.seconds);
+    state.counters["peak_MB"] = result.peakMegabytes;
+}
+
+void QuorvinBatch(benchmark::State& state)
+{
+    const auto rows = std::size_t(state.range(0));
+    const fs::path output = workFolder() / ("quorvin-" + std::to_string(rows));
+    measureRuns(state, "quorvin/" + std::to_string(rows), rows,
+        {QUORVIN, "batch", buttonTable(rows).string(), "-o", output.string()}, output);
+}
+
+void QuorvinPlainWriter(benchmark::State& state)
+{
+    const auto rows = std::size_t(state.range(0));
+    const fs::path reference = workFolder() / ("quorvin-" + std::to_string(rows));
+    const fs::path bundle = bundleOf(reference, "quorvin-" + std::to_string(rows));
+    const fs::path output = workFolder() / "plain";
+    measureRuns(state, "plain-quorvin/" + std::to_string(rows), rows,
+        {PLAIN_WRITER, bundle.string(), output.string()}, output);
+    fs::remove_all(output);
+    fs::remove(bundle);
+}
+
+void TessalyBatch(benchmark::State& state)
+{
+    const auto rows = std::size_t(state.range(0));
+    const fs::path output = workFolder() / ("tessaly-" + std::to_string(rows));
+    measureRuns(state, "tessaly/" + std::to_string(rows), rows,
+        {TESSALY, "batch", pageTemplate().string(), pageTable(rows).string(), "-o",
+            output.string()},
+        output);
+}
+
+void TessalyPlainWriter(benchmark::State& state)
+{
+    const auto rows = std::size_t(state.range(0));
+    const fs::path reference = workFolder() / ("tessaly-" + std::to_string(rows));
+    const fs::path bundle = bundleOf(reference, "tessaly-" + std::to_string(rows));
+    const fs::path output = workFolder() / "plain";
+    measureRuns(state, "plain-tessaly/" + std::to_string(rows), rows,
+        {PLAIN_WRITER, bundle.string(), output.string()}, output);
+    fs::remove_all(output);
+    fs::remove(bundle);
+}
+
+// Each batch runs before its plain writer, which copies its output.
+BENCHMARK(QuorvinBatch)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(QuorvinPlainWriter)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(TessalyBatch)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(TessalyPlainWriter)->Arg(10000)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    std::printf("\n");
+    for (const auto& [batch, plain, small, large] :
+        {std::tuple{"quorvin/100000", "plain-quorvin/100000", "quorvin/10000", "quorvin/100000"},
+            std::tuple{"tessaly/10000", "plain-tessaly/10000", "tessaly/1000", "tessaly/10000"}}) {
+        if (!results.count(batch) || !results.count(plain))
+            continue;
+        std::printf("%-16s median %7.2f s, plain writer %7.2f s: %.2fx\n", batch,
+            median(results[batch].seconds), median(results[plain].seconds),
+            median(results[batch].seconds) / median(results[plain].seconds));
+        if (results.count(small))
+            std::printf("%-16s peak memory %.1f MB at %s rows, %.1f MB at %s rows\n", "",
+                results[small].peakMegabytes, std::string(small).substr(8).c_str(),
+                results[large].peakMegabytes, std::string(large).substr(8).c_str());
+    }
+    fs::remove_all(workFolder());
+    return 0;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+namespace platform {
+
+// Writes the many files of a batch into one folder. Each file replaces its target atomically: its
+// bytes go to a temporary file beside it, which is renamed over the target only when all of them
+// were written, so no half-written file ever stands under a target's name and a failed write
+// leaves the previous file whole. Unlike a single save, the files are not flushed to the disk one
+// by one (that costs a disk round trip per file, and a batch writes hundreds of thousands):
+// finish() flushes the folder's file system once, before the batch reports success.
+// Errors throw platform::Error with the messages of writeFileAtomically.
+class FolderWriter
+{
+public:
+    // Creates the folder (and its parents) when missing. Throws "Cannot create folder <path>".
+    explicit FolderWriter(const QString& folder);
+    ~FolderWriter();
+    FolderWriter(const FolderWriter&) = delete;
+    FolderWriter& operator=(const FolderWriter&) = delete;
+
+    // Replaces the folder's file `name` with the bytes.
+    void write(const QString& name, std::string_view bytes);
+
+    // A file written piece by piece, for output too large to be held in memory first; it
+    // replaces its target at commit(), and is dropped without a trace if never committed.
+    class Stream
+    {
+    public:
+        Stream(FolderWriter& folder, const QString& name);
+        ~Stream();
+        Stream(const Stream&) = delete;
+        Stream& operator=(const Stream&) = delete;
+        void write(std::string_view bytes);
+        void commit();
+
+    private:
+        QString target_;
+        QString temporary_;
+        int fd_ = -1;
+    };
+
+    // Flushes everything written to the disk. Throws "Stream write error".
+    void finish();
+
+private:
+    QString folder_;
+    int folderFd_ = -1;
+};
+
+} // namespace platform

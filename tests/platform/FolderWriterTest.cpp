@@ -1,0 +1,86 @@
+// The batch writer through real files: every file replaced whole, no temporary file left behind,
+// a file never committed leaving no trace, and the errors of a save.
+
+#include "platform/FolderWriter.h"
+#include "platform/Error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+QStringList everything(const QString& folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+template<typename Action> QString errorOf(Action action)
+{
+    try {
+        action();
+    } catch (const platform::Error& error) {
+        return error.message();
+    }
+    return QStringLiteral("no error");
+}
+
+} // namespace
+
+TEST(FolderWriter, ReplacesFilesWholeAndLeavesNothingElse)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("a/b");
+    {
+        QDir().mkpath(folder);
+        QFile old(folder + "/one.html");
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("a much longer previous content");
+    }
+    platform::FolderWriter writer(folder);
+    writer.write("one.html", "new");
+    writer.write("two.cvn", std::string("with\0nul", 8));
+    {
+        platform::FolderWriter::Stream index(writer, "index.html");
+        index.write("<p>");
+        index.write("all</p>");
+        EXPECT_EQ(everything(folder).size(), 3u); // the index is not there until committed
+        index.commit();
+    }
+    {
+        platform::FolderWriter::Stream dropped(writer, "one.html");
+        dropped.write("never committed");
+    }
+    writer.finish();
+    EXPECT_EQ(everything(folder), (QStringList{"index.html", "one.html", "two.cvn"}));
+    EXPECT_EQ(bytesOf(folder + "/one.html"), "new");
+    EXPECT_EQ(bytesOf(folder + "/two.cvn"), QByteArray("with\0nul", 8));
+    EXPECT_EQ(bytesOf(folder + "/index.html"), "<p>all</p>");
+}
+
+TEST(FolderWriter, ReportsWhatCannotBeWritten)
+{
+    QTemporaryDir dir;
+    QFile plain(dir.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_EQ(errorOf([&] { platform::FolderWriter writer(dir.filePath("plain")); }),
+        "Cannot create folder " + dir.filePath("plain"));
+
+    // A folder where the file should go: the temporary file is removed, the folder stays.
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("out/taken.html")));
+    platform::FolderWriter writer(dir.filePath("out"));
+    EXPECT_EQ(errorOf([&] { writer.write("taken.html", "x"); }),
+        "Cannot create file " + dir.filePath("out/taken.html"));
+    EXPECT_EQ(everything(dir.filePath("out")), QStringList{"taken.html"});
+    EXPECT_TRUE(QFileInfo(dir.filePath("out/taken.html")).isDir());
+}
