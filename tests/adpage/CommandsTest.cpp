@@ -79,12 +79,13 @@ TEST_F(DesignerTest, FillGivesThePageBuildPageWrites)
     const std::optional<QByteArray> built = output();
     ASSERT_TRUE(built);
 
-    const Outcome filled = run({"fill", templatePath, "--name", QString::fromUtf8("Caf\u00e9 \u20ac5"),
-        "--description", QString::fromUtf8("Line one\nLine <b>two</b> \u00bd"), "--shipping",
-        "Free", "--condition", "New", "--email", "me@example.com", "--background-image", "back.png",
-        "--image", "top.jpg", "--picture", "a.jpg", "--picture", "b.jpg", "--auction",
-        "http://auctions.example/?u=me&x=1", "--background-color", "#ff0000", "--text-color",
-        "#12AB0F", "--link-color", "#010203"});
+    const Outcome filled
+        = run({"fill", templatePath, "--name", QString::fromUtf8("Caf\u00e9 \u20ac5"),
+            "--description", QString::fromUtf8("Line one\nLine <b>two</b> \u00bd"), "--shipping",
+            "Free", "--condition", "New", "--email", "me@example.com", "--background-image",
+            "back.png", "--image", "top.jpg", "--picture", "a.jpg", "--picture", "b.jpg",
+            "--auction", "http://auctions.example/?u=me&x=1", "--background-color", "#ff0000",
+            "--text-color", "#12AB0F", "--link-color", "#010203"});
     EXPECT_EQ(filled.status, 0) << filled.err;
     EXPECT_EQ(filled.out, built->toStdString());
 
