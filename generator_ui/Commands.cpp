@@ -19,7 +19,7 @@
 
 #include <variant>
 
-namespace quorvin {
+namespace generator_ui::commands {
 namespace {
 
 constexpr int Done = 0;
@@ -256,4 +256,4 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
     return usageError(err, QStringLiteral("unknown command ") + command);
 }
 
-} // namespace quorvin
+} // namespace generator_ui::commands

@@ -11,7 +11,7 @@
 //   quorvin batch TABLE.csv -o DIR [--encrypt]
 // Each gives the exit status: 0 done, 1 bad input or a file that cannot be read or written,
 // 2 a wrong command line. Messages go to `err`, prefixed with the program's name.
-namespace quorvin {
+namespace generator_ui::commands {
 
 // Whether the command line names a command (its first argument after the program).
 bool isCommand(const QStringList& arguments);
@@ -35,4 +35,4 @@ int batchCommand(const QString& tablePath, const QString& folder, bool encrypt, 
 // The text of --help: every command, with an example.
 QString helpText();
 
-} // namespace quorvin
+} // namespace generator_ui::commands

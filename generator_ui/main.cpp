@@ -18,9 +18,9 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (quorvin::isCommand(arguments)) {
+    if (generator_ui::commands::isCommand(arguments)) {
         QCoreApplication commandLine(argc, argv);
-        return quorvin::runCommand(arguments, std::cout, std::cerr);
+        return generator_ui::commands::runCommand(arguments, std::cout, std::cerr);
     }
     QApplication application(argc, argv);
     // The title is not set by the program: like the toolkit's default it is the program file's

@@ -51,7 +51,8 @@ Outcome run(const QStringList& arguments)
 {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = quorvin::runCommand(QStringList{"quorvin"} + arguments, out, err);
+    const int status
+        = generator_ui::commands::runCommand(QStringList{"quorvin"} + arguments, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -80,7 +81,7 @@ TEST_F(GeneratorWindowsTest, MakeGivesWhatMakeButtonShowsForTheFile)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        windows = std::make_unique<GeneratorWindows>(desktop);
+        windows = std::make_unique<generator_ui::GeneratorWindows>(desktop);
         windows->showMainWindow();
         mainForm().findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(c.tab);
         desktop.openAnswers.push_back(Corpus + c.file);
