@@ -3,6 +3,7 @@
 #include "adpage/ColorSwatch.h"
 #include "adpage/ColorToHtml.h"
 #include "adpage/FlatButton.h"
+#include "adpage/PageCheck.h"
 #include "adpage/SkyButton.h"
 #include "adpage/SourceCodeForm.h"
 #include "adpage/TemplateFiller.h"
@@ -365,20 +366,25 @@ void TForm1::FormCreate()
 void TForm1::CHButton1Click()
 {
     const AdSettings settings = readAdSettings();
-    const std::optional<std::string> page = TemplateFiller(settings);
-    if (!page) {
+    const std::optional<FilledTemplate> filled = fillTemplateFile(settings);
+    if (!filled) {
         desktop_.message(this, QStringLiteral("You must select a template"),
             QStringLiteral("Error"), platform::MessageIcon::Error);
         return;
     }
-    // The page is shown first, so that it is there even when writing the file fails.
-    sourceWindow_.ShowSource(platform::fromAnsi(*page));
+    const std::string& page = filled->page;
+    // The check only advises: the page is shown and written whatever it finds. The page is shown
+    // first, so that it is there even when writing the file fails.
+    sourceWindow_.ShowSource(
+        platform::fromAnsi(page), checkPage(filled->templateBytes, settings, page));
     const QString path = outputPath();
+    sourceWindow_.setWrittenPage({});
     try {
-        platform::writeFileAtomically(path, *page);
+        platform::writeFileAtomically(path, page);
     } catch (const platform::Error& error) {
         throw platform::explained(error, path);
     }
+    sourceWindow_.setWrittenPage(path);
 }
 
 void TForm1::CHButton2Click()

@@ -1,6 +1,8 @@
 // Renders tessaly's windows into PNG files, as the program itself draws them under the offscreen
 // platform: tessaly_screenshots <folder>. Both pages are filled in as a seller would fill them,
-// and the Source Code window shows the page that "Build Page" made of a small template.
+// and the Source Code window shows the page that "Build Page" made of a small template, with what
+// the page check found in it: the template misspells one placeholder, and one picture link is
+// over plain http. The misspelling is chosen in the list, so the source view shows its line.
 
 #include "adpage/ColorSwatch.h"
 #include "adpage/DesignerWindows.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -40,7 +43,7 @@ const char* const Template = R"(<html>
 %body%
 <h1>%name%</h1>
 %image%
-<p>%description%</p>
+<p>%descripton%</p>
 <table>
 <tr><td>Shipping</td><td>%shipping%</td></tr>
 <tr><td>Condition</td><td>%condition%</td></tr>
@@ -104,7 +107,7 @@ int main(int argc, char* argv[])
     form.CheckBox2->setChecked(true);
     form.Edit9->setText(QStringLiteral("https://pics.example.com/clock-front.jpg"));
     for (const char* link :
-        {"https://pics.example.com/clock-back.jpg", "https://pics.example.com/clock-dial.jpg"}) {
+        {"https://pics.example.com/clock-back.jpg", "http://pics.example.com/clock-dial.jpg"}) {
         form.Edit7->setText(QString::fromLatin1(link));
         form.SpeedButton3Click();
     }
@@ -116,7 +119,14 @@ int main(int argc, char* argv[])
     ok = save(form, folder, QStringLiteral("settings-2")) && ok;
 
     form.CHButton1Click();
-    windows.form2.Memo1->moveCursor(QTextCursor::Start);
-    ok = save(windows.form2, folder, QStringLiteral("source-code")) && ok;
+    adpage::TForm2& source = windows.form2;
+    source.Memo1->moveCursor(QTextCursor::Start);
+    for (int row = 0; row < source.ListBox1->count(); ++row) {
+        if (source.ListBox1->item(row)->text().contains(QLatin1String("%descripton%"))) {
+            source.ListBox1->setCurrentRow(row);
+            emit source.ListBox1->itemClicked(source.ListBox1->item(row));
+        }
+    }
+    ok = save(source, folder, QStringLiteral("source-code")) && ok;
     return ok ? 0 : 1;
 }

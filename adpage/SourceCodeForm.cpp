@@ -7,8 +7,14 @@
 #include "platform/HandlerGuard.h"
 #include "platform/TabOrder.h"
 
+#include "platform/Text.h"
+
+#include <QDir>
 #include <QFrame>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QWindow>
 
@@ -20,6 +26,24 @@ constexpr QSize OuterSize{707, 400};
 // The client area inside a classic sizeable frame (4 pixels each side, a 19-pixel caption);
 // fitted to the real frame once the window has one (see showEvent).
 constexpr QSize ClassicClientSize{699, 373};
+// The findings list lies under the buttons, in room the window gains only while it is shown, so
+// the page's text box and the buttons keep their places.
+constexpr QRect FindingsGeometry{8, 376, 681, 89};
+constexpr int FindingsRoom = 97;
+
+// The page line a list item goes to; 0 for none.
+constexpr int LineRole = Qt::UserRole;
+
+QString findingLabel(const Finding& finding)
+{
+    QString label = finding.kind == Finding::Kind::Warning ? QStringLiteral("Warning")
+                                                           : QStringLiteral("Note");
+    if (finding.pageLine > 0)
+        label += QStringLiteral(", line %1").arg(finding.pageLine);
+    else if (finding.templateLine > 0)
+        label += QStringLiteral(", template line %1").arg(finding.templateLine);
+    return label + QStringLiteral(": ") + platform::fromAnsi(finding.text);
+}
 
 // The text box hands out line breaks as paragraph separators; the page's own are CR LF.
 QString withCrLf(QString text)
@@ -63,18 +87,35 @@ TForm2::TForm2(platform::Desktop& desktop, QWidget* parent)
     CHButton2->setObjectName(QStringLiteral("CHButton2"));
     CHButton2->setGeometry(368, 344, 97, 25);
 
-    platform::chainTabOrder({Memo1, CHButton2, CHButton1});
+    CHButton3 = new SkyButton(QStringLiteral("Preview"), this);
+    CHButton3->setObjectName(QStringLiteral("CHButton3"));
+    CHButton3->setGeometry(502, 344, 99, 25);
+    CHButton3->setEnabled(false);
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(QStringLiteral("Findings"));
+    ListBox1->setGeometry(FindingsGeometry);
+    ListBox1->setIconSize(QSize(16, 16));
+    ListBox1->hide();
+    connect(ListBox1, &QListWidget::itemClicked, this, &TForm2::ListBox1Choose);
+    connect(ListBox1, &QListWidget::itemActivated, this, &TForm2::ListBox1Choose);
+
+    platform::chainTabOrder({Memo1, CHButton2, CHButton1, CHButton3, ListBox1});
 
     platform::connectClick(CHButton1, desktop_, this, &TForm2::CHButton1Click);
     platform::connectClick(CHButton2, desktop_, this, &TForm2::CHButton2Click);
+    platform::connectClick(CHButton3, desktop_, this, &TForm2::CHButton3Click);
 
     move(OuterTopLeft);
     resize(ClassicClientSize);
 }
 
-void TForm2::ShowSource(const QString& text)
+void TForm2::ShowSource(const QString& text, const std::vector<Finding>& findings)
 {
     Memo1->setPlainText(text);
+    Memo1->setExtraSelections({});
+    showFindings(findings);
     show();
     raise();
     activateWindow();
@@ -101,6 +142,67 @@ void TForm2::CHButton2Click()
     desktop_.setClipboardText(withCrLf(cursor.selectedText()));
 }
 
+void TForm2::setWrittenPage(const QString& path)
+{
+    writtenPage_ = path;
+    CHButton3->setEnabled(!path.isEmpty());
+}
+
+void TForm2::CHButton3Click()
+{
+    if (writtenPage_.isEmpty())
+        return;
+    if (!desktop_.open(writtenPage_)) {
+        desktop_.message(this,
+            QStringLiteral("No web browser could be started to show the page. Open this file in "
+                           "your browser:\n%1")
+                .arg(QDir::toNativeSeparators(writtenPage_)),
+            QStringLiteral("Preview"), platform::MessageIcon::Warning);
+    }
+}
+
+void TForm2::showFindings(const std::vector<Finding>& findings)
+{
+    ListBox1->clear();
+    const bool wasShown = !ListBox1->isHidden();
+    const bool show = !findings.empty();
+    const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    const QIcon note = style()->standardIcon(QStyle::SP_MessageBoxInformation);
+    for (const Finding& finding : findings) {
+        auto* item = new QListWidgetItem(
+            finding.kind == Finding::Kind::Warning ? warning : note, findingLabel(finding));
+        item->setData(LineRole, static_cast<int>(finding.pageLine));
+        item->setToolTip(item->text());
+        ListBox1->addItem(item);
+    }
+    ListBox1->setHidden(!show);
+    // The window grows by the list's room while there are findings, and gives it back after.
+    if (show != wasShown)
+        resize(width(), height() + (show ? FindingsRoom : -FindingsRoom));
+}
+
+void TForm2::ListBox1Choose(QListWidgetItem* item)
+{
+    if (item)
+        goToLine(item->data(LineRole).toInt());
+}
+
+void TForm2::goToLine(int line)
+{
+    const QTextBlock block = Memo1->document()->findBlockByNumber(line - 1);
+    if (line < 1 || !block.isValid())
+        return;
+    QTextCursor cursor(block);
+    Memo1->setTextCursor(cursor);
+    Memo1->centerCursor();
+    // The line is marked without selecting it, so "Copy" still copies only what the user chose.
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = cursor;
+    mark.format.setBackground(palette().color(QPalette::Highlight).lighter(170));
+    mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+    Memo1->setExtraSelections({mark});
+}
+
 void TForm2::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -113,7 +215,8 @@ void TForm2::showEvent(QShowEvent* event)
         return;
     outerSizeFitted_ = true;
     resize(OuterSize.width() - frame.left() - frame.right(),
-        OuterSize.height() - frame.top() - frame.bottom());
+        OuterSize.height() - frame.top() - frame.bottom()
+            + (ListBox1->isHidden() ? 0 : FindingsRoom));
 }
 
 } // namespace adpage

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "adpage/PageCheck.h"
+
 #include <QWidget>
 
+#include <vector>
+
 class QFrame;
+class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 
 namespace platform {
@@ -14,8 +20,10 @@ namespace adpage {
 class SkyButton;
 
 // The "Source Code" window: shows a built page in an editable text box and lets the user select
-// and copy it. It is created hidden; closing it only hides it, and it never keeps the program
-// running on its own.
+// and copy it, and open the written page in the browser. What the page check found is listed
+// under the buttons; the list and the room for it are there only when there are findings. The
+// window is created hidden; closing it only hides it, and it never keeps the program running on
+// its own.
 class TForm2 : public QWidget
 {
     Q_OBJECT
@@ -25,25 +33,38 @@ public:
 
     QFrame* Bevel1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
-    SkyButton* CHButton1 = nullptr; // "Select All"
-    SkyButton* CHButton2 = nullptr; // "Copy"
+    SkyButton* CHButton1 = nullptr;  // "Select All"
+    SkyButton* CHButton2 = nullptr;  // "Copy"
+    SkyButton* CHButton3 = nullptr;  // "Preview"
+    QListWidget* ListBox1 = nullptr; // the findings; choosing one with a page line goes there
 
-    // Replaces the text box's text with the page and shows the window without blocking, in
-    // front of the others.
-    void ShowSource(const QString& text);
+    // Replaces the text box's text with the page and the list with the findings, and shows the
+    // window without blocking, in front of the others.
+    void ShowSource(const QString& text, const std::vector<Finding>& findings = {});
+
+    // The file that "Preview" opens; empty while no page has been written (Preview is off then).
+    void setWrittenPage(const QString& path);
 
     // The text box's text with CR LF line breaks, as it would be copied.
     QString sourceText() const;
 
     void CHButton1Click(); // "Select All"
     void CHButton2Click(); // "Copy"
+    void CHButton3Click(); // "Preview"
+
+    // Shows the page's line (counted from 1) in the middle of the text box, marked.
+    void goToLine(int line);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showFindings(const std::vector<Finding>& findings);
+    void ListBox1Choose(QListWidgetItem* item);
+
     platform::Desktop& desktop_;
     bool outerSizeFitted_ = false;
+    QString writtenPage_;
 };
 
 } // namespace adpage

@@ -7,9 +7,19 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace adpage {
 
 std::optional<std::string> TemplateFiller(const AdSettings& settings)
+{
+    std::optional<FilledTemplate> filled = fillTemplateFile(settings);
+    if (!filled)
+        return std::nullopt;
+    return std::move(filled->page);
+}
+
+std::optional<FilledTemplate> fillTemplateFile(const AdSettings& settings)
 {
     const QString path = platform::fromAnsi(settings.templatePath);
     if (path.isEmpty() || !QFileInfo(path).isFile())
@@ -21,7 +31,8 @@ std::optional<std::string> TemplateFiller(const AdSettings& settings)
     } catch (const platform::Error& error) {
         throw platform::explained(error, path);
     }
-    return fillTemplate(templateBytes, settings);
+    std::string page = fillTemplate(templateBytes, settings);
+    return FilledTemplate{std::move(templateBytes), std::move(page)};
 }
 
 } // namespace adpage

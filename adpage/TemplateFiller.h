@@ -7,10 +7,20 @@
 
 namespace adpage {
 
+// A template as read from its file and the page filled from it.
+struct FilledTemplate
+{
+    std::string templateBytes;
+    std::string page;
+};
+
 // Reads the template that the settings name and fills it (see fillTemplate). Gives nothing when
 // templatePath names no file: an empty path, a folder or a path where nothing exists. A template
 // that exists but cannot be read throws platform::Error; its message names the file and gives the
 // system's reason. Nothing but the template file is touched.
 std::optional<std::string> TemplateFiller(const AdSettings& settings);
+
+// As TemplateFiller, and gives the template's bytes beside the page, for checkPage.
+std::optional<FilledTemplate> fillTemplateFile(const AdSettings& settings);
 
 } // namespace adpage

@@ -57,8 +57,9 @@ public:
 
     virtual void setClipboardText(const QString& text) = 0;
 
-    // The shell's "open" on a local file or a web address; the outcome is ignored.
-    virtual void open(const QString& fileOrAddress) = 0;
+    // The shell's "open" on a local file or a web address. False when no program could be started
+    // for it (no browser, no desktop to ask); true says only that the request was handed on.
+    virtual bool open(const QString& fileOrAddress) = 0;
 
     // A folder that belongs to this user alone, ending in a separator. Throws platform::Error
     // when there is none that is safe to use.

@@ -66,6 +66,8 @@ void QtDesktop::message(
     static constexpr QMessageBox::Icon Icons[] = {
         QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical};
     QMessageBox box(Icons[static_cast<int>(icon)], caption, text, QMessageBox::Ok, parent);
+    // A message may name a file or an address the user wants to copy.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
 }
 
@@ -105,12 +107,12 @@ void QtDesktop::setClipboardText(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-void QtDesktop::open(const QString& fileOrAddress)
+bool QtDesktop::open(const QString& fileOrAddress)
 {
     const QUrl url = fileOrAddress.contains(QLatin1String("://"))
         ? QUrl(fileOrAddress)
         : QUrl::fromLocalFile(fileOrAddress);
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 QString QtDesktop::privateTempFolder()

@@ -20,7 +20,7 @@ public:
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
     void showError(QWidget* parent, const QString& message) override;
     void setClipboardText(const QString& text) override;
-    void open(const QString& fileOrAddress) override;
+    bool open(const QString& fileOrAddress) override;
     QString privateTempFolder() override;
     QSize primaryScreenSize() const override;
     void showModal(QDialog* dialog) override;

@@ -75,9 +75,10 @@ void FakeDesktop::setClipboardText(const QString& text)
     clipboard = text;
 }
 
-void FakeDesktop::open(const QString& fileOrAddress)
+bool FakeDesktop::open(const QString& fileOrAddress)
 {
     calls.push_back({QStringLiteral("open"), {fileOrAddress}, nullptr});
+    return openSucceeds;
 }
 
 void FakeDesktop::showModal(QDialog* window)

@@ -41,7 +41,8 @@ public:
 
     QString title = QStringLiteral("Fake");
     QString clipboard;
-    QString tempFolder; // returned by privateTempFolder(); must end in a separator
+    bool openSucceeds = true; // what open() answers: false as when no browser can be started
+    QString tempFolder;       // returned by privateTempFolder(); must end in a separator
     QSize screen{1024, 768};
 
     // The calls of one kind, in order.
@@ -59,7 +60,7 @@ public:
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
     void showError(QWidget* parent, const QString& message) override;
     void setClipboardText(const QString& text) override;
-    void open(const QString& fileOrAddress) override;
+    bool open(const QString& fileOrAddress) override;
     QString privateTempFolder() override { return tempFolder; }
     QSize primaryScreenSize() const override { return screen; }
     void showModal(QDialog* window) override;
