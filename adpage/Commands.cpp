@@ -1,5 +1,7 @@
 #include "adpage/Commands.h"
 
+#include "adpage/PageCheck.h"
+
 #include "adpage/TemplateFill.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
@@ -140,7 +142,11 @@ int fillCommand(const QCommandLineParser& parser, const std::vector<ValueOption>
         }
         if (const auto error = unreadable(templatePath))
             throw *error;
-        const std::string page = fillTemplate(platform::readFile(templatePath), settings);
+        const std::string templateBytes = platform::readFile(templatePath);
+        const std::string page = fillTemplate(templateBytes, settings);
+        // The check only advises: its findings go to the error stream, and the page is made.
+        for (const Finding& finding : checkPage(templateBytes, settings, page))
+            err << "tessaly: " << describeFinding(finding) << '\n';
         if (parser.isSet(output)) {
             platform::writeFileAtomically(parser.value(output), page);
         } else {

@@ -104,6 +104,18 @@ TEST_F(DesignerTest, FillGivesThePageBuildPageWrites)
     EXPECT_EQ(bytesOf(page), built->toStdString());
 }
 
+TEST_F(DesignerTest, FillPrintsWhatThePageCheckFindsAndStillSucceeds)
+{
+    const QString templatePath = writeFile("typo.htm", "<h1>%nmae%</h1>\n");
+    const Outcome filled = run({"fill", templatePath, "--name", "Lamp"});
+    EXPECT_EQ(filled.status, 0);
+    EXPECT_EQ(filled.out, "<h1>%nmae%</h1>\r\n");
+    EXPECT_EQ(filled.err,
+        "tessaly: warning: The template has no %name%: the name of the item is not on the page\n"
+        "tessaly: warning: %nmae% is not a placeholder and stays in the page as text: did you "
+        "mean %name%? (template line 1, page line 1)\n");
+}
+
 TEST(TessalyCommandLine, WrongCommandLinesAndValuesGetTheirStatus)
 {
     QTemporaryDir dir;
