@@ -7,7 +7,8 @@ namespace adpage {
 
 // The values that one "Build Page" reads from the main window. A default-constructed record is
 // the window at start-up: every text empty, both flags off, no picture links, no colour chosen.
-// All texts are 8-bit Windows-1252 bytes, exactly as typed.
+// All texts are 8-bit Windows-1252 bytes, exactly as typed. The template's path (Edit5) is not
+// page text and is not held here: it stays Qt's string from the field to the file open.
 struct AdSettings
 {
     std::string itemName;                  // Edit1, "%name%"
@@ -15,7 +16,6 @@ struct AdSettings
     std::string shippingInfo;              // Edit2, "%shipping%"
     std::string condition;                 // Edit3, "%condition%"
     std::string contactEmail;              // Edit4, "%email%"
-    std::string templatePath;              // Edit5, the template file
     bool useBackgroundImage = false;       // CheckBox1, which form of body tag
     std::string backgroundImage;           // Edit6, body tag
     std::vector<std::string> pictureLinks; // items of ComboBox1, "%picture%" in list order

@@ -11,6 +11,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/Error.h"
+#include "platform/FieldText.h"
 #include "platform/Files.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Placement.h"
@@ -186,6 +187,12 @@ TForm1::TForm1(
     PageControl1->addTab(TabSheet2, QStringLiteral("Settings 2"));
     buildSettingsPage();
     buildSettings2Page();
+    // A field of page text shows what the page will get, one line where the field has one; the
+    // template's path is a file name and keeps every character.
+    for (QLineEdit* field :
+        {Edit1, Edit2, Edit3, Edit4, Edit6, Edit7, Edit8, Edit9, ComboBox1->lineEdit()})
+        platform::keepAnsiLine(*field);
+    platform::keepSingleLine(*Edit5);
 
     CHButton1 = new SkyButton(QStringLiteral("Build Page"), this);
     CHButton1->setObjectName(QStringLiteral("CHButton1"));
@@ -235,7 +242,8 @@ void TForm1::buildSettingsPage()
     Edit1 = makeEdit(GroupBox1, "Edit1", {88, 24, 209, 21});
 
     Label2 = makeLabel(GroupBox1, "Label2", QStringLiteral("Description:"), {8, 56});
-    Memo2 = new QPlainTextEdit(GroupBox1);
+    // Page text: what the field shows is what the page gets.
+    Memo2 = new platform::AnsiPlainTextEdit(GroupBox1);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(88, 56, 297, 81);
     Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -339,7 +347,6 @@ AdSettings TForm1::readAdSettings() const
     settings.shippingInfo = platform::toAnsi(Edit2->text());
     settings.condition = platform::toAnsi(Edit3->text());
     settings.contactEmail = platform::toAnsi(Edit4->text());
-    settings.templatePath = platform::toAnsi(Edit5->text());
     settings.useBackgroundImage = CheckBox1->isChecked();
     settings.backgroundImage = platform::toAnsi(Edit6->text());
     for (int i = 0; i < ComboBox1->count(); ++i)
@@ -366,7 +373,7 @@ void TForm1::FormCreate()
 void TForm1::CHButton1Click()
 {
     const AdSettings settings = readAdSettings();
-    const std::optional<FilledTemplate> filled = fillTemplateFile(settings);
+    const std::optional<FilledTemplate> filled = fillTemplateFile(Edit5->text(), settings);
     if (!filled) {
         desktop_.message(this, QStringLiteral("You must select a template"),
             QStringLiteral("Error"), platform::MessageIcon::Error);

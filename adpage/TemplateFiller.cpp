@@ -3,7 +3,6 @@
 #include "adpage/TemplateFill.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
-#include "platform/Text.h"
 
 #include <QFileInfo>
 
@@ -11,17 +10,16 @@
 
 namespace adpage {
 
-std::optional<std::string> TemplateFiller(const AdSettings& settings)
+std::optional<std::string> TemplateFiller(const QString& path, const AdSettings& settings)
 {
-    std::optional<FilledTemplate> filled = fillTemplateFile(settings);
+    std::optional<FilledTemplate> filled = fillTemplateFile(path, settings);
     if (!filled)
         return std::nullopt;
     return std::move(filled->page);
 }
 
-std::optional<FilledTemplate> fillTemplateFile(const AdSettings& settings)
+std::optional<FilledTemplate> fillTemplateFile(const QString& path, const AdSettings& settings)
 {
-    const QString path = platform::fromAnsi(settings.templatePath);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return std::nullopt;
 

@@ -2,6 +2,8 @@
 
 #include "adpage/AdSettings.h"
 
+#include <QString>
+
 #include <optional>
 #include <string>
 
@@ -14,13 +16,15 @@ struct FilledTemplate
     std::string page;
 };
 
-// Reads the template that the settings name and fills it (see fillTemplate). Gives nothing when
-// templatePath names no file: an empty path, a folder or a path where nothing exists. A template
-// that exists but cannot be read throws platform::Error; its message names the file and gives the
-// system's reason. Nothing but the template file is touched.
-std::optional<std::string> TemplateFiller(const AdSettings& settings);
+// Reads the template at templatePath and fills it with the settings (see fillTemplate). The path
+// is a file name as the field holds it, not page text: any character a file name may have is
+// kept. Gives nothing when templatePath names no file: an empty path, a folder or a path where
+// nothing exists. A template that exists but cannot be read throws platform::Error; its message
+// names the file and gives the system's reason. Nothing but the template file is touched.
+std::optional<std::string> TemplateFiller(const QString& templatePath, const AdSettings& settings);
 
 // As TemplateFiller, and gives the template's bytes beside the page, for checkPage.
-std::optional<FilledTemplate> fillTemplateFile(const AdSettings& settings);
+std::optional<FilledTemplate> fillTemplateFile(
+    const QString& templatePath, const AdSettings& settings);
 
 } // namespace adpage

@@ -100,7 +100,8 @@ void buildPage(benchmark::State& state)
 void fillOnly(benchmark::State& state)
 {
     measure(state, [](Designer& designer) {
-        benchmark::DoNotOptimize(adpage::TemplateFiller(designer.windows.form1.readAdSettings()));
+        benchmark::DoNotOptimize(adpage::TemplateFiller(
+            designer.windows.form1.Edit5->text(), designer.windows.form1.readAdSettings()));
     });
 }
 
@@ -109,7 +110,8 @@ void showOnly(benchmark::State& state)
     std::unique_ptr<QString> page;
     measure(state, [&page](Designer& designer) {
         if (!page) {
-            const auto bytes = adpage::TemplateFiller(designer.windows.form1.readAdSettings());
+            const auto bytes = adpage::TemplateFiller(
+                designer.windows.form1.Edit5->text(), designer.windows.form1.readAdSettings());
             page = std::make_unique<QString>(platform::fromAnsi(bytes.value()));
         }
         designer.windows.form2.ShowSource(*page);
@@ -122,7 +124,9 @@ void writeOnly(benchmark::State& state)
     std::string page;
     measure(state, [&page](Designer& designer) {
         if (page.empty())
-            page = adpage::TemplateFiller(designer.windows.form1.readAdSettings()).value();
+            page = adpage::TemplateFiller(
+                designer.windows.form1.Edit5->text(), designer.windows.form1.readAdSettings())
+                       .value();
         platform::writeFileAtomically(designer.windows.form1.outputPath(), page);
     });
 }

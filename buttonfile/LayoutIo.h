@@ -24,7 +24,23 @@ public:
     { }
 
     void header(std::string_view header) { buffer_.append(header); }
-    void text(const std::string& value) { buffer_.append(value); }
+    // A value is one line of the file. A line break that reached it all the same (CR LF, CR or
+    // LF) is written as one blank, so that it cannot shift the lines after it.
+    void text(const std::string& value)
+    {
+        if (value.find_first_of("\r\n") == std::string::npos) {
+            buffer_.append(value);
+            return;
+        }
+        std::string line;
+        line.reserve(value.size());
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n')
+                continue; // CR LF is one line break: its LF becomes the blank
+            line += value[i] == '\r' || value[i] == '\n' ? ' ' : value[i];
+        }
+        buffer_.append(line);
+    }
     void flag(bool value) { buffer_.append(value ? "1" : "0"); }
     void background(buttons::Background value)
     {

@@ -1,6 +1,7 @@
 #include "generator_ui/PageBuilders.h"
 
 #include "generator_ui/PageStyle.h"
+#include "platform/FieldText.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -34,7 +35,10 @@ QLabel* previewPicture(QWidget* parent, const char* name, QSize size, const char
 
 QLineEdit* lineEdit(QWidget* parent, const char* name)
 {
-    return named(new QLineEdit(parent), name);
+    auto* field = named(new QLineEdit(parent), name);
+    // What the field shows is what the button and the file get: one line of Windows-1252 text.
+    platform::keepAnsiLine(*field);
+    return field;
 }
 
 QPushButton* pushButton(QWidget* parent, const char* name, const char* caption)

@@ -112,8 +112,14 @@ void TForm2::keyPressEvent(QKeyEvent* event)
 
 void TForm2::Button1Click()
 {
-    desktop_.open(QString::fromUtf8(
-        settings::ResaleOfferUrl.data(), qsizetype(settings::ResaleOfferUrl.size())));
+    const QString address = QString::fromUtf8(
+        settings::ResaleOfferUrl.data(), qsizetype(settings::ResaleOfferUrl.size()));
+    if (!desktop_.open(address)) {
+        // Give the address, selected for copying.
+        desktop_.inputBox(this, windowTitle(),
+            QStringLiteral("No web browser could be started. Open this address in your browser:"),
+            address);
+    }
 }
 
 } // namespace generator_ui

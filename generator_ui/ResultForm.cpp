@@ -103,8 +103,14 @@ void TResultForm::Button1Click()
 
 void TResultForm::Button2Click()
 {
-    platform::writeFileAtomically(GetTempFile(), platform::toAnsi(codeText()));
-    desktop_.open(GetTempFile());
+    const QString page = GetTempFile();
+    platform::writeFileAtomically(page, platform::toAnsi(codeText()));
+    if (!desktop_.open(page)) {
+        // The page is there all the same: give its path, selected for copying.
+        desktop_.inputBox(this, QStringLiteral("Test"),
+            QStringLiteral("No web browser could be started. Open this test page in your browser:"),
+            page);
+    }
 }
 
 void TResultForm::CloseButtonClick()

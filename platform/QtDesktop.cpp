@@ -26,8 +26,8 @@ std::optional<QString> runFileDialog(
     dialog.setAcceptMode(mode);
     // The open dialog also accepts the name of a file that does not exist; reading it then fails.
     dialog.setFileMode(QFileDialog::AnyFile);
-    if (mode == QFileDialog::AcceptSave)
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The save dialog asks before it replaces an existing file (Qt's default): the path it
+    // offers may be a file of another page.
     if (!options.filter.isEmpty())
         dialog.setNameFilter(options.filter);
     if (!options.defaultSuffix.isEmpty())

@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -216,3 +219,44 @@ TEST_F(BuildPageTest, CopyTakesOnlyTheSelectionAndNothingWhenNothingIsSelected)
 }
 
 } // namespace
+
+TEST_F(BuildPageTest, TemplateUnderAFolderWithLettersOutsideWindows1252IsFound)
+{
+    // The path is a file name: "łódź" stays as typed, it is not page text.
+    const QString sub = QStringLiteral("\u0142\u00F3d\u017A");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(sub));
+    const QString path = writeFile(sub + QStringLiteral("/shop \u4E2D.htm"), "<b>%name%</b>");
+    QTest::keyClicks(form1().Edit1, QStringLiteral("Lamp"));
+    form1().PageControl1->setCurrentWidget(form1().TabSheet2);
+    typeText(form1().Edit5, path);
+    EXPECT_EQ(form1().Edit5->text(), path);
+    build();
+
+    EXPECT_TRUE(desktop.callsOf("message").empty());
+    EXPECT_TRUE(desktop.callsOf("showError").empty());
+    EXPECT_EQ(output(), QByteArray("<b>Lamp</b>"));
+}
+
+TEST_F(BuildPageTest, FieldsShowWhatThePageGetsOneLineWhereTheyHaveOne)
+{
+    adpage::TForm1& f = form1();
+    f.Edit1->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("Garden\r\nGnome \u0141"));
+    QTest::keySequence(f.Edit1, QKeySequence::Paste);
+    EXPECT_EQ(f.Edit1->text(), "Garden Gnome ?");
+    // The description keeps its lines; only what Windows-1252 cannot hold is replaced.
+    typeText(f.Memo2, QStringLiteral("\u0141\u00F3d\u017A"));
+    QApplication::clipboard()->setText(QStringLiteral("\n\u4E2D"));
+    f.Memo2->paste();
+    EXPECT_EQ(f.Memo2->toPlainText(), QStringLiteral("?\u00F3d?\n?"));
+    f.PageControl1->setCurrentWidget(f.TabSheet2);
+    typeText(f.Edit7, QStringLiteral("pic \u4E2D.jpg"));
+    QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+    EXPECT_EQ(f.ComboBox1->itemText(0), "pic ?.jpg");
+
+    f.Edit5->setText(writeFile("t.htm", "%name%|%description%|%picture%"));
+    build();
+    EXPECT_EQ(output(),
+        QByteArray("Garden Gnome ?|?\xF3"
+                   "d?\r\n?|pic ?.jpg"));
+}

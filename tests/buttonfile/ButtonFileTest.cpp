@@ -146,6 +146,39 @@ TEST(ButtonFile, RoundTripRestoresEveryField)
     }
 }
 
+TEST(ButtonFile, LineBreaksInsideAValueAreSavedAsBlanks)
+{
+    // A line break inside a value would shift every later line: the name would be lost and
+    // Shipping and the background read from the wrong lines.
+    const std::string breaks = "a\r\nb\rc\nd\n\r";
+    const std::string blanks = "a b c d  ";
+    SingleItemPage single = filled::singleItemA();
+    single.email = breaks;
+    SingleItemPage expectedSingle = filled::singleItemA();
+    expectedSingle.email = blanks;
+    EXPECT_EQ(saveSingleItem(single), saveSingleItem(expectedSingle));
+    const auto loadedSingle = loadSingleItem(saveSingleItem(single), SingleItemPage::startUp());
+    ASSERT_TRUE(loadedSingle.accepted());
+    EXPECT_EQ(loadedSingle.page, expectedSingle);
+
+    SubscriptionPage subscription = filled::subscriptionA();
+    subscription.name = breaks;
+    SubscriptionPage expectedSubscription = filled::subscriptionA();
+    expectedSubscription.name = blanks;
+    const auto loadedSubscription
+        = loadSubscription(saveSubscription(subscription), SubscriptionPage::startUp());
+    ASSERT_TRUE(loadedSubscription.accepted());
+    EXPECT_EQ(loadedSubscription.page, expectedSubscription);
+
+    CartPage cart = filled::cartA();
+    cart.noteTitle = breaks;
+    CartPage expectedCart = filled::cartA();
+    expectedCart.noteTitle = blanks;
+    const auto loadedCart = loadCart(saveCart(cart), CartPage::startUp());
+    ASSERT_TRUE(loadedCart.accepted());
+    EXPECT_EQ(loadedCart.page, expectedCart);
+}
+
 TEST(ButtonFile, FilesOfAnotherPageAreRefusedAndThePageKept)
 {
     const std::string single = saveSingleItem(filled::singleItemA());

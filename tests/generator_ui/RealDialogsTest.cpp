@@ -158,3 +158,49 @@ TEST(RealDialogs, TheLinkStandsSelectedInTheInputBoxAndAnyAnswerChangesNothing)
     EXPECT_EQ(form.TabSheet2->Edit1->text(), "club@example.com");
     EXPECT_EQ(form.TabSheet2->readPage().email, "club@example.com");
 }
+
+TEST(RealDialogs, SaveAsksBeforeReplacingAFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString existing = QDir(folder.path()).filePath(QStringLiteral("other.cvn"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("another page's file\r\n");
+    }
+    platform::QtDesktop desktop(QStringLiteral("Quorvin"));
+    GeneratorWindows windows(desktop);
+    windows.showMainWindow();
+    TMainForm& form = windows.mainForm;
+
+    // "No": the file stays; the dialog is still open, and is then cancelled.
+    FileDialogAnswer first{existing};
+    first.arm();
+    bool asked = false;
+    whenModal<QMessageBox>([&](QMessageBox* box) {
+        asked = true;
+        EXPECT_TRUE(box->text().contains(QStringLiteral("other.cvn"))) << box->text().toStdString();
+        whenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+        box->button(QMessageBox::No)->click();
+    });
+    QTest::mouseClick(form.TabSheet1->SaveButton, Qt::LeftButton);
+    ASSERT_TRUE(first.shown);
+    EXPECT_TRUE(asked);
+    QFile kept(existing);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("another page's file\r\n"));
+    kept.close();
+
+    // "Yes": the page's file replaces it.
+    FileDialogAnswer second{existing};
+    second.arm();
+    bool askedAgain = false;
+    whenModal<QMessageBox>([&](QMessageBox* box) {
+        askedAgain = true;
+        box->button(QMessageBox::Yes)->click();
+    });
+    QTest::mouseClick(form.TabSheet1->SaveButton, Qt::LeftButton);
+    EXPECT_TRUE(askedAgain);
+    EXPECT_EQ(QFileInfo(existing).size(), 34); // the single item page's start-up file
+}

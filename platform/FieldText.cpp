@@ -1,0 +1,128 @@
+#include "platform/FieldText.h"
+
+#include "platform/Text.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QValidator>
+
+namespace platform {
+namespace {
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+QString withLineBreaksAsBlanks(const QString& text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            continue; // CR LF is one line break: its LF becomes the blank
+        line += isLineBreak(c) ? QChar(u' ') : c;
+    }
+    return line;
+}
+
+// Applies a field's rule to every change; the cursor keeps its place in the changed text.
+class FieldRule : public QValidator
+{
+public:
+    FieldRule(QString (*rule)(const QString&), QObject* parent)
+        : QValidator(parent)
+        , rule_(rule)
+    { }
+
+    State validate(QString& input, int& pos) const override
+    {
+        const QString held = rule_(input);
+        if (held != input) {
+            pos = int(rule_(input.left(pos)).size());
+            input = held;
+        }
+        return Acceptable;
+    }
+
+private:
+    QString (*rule_)(const QString&);
+};
+
+} // namespace
+
+QString ansiLine(const QString& text)
+{
+    return fromAnsi(toAnsi(withLineBreaksAsBlanks(text)));
+}
+
+QString singleLine(const QString& text)
+{
+    return withLineBreaksAsBlanks(text);
+}
+
+QString ansiText(const QString& text)
+{
+    // The plain text field keeps its line breaks as paragraph separators; they are not page
+    // text to be replaced, only the characters between them are.
+    QString held;
+    held.reserve(text.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || isLineBreak(text.at(i))) {
+            held += fromAnsi(toAnsi(text.mid(start, i - start)));
+            if (i < text.size())
+                held += text.at(i);
+            start = i + 1;
+        }
+    }
+    return held;
+}
+
+void keepAnsiLine(QLineEdit& field)
+{
+    field.setValidator(new FieldRule(&ansiLine, &field));
+    field.setText(ansiLine(field.text()));
+}
+
+void keepSingleLine(QLineEdit& field)
+{
+    field.setValidator(new FieldRule(&singleLine, &field));
+    field.setText(singleLine(field.text()));
+}
+
+void AnsiPlainTextEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString held = ansiText(event->text());
+    if (held == event->text())
+        return QPlainTextEdit::keyPressEvent(event);
+    QKeyEvent changed(event->type(), event->key(), event->modifiers(), held, event->isAutoRepeat(),
+        ushort(event->count()));
+    QPlainTextEdit::keyPressEvent(&changed);
+    event->setAccepted(changed.isAccepted());
+}
+
+void AnsiPlainTextEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString held = ansiText(event->commitString());
+    if (held == event->commitString())
+        return QPlainTextEdit::inputMethodEvent(event);
+    QInputMethodEvent changed(event->preeditString(), event->attributes());
+    changed.setCommitString(held, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&changed);
+    event->setAccepted(changed.isAccepted());
+}
+
+void AnsiPlainTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (!source->hasText())
+        return;
+    QMimeData held;
+    held.setText(ansiText(source->text()));
+    QPlainTextEdit::insertFromMimeData(&held);
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+
+class QLineEdit;
+
+namespace platform {
+
+// What a field of page text shows is what will be used: the programs keep 8-bit Windows-1252
+// text, so a character that code page cannot hold is replaced by "?" as soon as it is typed,
+// pasted or set, not silently later in the markup or the file. A one-line field holds one line:
+// each line break in what is pasted into it (CR LF, CR, LF, or a Unicode line or paragraph
+// separator) becomes one blank.
+
+// The text as a one-line field of page text holds it.
+QString ansiLine(const QString& text);
+// The text as a one-line field of a file path holds it: one line, every character kept (a path is
+// a file name, not page text).
+QString singleLine(const QString& text);
+// The text as a multi-line field of page text holds it: line breaks stay.
+QString ansiText(const QString& text);
+
+// Makes the field hold what ansiLine or singleLine give, for every edit.
+void keepAnsiLine(QLineEdit& field);
+void keepSingleLine(QLineEdit& field);
+
+// A multi-line field of page text: what is typed, pasted or dropped into it is changed by
+// ansiText before it goes in, so one undo takes back the whole insertion.
+class AnsiPlainTextEdit : public QPlainTextEdit
+{
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+};
+
+} // namespace platform
