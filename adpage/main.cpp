@@ -1,11 +1,15 @@
-// tessaly ("Velmora"), the auction page builder: creates its windows and runs until the main
-// window closes, or runs one of its commands (fill, batch) without a window. It reads no
-// configuration.
+// tessaly ("Velmora"), the auction page builder: runs one of its commands (fill, batch) without
+// a window, or reads its command line, creates its windows and runs until the main window closes.
+// It reads no configuration.
 
+#include "adpage/CommandLine.h"
 #include "adpage/Commands.h"
 #include "adpage/DesignerWindows.h"
+#include "platform/CommandLine.h"
 #include "platform/FirstFrameExit.h"
 #include "platform/QtDesktop.h"
+
+#include <Settings.h>
 
 #include <QApplication>
 
@@ -21,9 +25,19 @@ int main(int argc, char* argv[])
         QCoreApplication commandLine(argc, argv);
         return adpage::commands::runCommand(arguments, std::cout, std::cerr);
     }
+    const QString version = QString::fromUtf8(settings::Version);
+    const std::optional<int> exitStatus = platform::readBeforeWindows(
+        argc, argv, [&](const QStringList& arguments, QTextStream& out, QTextStream& err) {
+            return adpage::readTessalyCommandLine(arguments, version, out, err);
+        });
+    if (exitStatus)
+        return *exitStatus;
+
     QApplication application(argc, argv);
     const QString title = QStringLiteral("Velmora");
     QApplication::setApplicationName(title); // the name the desktop shows for the program
+    QApplication::setApplicationVersion(version);
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(settings::TessalyDesktopId));
     platform::QtDesktop desktop(title);
 
     // Pages are written beside the program file.

@@ -26,16 +26,14 @@ QFont referenceFont(bool bold)
     return font;
 }
 
-} // namespace
-
-QPixmap drawButtonPicture(QSize size, const QString& caption, const ButtonPictureStyle& style)
+// Paints the button face and its caption into the rectangle.
+void paintButtonPicture(QPainter& painter, const QRectF& bounds, const QString& caption,
+    const ButtonPictureStyle& style)
 {
-    QPixmap picture(size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const QRectF face = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF face = bounds.adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = std::min(face.height(), face.width()) * 0.3;
     QLinearGradient gradient(face.topLeft(), face.bottomLeft());
     gradient.setColorAt(0, style.top);
@@ -50,8 +48,10 @@ QPixmap drawButtonPicture(QSize size, const QString& caption, const ButtonPictur
     painter.setBrush(QColor(255, 255, 255, 70));
     painter.drawRoundedRect(face.adjusted(2, 1.5, -2, -face.height() / 2), radius / 2, radius / 2);
 
-    if (caption.isEmpty())
-        return picture;
+    if (caption.isEmpty()) {
+        painter.restore();
+        return;
+    }
 
     // The largest scale at which every line fits the face: the first line large and bold, the
     // others smaller. Text metrics grow in proportion to the size.
@@ -88,33 +88,51 @@ QPixmap drawButtonPicture(QSize size, const QString& caption, const ButtonPictur
         painter.drawPath(place.map(text));
         y += metrics.height() * lineScale;
     }
+    painter.restore();
+}
+
+} // namespace
+
+QPixmap drawButtonPicture(QSize size, const QString& caption, const ButtonPictureStyle& style)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    paintButtonPicture(painter, QRectF(QPointF(0, 0), QSizeF(size)), caption, style);
     return picture;
+}
+
+void paintProgramIcon(QPainter& painter, qreal side)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintButtonPicture(
+        painter, QRectF(0, side / 8, side, side * 5 / 8), QString(), ButtonPictureStyle());
+    // An arrow cursor pointing at the button.
+    const qreal s = side / 32.0;
+    QPainterPath arrow;
+    arrow.moveTo(16 * s, 12 * s);
+    arrow.lineTo(16 * s, 30 * s);
+    arrow.lineTo(20.5 * s, 25.5 * s);
+    arrow.lineTo(24 * s, 31.5 * s);
+    arrow.lineTo(27 * s, 30 * s);
+    arrow.lineTo(23.5 * s, 24 * s);
+    arrow.lineTo(29 * s, 24 * s);
+    arrow.closeSubpath();
+    painter.setPen(QPen(Qt::black, std::max(1.0, s)));
+    painter.setBrush(Qt::white);
+    painter.drawPath(arrow);
+    painter.restore();
 }
 
 QIcon drawProgramIcon()
 {
-    QIcon icon; // one size: the icon scales it for the others
-    for (const int side : {48}) {
+    QIcon icon;
+    for (const int side : {16, 32, 48}) {
         QPixmap image(side, side);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QPixmap face = drawButtonPicture(QSize(side, side * 5 / 8), QString());
-        painter.drawPixmap(0, side / 8, face);
-        // An arrow cursor pointing at the button.
-        const qreal s = side / 32.0;
-        QPainterPath arrow;
-        arrow.moveTo(16 * s, 12 * s);
-        arrow.lineTo(16 * s, 30 * s);
-        arrow.lineTo(20.5 * s, 25.5 * s);
-        arrow.lineTo(24 * s, 31.5 * s);
-        arrow.lineTo(27 * s, 30 * s);
-        arrow.lineTo(23.5 * s, 24 * s);
-        arrow.lineTo(29 * s, 24 * s);
-        arrow.closeSubpath();
-        painter.setPen(QPen(Qt::black, std::max(1.0, s)));
-        painter.setBrush(Qt::white);
-        painter.drawPath(arrow);
+        paintProgramIcon(painter, side);
         painter.end();
         icon.addPixmap(image);
     }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -23,7 +24,11 @@ struct ButtonPictureStyle
 QPixmap drawButtonPicture(
     QSize size, const QString& caption, const ButtonPictureStyle& style = ButtonPictureStyle());
 
-// The program's icon: a small order button with a cursor, at the usual icon sizes.
+// The program's icon: an order button with a cursor pointing at it, painted into the square from
+// (0, 0) to (side, side) of the painter. The installed icon files are painted by this too.
+void paintProgramIcon(QPainter& painter, qreal side);
+
+// The program's icon at the sizes window decorations use.
 QIcon drawProgramIcon();
 
 // A passive preview of an order-button picture, exactly the picture's size. It draws the picture

@@ -1,12 +1,17 @@
-// quorvin, the order-button generator: creates its windows and runs until the main window
-// closes, or runs one of its commands (make, batch) without a window. It reads no configuration.
+// quorvin, the order-button generator: runs one of its commands (make, batch) without a window,
+// or reads its command line, creates its windows and runs until the main window closes. It reads
+// no configuration.
 
 #include "generator_ui/ApplicationTitle.h"
 #include "generator_ui/ButtonPicture.h"
+#include "generator_ui/CommandLine.h"
 #include "generator_ui/Commands.h"
 #include "generator_ui/GeneratorWindows.h"
+#include "platform/CommandLine.h"
 #include "platform/FirstFrameExit.h"
 #include "platform/QtDesktop.h"
+
+#include <Settings.h>
 
 #include <QApplication>
 
@@ -22,7 +27,17 @@ int main(int argc, char* argv[])
         QCoreApplication commandLine(argc, argv);
         return generator_ui::commands::runCommand(arguments, std::cout, std::cerr);
     }
+    const QString version = QString::fromUtf8(settings::Version);
+    const generator_ui::QuorvinStart start = platform::readBeforeWindows(
+        argc, argv, [&](const QStringList& arguments, QTextStream& out, QTextStream& err) {
+            return generator_ui::readQuorvinCommandLine(arguments, version, out, err);
+        });
+    if (start.exitStatus)
+        return *start.exitStatus;
+
     QApplication application(argc, argv);
+    QApplication::setApplicationVersion(version);
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(settings::QuorvinDesktopId));
     // The title is not set by the program: like the toolkit's default it is the program file's
     // name. It only captions the program's message boxes; window captions stay as they are.
     platform::QtDesktop desktop(

@@ -2,7 +2,8 @@
 # As root the missing ones are installed; otherwise the exact command is printed and we stop.
 
 # Packages needed to build and start the programs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libcsv-dev fonts-dejavu-core fonts-liberation)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libcsv-dev fonts-dejavu-core
+    fonts-liberation)
 # Packages needed on top of those to run every test, the format check, the sanitizer build and
 # the fuzzers.
 # clang-format is Debian's, of the same version as clang: its output is what the format check
@@ -14,9 +15,12 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-d
 ensure_packages() {
     local missing=()
     local pkg
+    local status
     for pkg in "$@"; do
-        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' \
-            || missing+=("$pkg")
+        # Read the whole answer first: a reader that stops early (grep -q) would kill the writer
+        # with SIGPIPE, which pipefail reports as a failure.
+        status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+        [ "$status" = "install ok installed" ] || missing+=("$pkg")
     done
     # Node.js runs the scrambled buttons; the machine may have it from another source.
     if [[ " $* " == *" chromium "* ]] && ! command -v node >/dev/null 2>&1; then

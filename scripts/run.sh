@@ -12,9 +12,6 @@ esac
 
 ensure_packages "${BUILD_PACKAGES[@]}"
 cmake --preset release -DQUORVIN_BUILD_TESTS=OFF -DQUORVIN_BUILD_BENCHMARKS=OFF >/dev/null
-if ! ninja -C build/release -t targets all | grep -q "^$program:"; then
-    echo "$program's windows are not built yet: there is no program to start." >&2
-    exit 1
-fi
+# When the program cannot be built, the build itself says why.
 cmake --build --preset release --target "$program"
 exec "build/release/bin/$program" "${@:2}"

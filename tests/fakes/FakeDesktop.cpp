@@ -6,10 +6,13 @@ namespace {
 
 template<class T> std::optional<T> take(std::deque<std::optional<T>>& answers)
 {
-    if (answers.empty())
-        return std::nullopt;
-    std::optional<T> answer = answers.front();
-    answers.pop_front();
+    // Swapped out rather than copied: g++ 12 at -O3 takes a copy of an engaged optional<QString>
+    // for one that may be uninitialized (-Wmaybe-uninitialized, a false positive).
+    std::optional<T> answer;
+    if (!answers.empty()) {
+        answer.swap(answers.front());
+        answers.pop_front();
+    }
     return answer;
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+#include <optional>
+
+namespace adpage {
+
+// Reads tessaly's arguments (the program first, as QCoreApplication::arguments() gives them):
+// it takes only the usual options. Help and version go to out, errors to err. Returns the status
+// to end the program with when it ends without a window; nothing when the window opens.
+std::optional<int> readTessalyCommandLine(
+    const QStringList& arguments, const QString& version, QTextStream& out, QTextStream& err);
+
+} // namespace adpage

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+#include <QPainter>
+
+namespace adpage {
+
+// tessaly's icon: an auction page (a sheet with a folded corner, a sky-blue title band, a picture
+// and lines of text) with a price tag, painted into the square from (0, 0) to (side, side) of the
+// painter. The installed icon files are painted by this too.
+void paintProgramIcon(QPainter& painter, qreal side);
+
+// The icon at the sizes window decorations use.
+QIcon drawProgramIcon();
+
+} // namespace adpage

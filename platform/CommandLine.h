@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <optional>
+
+namespace platform {
+
+// The command-line conventions both programs follow: -h/--help and -v/--version print to
+// standard output and end the program with status 0; an unknown option, a missing value or a
+// wrong argument is named on standard error, followed by a hint at --help, with status 2.
+// The options every Qt program takes (-platform NAME, -style NAME, -reverse, ...) are accepted
+// and left to Qt.
+class CommandLine
+{
+public:
+    // programName and version make the --version line ("quorvin 1.2.0"); description heads the
+    // --help text.
+    CommandLine(QString programName, QString version, const QString& description);
+
+    // The parser, to add the program's own options and arguments to before parse().
+    QCommandLineParser& parser() { return parser_; }
+
+    // Parses the arguments (the program first, as QCoreApplication::arguments() gives them).
+    // Returns the status to end the program with when help or version were asked for or the
+    // command line is wrong; nothing when the program goes on.
+    std::optional<int> parse(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+    // Names a wrong command line the parser cannot see (too many arguments, a bad value) on err,
+    // with the hint at --help, and gives the status for it.
+    int usageError(const QString& message, QTextStream& err) const;
+
+    // Status of a wrong command line.
+    static constexpr int UsageStatus = 2;
+
+private:
+    QCommandLineParser parser_;
+    QString programName_;
+    QString version_;
+    QCommandLineOption helpOption_;
+    QCommandLineOption versionOption_;
+};
+
+// Reads the command line before any window system is touched, so that --help, --version and a
+// wrong command line are answered where there is no display. read is called with the arguments
+// (Qt's own already taken out), standard output and standard error; its result is returned.
+template<class Read> auto readBeforeWindows(int& argc, char** argv, Read read)
+{
+    const QCoreApplication arguments(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return read(QCoreApplication::arguments(), out, err);
+}
+
+} // namespace platform
