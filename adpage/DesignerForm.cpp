@@ -389,9 +389,11 @@ void TForm1::CHButton1Click()
     try {
         platform::writeFileAtomically(path, page);
     } catch (const platform::Error& error) {
+        sourceWindow_.showPageNotWritten(platform::fullPath(path));
         throw platform::explained(error, path);
     }
     sourceWindow_.setWrittenPage(path);
+    sourceWindow_.showPageWritten(platform::fullPath(path));
 }
 
 void TForm1::CHButton2Click()

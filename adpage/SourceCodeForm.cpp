@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -22,13 +24,15 @@ namespace adpage {
 namespace {
 
 constexpr QPoint OuterTopLeft{219, 170};
-constexpr QSize OuterSize{707, 400};
+// The row under the buttons that says where the page was written makes the window 26 pixels
+// taller than the text box and buttons alone.
+constexpr QSize OuterSize{707, 426};
 // The client area inside a classic sizeable frame (4 pixels each side, a 19-pixel caption);
 // fitted to the real frame once the window has one (see showEvent).
-constexpr QSize ClassicClientSize{699, 373};
-// The findings list lies under the buttons, in room the window gains only while it is shown, so
-// the page's text box and the buttons keep their places.
-constexpr QRect FindingsGeometry{8, 376, 681, 89};
+constexpr QSize ClassicClientSize{699, 399};
+// The findings list lies under the row that says where the page went, in room the window gains
+// only while it is shown, so the page's text box, the buttons and that row keep their places.
+constexpr QRect FindingsGeometry{8, 402, 681, 89};
 constexpr int FindingsRoom = 97;
 
 // The page line a list item goes to; 0 for none.
@@ -101,7 +105,17 @@ TForm2::TForm2(platform::Desktop& desktop, QWidget* parent)
     connect(ListBox1, &QListWidget::itemClicked, this, &TForm2::ListBox1Choose);
     connect(ListBox1, &QListWidget::itemActivated, this, &TForm2::ListBox1Choose);
 
-    platform::chainTabOrder({Memo1, CHButton2, CHButton1, CHButton3, ListBox1});
+    // Read-only but selectable, so that the path can be copied; empty until a page is built.
+    PageLocationLabel = new QLabel(QStringLiteral("Page written to:"), this);
+    PageLocationLabel->setObjectName(QStringLiteral("PageLocationLabel"));
+    PageLocationLabel->setGeometry(8, 376, 104, 17);
+    PageLocation = new QLineEdit(this);
+    PageLocation->setObjectName(QStringLiteral("PageLocation"));
+    PageLocation->setReadOnly(true);
+    PageLocation->setGeometry(112, 374, 577, 21);
+    PageLocationLabel->setBuddy(PageLocation);
+
+    platform::chainTabOrder({Memo1, CHButton2, CHButton1, CHButton3, PageLocation, ListBox1});
 
     platform::connectClick(CHButton1, desktop_, this, &TForm2::CHButton1Click);
     platform::connectClick(CHButton2, desktop_, this, &TForm2::CHButton2Click);
@@ -119,6 +133,20 @@ void TForm2::ShowSource(const QString& text, const std::vector<Finding>& finding
     show();
     raise();
     activateWindow();
+}
+
+void TForm2::showPageWritten(const QString& path)
+{
+    PageLocationLabel->setText(QStringLiteral("Page written to:"));
+    PageLocation->setText(path);
+    PageLocation->setCursorPosition(0);
+}
+
+void TForm2::showPageNotWritten(const QString& path)
+{
+    PageLocationLabel->setText(QStringLiteral("Page not written:"));
+    PageLocation->setText(path);
+    PageLocation->setCursorPosition(0);
 }
 
 QString TForm2::sourceText() const

@@ -7,6 +7,8 @@
 #include <vector>
 
 class QFrame;
+class QLabel;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
@@ -33,10 +35,12 @@ public:
 
     QFrame* Bevel1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
-    SkyButton* CHButton1 = nullptr;  // "Select All"
-    SkyButton* CHButton2 = nullptr;  // "Copy"
-    SkyButton* CHButton3 = nullptr;  // "Preview"
-    QListWidget* ListBox1 = nullptr; // the findings; choosing one with a page line goes there
+    SkyButton* CHButton1 = nullptr;      // "Select All"
+    SkyButton* CHButton2 = nullptr;      // "Copy"
+    SkyButton* CHButton3 = nullptr;      // "Preview"
+    QLabel* PageLocationLabel = nullptr; // "Page written to:" or "Page not written:"
+    QLineEdit* PageLocation = nullptr;   // the page file's full path, to select and copy
+    QListWidget* ListBox1 = nullptr;     // the findings; choosing one with a page line goes there
 
     // Replaces the text box's text with the page and the list with the findings, and shows the
     // window without blocking, in front of the others.
@@ -44,6 +48,11 @@ public:
 
     // The file that "Preview" opens; empty while no page has been written (Preview is off then).
     void setWrittenPage(const QString& path);
+
+    // Shows under the page where its file went, or, when writing it failed, which file was not
+    // written (the error box says why).
+    void showPageWritten(const QString& path);
+    void showPageNotWritten(const QString& path);
 
     // The text box's text with CR LF line breaks, as it would be copied.
     QString sourceText() const;

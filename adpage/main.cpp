@@ -5,6 +5,8 @@
 #include "adpage/CommandLine.h"
 #include "adpage/Commands.h"
 #include "adpage/DesignerWindows.h"
+#include "adpage/PageFolder.h"
+#include "adpage/ProgramIcon.h"
 #include "platform/CommandLine.h"
 #include "platform/FirstFrameExit.h"
 #include "platform/QtDesktop.h"
@@ -38,10 +40,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(title); // the name the desktop shows for the program
     QApplication::setApplicationVersion(version);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(settings::TessalyDesktopId));
+    QApplication::setWindowIcon(adpage::drawProgramIcon());
     platform::QtDesktop desktop(title);
 
-    // Pages are written beside the program file.
-    adpage::DesignerWindows windows(desktop, QApplication::applicationDirPath());
+    adpage::DesignerWindows windows(
+        desktop, adpage::pageFolder(QApplication::applicationDirPath()));
     platform::exitAfterFirstFrameIfAsked(windows.form1);
     windows.showMainWindow();
     return QApplication::exec();

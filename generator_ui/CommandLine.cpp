@@ -2,6 +2,8 @@
 
 #include "platform/CommandLine.h"
 
+namespace generator_ui {
+
 QuorvinStart readQuorvinCommandLine(
     const QStringList& arguments, const QString& version, QTextStream& out, QTextStream& err)
 {
@@ -25,3 +27,5 @@ QuorvinStart readQuorvinCommandLine(
         start.file = files.first();
     return start;
 }
+
+} // namespace generator_ui

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace generator_ui {
+
 // What quorvin's command line asks for: `quorvin [FILE]`.
 struct QuorvinStart
 {
@@ -20,3 +22,5 @@ struct QuorvinStart
 // Help and version go to out, errors to err.
 QuorvinStart readQuorvinCommandLine(
     const QStringList& arguments, const QString& version, QTextStream& out, QTextStream& err);
+
+} // namespace generator_ui

@@ -5,13 +5,18 @@
 #include "generator_ui/DefaultButton.h"
 #include "generator_ui/DialogFont.h"
 #include "generator_ui/HelpForm.h"
+#include "generator_ui/PageFiles.h"
 #include "generator_ui/PageStyle.h"
 #include "generator_ui/PromotionForm.h"
 #include "generator_ui/ResultForm.h"
 #include "generator_ui/SingleItemTab.h"
 #include "generator_ui/SubscriptionTab.h"
 
+#include "buttonfile/CartFile.h"
+#include "buttonfile/SingleItemFile.h"
+#include "buttonfile/SubscriptionFile.h"
 #include "platform/Desktop.h"
+#include "platform/Files.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Placement.h"
 #include "platform/TabOrder.h"
@@ -135,6 +140,29 @@ void TMainForm::Button4Click()
 void TMainForm::Button13Click()
 {
     form2_.showInFront();
+}
+
+void TMainForm::openFile(const QString& path)
+{
+    platform::runGuarded(desktop_, this, [this, &path] {
+        const std::string bytes = platform::readFile(path, platform::ButtonFileMaxBytes);
+        // The single-item page takes every file but those of the other two pages, which it
+        // names by their first line.
+        switch (buttonfile::loadSingleItem(bytes, TabSheet1->readPage()).verdict) {
+        case buttonfile::LoadVerdict::SubscriptionFile:
+            loadPageBytes(desktop_, *TabSheet2, bytes, &buttonfile::loadSubscription);
+            PageControl1->setCurrentWidget(TabSheet2);
+            break;
+        case buttonfile::LoadVerdict::CartFile:
+            loadPageBytes(desktop_, *TabSheet3, bytes, &buttonfile::loadCart);
+            PageControl1->setCurrentWidget(TabSheet3);
+            break;
+        default:
+            loadPageBytes(desktop_, *TabSheet1, bytes, &buttonfile::loadSingleItem);
+            PageControl1->setCurrentWidget(TabSheet1);
+            break;
+        }
+    });
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

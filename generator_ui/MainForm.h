@@ -50,6 +50,12 @@ public:
     void Button4Click();  // "Exit"
     void Button13Click(); // "Get Resale Rights!", on the first two pages
 
+    // Opens a button file named on the command line: reads it onto the page its first line names
+    // (".subscription", ".cart", else the single-item page) and puts that page in front. A file
+    // that cannot be read is shown in the error box, as Load shows it, and leaves the window as
+    // it started.
+    void openFile(const QString& path);
+
 protected:
     // Closing the main window, by "Exit" or its close box, ends the program.
     void closeEvent(QCloseEvent* event) override;

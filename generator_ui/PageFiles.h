@@ -27,9 +27,25 @@ template<class FileBytes> void savePageFile(PageServices& services, FileBytes fi
         platform::writeFileAtomically(*path, fileBytes());
 }
 
-// Reads the file onto the page, or shows why it belongs to another page. The record is taken
-// from the page only after the dialog, and nothing is written to the page unless the file was
-// accepted; a cancelled dialog or an unreadable file leave it as it was.
+// Puts a button file's bytes onto the page, or shows why they belong to another page. The record
+// is taken from the page only now, and nothing is written to the page unless the file was
+// accepted.
+template<class Tab, class Page>
+void loadPageBytes(platform::Desktop& desktop, Tab& tab, const std::string& bytes,
+    buttonfile::LoadResult<Page> (*load)(std::string_view, const Page&))
+{
+    const buttonfile::LoadResult<Page> result = load(bytes, tab.readPage());
+    if (!result.accepted()) {
+        desktop.message(tab.window(), platform::fromAnsi(result.message()),
+            desktop.applicationTitle(), platform::MessageIcon::None);
+        return;
+    }
+    tab.writePage(result.page);
+}
+
+// Asks for the file and reads it onto the page. A cancelled dialog or an unreadable file leave
+// the page as it was; file errors propagate to the handler's guard, which shows them in the
+// error box.
 template<class Tab, class Page>
 void loadPageFile(PageServices& services, Tab& tab,
     buttonfile::LoadResult<Page> (*load)(std::string_view, const Page&))
@@ -37,15 +53,8 @@ void loadPageFile(PageServices& services, Tab& tab,
     const std::optional<QString> path = services.askOpenPath();
     if (!path)
         return;
-    const std::string bytes = platform::readFile(*path, platform::ButtonFileMaxBytes);
-    const buttonfile::LoadResult<Page> result = load(bytes, tab.readPage());
-    platform::Desktop& desktop = services.desktop();
-    if (!result.accepted()) {
-        desktop.message(tab.window(), platform::fromAnsi(result.message()),
-            desktop.applicationTitle(), platform::MessageIcon::None);
-        return;
-    }
-    tab.writePage(result.page);
+    loadPageBytes(
+        services.desktop(), tab, platform::readFile(*path, platform::ButtonFileMaxBytes), load);
 }
 
 } // namespace generator_ui

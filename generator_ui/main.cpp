@@ -47,5 +47,7 @@ int main(int argc, char* argv[])
     generator_ui::GeneratorWindows windows(desktop);
     platform::exitAfterFirstFrameIfAsked(windows.mainForm);
     windows.showMainWindow();
+    if (!start.file.isEmpty())
+        windows.mainForm.openFile(start.file);
     return QApplication::exec();
 }

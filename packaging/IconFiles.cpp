@@ -71,7 +71,7 @@ int main(int argc, char* argv[])
         Paint paint;
     };
     const Program programs[] = {
-        {arguments.at(2), QStringLiteral("quorvin"), &paintProgramIcon},
+        {arguments.at(2), QStringLiteral("quorvin"), &generator_ui::paintProgramIcon},
         {arguments.at(3), QStringLiteral("tessaly"), &adpage::paintProgramIcon},
     };
     for (const Program& program : programs) {

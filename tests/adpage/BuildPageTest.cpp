@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -82,6 +83,19 @@ TEST_F(BuildPageTest, BuildShowsThePageAndWritesTheSameBytes)
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form2()));
     EXPECT_TRUE(desktop.callsOf("message").empty());
     EXPECT_TRUE(desktop.callsOf("showError").empty());
+    // The window says where the page went, in a field the user can select and copy from with
+    // the keyboard but not change.
+    EXPECT_EQ(form2().PageLocationLabel->text(), "Page written to:");
+    EXPECT_EQ(form2().PageLocation->text(), outputPath());
+    EXPECT_TRUE(form2().PageLocation->isVisible());
+    QApplication::clipboard()->clear();
+    form2().PageLocation->setFocus();
+    QTest::keyClick(form2().PageLocation, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form2().PageLocation, Qt::Key_X, Qt::ControlModifier); // no cut: read-only
+    QTest::keyClick(form2().PageLocation, Qt::Key_Delete);
+    QTest::keyClick(form2().PageLocation, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(form2().PageLocation->text(), outputPath());
+    EXPECT_EQ(QApplication::clipboard()->text(), outputPath());
     // The template is only read.
     QFile original(folder.filePath("shop.htm"));
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
@@ -187,6 +201,23 @@ TEST_F(BuildPageTest, UnwritableOutputStillShowsThePageAndNamesFileAndReason)
     EXPECT_TRUE(message.startsWith(named)) << message.toStdString();
     EXPECT_GT(message.size(), named.size()) << "no reason given";
     EXPECT_TRUE(desktop.callsOf("message").empty());
+    EXPECT_EQ(form2().PageLocationLabel->text(), "Page not written:");
+    EXPECT_EQ(form2().PageLocation->text(), notAFolder + "/ebay.html");
+}
+
+TEST_F(BuildPageTest, AFailedBuildAfterAGoodOneNoLongerSaysThePageWasWritten)
+{
+    form1().Edit5->setText(writeFile("shop.htm", "<i>%name%</i>"));
+    build();
+    ASSERT_EQ(form2().PageLocationLabel->text(), "Page written to:");
+
+    // ebay.html becomes a folder: the next build cannot replace it.
+    ASSERT_TRUE(QFile::remove(outputPath()));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("ebay.html"));
+    build();
+    EXPECT_EQ(desktop.callsOf("showError").size(), 1u);
+    EXPECT_EQ(form2().PageLocationLabel->text(), "Page not written:");
+    EXPECT_EQ(form2().PageLocation->text(), outputPath());
 }
 
 TEST_F(BuildPageTest, SelectAllThenCopyPutsTheWholePageOnTheClipboard)

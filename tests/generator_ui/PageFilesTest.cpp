@@ -319,3 +319,44 @@ TEST_F(PageFilesTest, SavingOverAnExistingFileReplacesItWithoutAsking)
     EXPECT_EQ(bytesOf(path("old.cvn")), buttonfile::saveCart(CartPage::startUp()));
     EXPECT_EQ(desktop.calls.size(), 1u);
 }
+
+// quorvin FILE: the file goes onto the page its first line names, which comes to the front; the
+// other pages stay as they start.
+TEST_F(PageFilesTest, AFileOpenedAtStartUpGoesOntoThePageItNamesInFront)
+{
+    const Pages startUp = Pages::of(mainForm());
+    for (const PageUnderTest& page : pages) {
+        SCOPED_TRACE(page.name);
+        windows = std::make_unique<GeneratorWindows>(desktop);
+        windows->showMainWindow();
+        writeBytes(path("opened.cvn"), page.fileOf(pagesA()));
+
+        mainForm().openFile(path("opened.cvn"));
+
+        EXPECT_EQ(mainForm().PageControl1->currentWidget(), page.tab(mainForm()));
+        Pages expected = startUp;
+        page.take(expected, pagesA());
+        EXPECT_TRUE(Pages::of(mainForm()) == expected);
+    }
+    EXPECT_TRUE(desktop.callsOf("showError").empty());
+    EXPECT_TRUE(desktop.callsOf("message").empty());
+}
+
+TEST_F(PageFilesTest, AFileOpenedAtStartUpThatCannotBeReadShowsTheErrorBoxAndChangesNothing)
+{
+    const Pages startUp = Pages::of(mainForm());
+    QDir(folder.path()).mkdir(QStringLiteral("folder.cvn"));
+    for (const char* name : {"missing.cvn", "folder.cvn"}) {
+        SCOPED_TRACE(name);
+        desktop.calls.clear();
+        mainForm().openFile(path(name));
+
+        const auto errors = desktop.callsOf("showError");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].args, QStringList{"Cannot open file " + path(name)});
+        EXPECT_EQ(errors[0].parent, &mainForm());
+        EXPECT_EQ(mainForm().PageControl1->currentWidget(), mainForm().TabSheet1);
+        EXPECT_TRUE(Pages::of(mainForm()) == startUp);
+        EXPECT_TRUE(mainForm().isVisible());
+    }
+}

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Builds the Debian packages (scripts/package.sh) and checks them and what they install: the
+# installed tree under a DESTDIR, Debian's validators on the desktop entries, metainfo and MIME
+# type, the installed programs run from that tree (offscreen), tessaly from a folder it may not
+# write as the user nobody, and lintian and dpkg-deb on the packages. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/package.sh
+
+fail() { echo "check-packages: $*" >&2; exit 1; }
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/package/CMakeCache.txt)
+quorvin_id=com.quorvin.Quorvin
+tessaly_id=com.quorvin.Tessaly
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+chmod 755 "$work"
+stage="$work/stage"
+
+echo "-- cmake --install into a DESTDIR"
+DESTDIR="$stage" cmake --install build/package >/dev/null
+share="$stage/usr/share"
+expected=(usr/bin/quorvin usr/bin/tessaly usr/share/mime/packages/$quorvin_id.xml)
+for id in $quorvin_id $tessaly_id; do
+    expected+=(usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml
+        usr/share/icons/hicolor/scalable/apps/$id.svg)
+    for size in 16 32 48 64 128 256; do
+        expected+=(usr/share/icons/hicolor/${size}x$size/apps/$id.png)
+    done
+done
+for program in quorvin tessaly; do
+    expected+=(usr/share/doc/$program/copyright usr/share/doc/$program/changelog.gz)
+done
+for file in "${expected[@]}"; do
+    [ -f "$stage/$file" ] || fail "not installed: /$file"
+done
+for size in 16 32 48 64 128 256; do
+    file "$share/icons/hicolor/${size}x$size/apps/$quorvin_id.png" | grep -q "$size x $size" \
+        || fail "the ${size}px icon is not ${size}x$size"
+done
+echo "${#expected[@]} files installed where expected"
+
+echo "-- desktop-file-validate"
+for entry in "$share"/applications/*.desktop; do
+    desktop-file-validate "$entry"
+    echo "${entry##*/}: valid"
+done
+echo "-- appstreamcli validate --no-net"
+for metainfo in "$share"/metainfo/*.xml; do
+    appstreamcli validate --no-net "$metainfo"
+done
+echo "-- update-mime-database"
+cp -r "$share/mime" "$work/mime"
+update-mime-database "$work/mime" 2>/dev/null
+grep -qx '50:application/x-quorvin-button:\*\.cvn' "$work/mime/globs2" \
+    || fail "x.cvn is not mapped to application/x-quorvin-button"
+grep -qx '50:application/x-quorvin-button:\*\.qvn' "$work/mime/globs2" \
+    || fail "x.qvn is not mapped to application/x-quorvin-button"
+grep "application/x-quorvin-button" "$work/mime/globs2"
+
+echo "-- the installed programs"
+for program in quorvin tessaly; do
+    answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$stage/usr/bin/$program" --version)
+    [ "$answer" = "$program $version" ] || fail "$program --version said '$answer'"
+    echo "$answer"
+done
+
+# quorvin opening a subscription file: that page in front, with the file's values.
+printf '%s\r\n' .subscription seller@example.com "Gold plan" G-1 "" "" 0 "" "" 0 "" "" 0 0 "" 1 \
+    "" "" 1 "" 0 >"$work/plan.cvn"
+shown=$(QT_QPA_PLATFORM=offscreen QUORVIN_EXIT_AFTER_FIRST_FRAME=describe \
+    "$stage/usr/bin/quorvin" "$work/plan.cvn")
+for line in "PageControl1: Subscription Generator" "Edit1: seller@example.com" "Edit2: Gold plan" \
+        "Edit3: G-1"; do
+    grep -qxF "$line" <<<"$shown" || { echo "$shown" >&2; fail "quorvin FILE does not show '$line'"; }
+done
+echo "quorvin plan.cvn opens on the subscription page with the file's values"
+shown=$(QT_QPA_PLATFORM=offscreen QUORVIN_EXIT_AFTER_FIRST_FRAME=describe \
+    "$stage/usr/bin/quorvin" "$work/missing.cvn")
+for line in "message: Cannot open file $work/missing.cvn" "PageControl1: Single Item Generator"; do
+    grep -qF "$line" <<<"$shown" || { echo "$shown" >&2; fail "quorvin MISSING does not show '$line'"; }
+done
+echo "quorvin missing.cvn shows the error box over the start-up page"
+
+# tessaly installed where its user may not write: the page goes to the documents folder, the
+# window says so, and nothing else is written.
+readonly_copy="$work/readonly"
+mkdir -p "$readonly_copy/bin"
+cp "$stage/usr/bin/tessaly" "$readonly_copy/bin/"
+chmod -R a+rX,go-w "$readonly_copy"
+home="$work/home"
+mkdir -p "$home/Documents"
+printf '<p>%%name%%</p>\n' >"$home/listing.htm"
+chown -R nobody:nogroup "$home"
+touch "$work/before"
+shown=$(setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen \
+    QUORVIN_EXIT_AFTER_FIRST_FRAME=describe QUORVIN_SET_AFTER_FIRST_FRAME="Edit5=$home/listing.htm" \
+    QUORVIN_PRESS_AFTER_FIRST_FRAME=CHButton1 "$readonly_copy/bin/tessaly" 2>"$work/tessaly.err") \
+    || { cat "$work/tessaly.err" >&2; fail "tessaly did not run as nobody"; }
+grep -qxF "PageLocation: $home/Documents/ebay.html" <<<"$shown" \
+    || { echo "$shown" >&2; fail "tessaly does not show where the page went"; }
+grep -qxF "PageLocationLabel: Page written to:" <<<"$shown" || fail "tessaly's label is wrong"
+[ -f "$home/Documents/ebay.html" ] || fail "no ebay.html in the documents folder"
+[ "$(cat "$home/Documents/ebay.html")" = "$(printf '<p></p>\r')" ] || fail "wrong page written"
+written=$(find "$readonly_copy" "$home" -newer "$work/before" \( -type f -o -type l \) \
+    ! -path "$home/.cache/*" | sort)
+[ "$written" = "$home/Documents/ebay.html" ] || fail "tessaly wrote more than its page: $written"
+echo "tessaly from a read-only folder wrote $home/Documents/ebay.html, and said so"
+
+echo "-- the packages"
+for program in quorvin tessaly; do
+    id=$quorvin_id
+    [ $program = tessaly ] && id=$tessaly_id
+    deb=$(ls build/package/${program}_"$version"_*.deb)
+    echo "$deb: Depends: $(dpkg-deb -f "$deb" Depends)"
+    contents=$(dpkg-deb -c "$deb")
+    held=0
+    for file in "${expected[@]}"; do
+        case "$file" in
+            *"$id"* | */"$program" | */"$program"/*)
+                grep -qF "./$file" <<<"$contents" || fail "$deb does not hold /$file"
+                held=$((held + 1)) ;;
+        esac
+    done
+    echo "$deb holds its $held files"
+    lintian --fail-on error "$deb"
+done
+echo "-- packages checked"
