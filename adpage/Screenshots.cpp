@@ -90,8 +90,14 @@ int main(int argc, char* argv[])
             return 1;
     }
 
+    // As for an installed program: the page goes into a documents folder, and the Source Code
+    // window says so.
+    const QString documents = work.filePath(QStringLiteral("Documents"));
+    if (!QDir().mkpath(documents))
+        return 1;
+
     platform::QtDesktop desktop(QStringLiteral("Velmora"));
-    adpage::DesignerWindows windows(desktop, work.path());
+    adpage::DesignerWindows windows(desktop, documents);
     adpage::TForm1& form = windows.form1;
     windows.showMainWindow();
 

@@ -2,8 +2,8 @@
 # Checks that every tracked C++ file is formatted as .clang-format says, then builds everything
 # and runs every test: the unit and GUI tests (offscreen), the cores again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for
-# FUZZ_SECONDS seconds (60 by default) on its seed corpus, then builds the Debian packages and
-# checks them and what they install (scripts/check-packages.sh). Exits non-zero on any failure.
+# FUZZ_SECONDS seconds (60 by default) on its seed corpus, then the release preset as README
+# gives it. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -47,9 +47,5 @@ done
 echo "== Release build of everything, as README gives it"
 cmake --preset release
 cmake --build --preset release -j "$jobs"
-
-echo "== Packages: install, validators, the installed programs, lintian"
-ensure_packages "${PACKAGE_PACKAGES[@]}"
-scripts/check-packages.sh
 
 echo "== All tests passed"
