@@ -3,7 +3,8 @@
 # and runs every test: the unit and GUI tests (offscreen), the cores again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for
 # FUZZ_SECONDS seconds (60 by default) on its seed corpus, then the release preset as README
-# gives it. Exits non-zero on any failure.
+# gives it, and the Debian packages with what they install (scripts/check-packages.sh).
+# Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -47,5 +48,8 @@ done
 echo "== Release build of everything, as README gives it"
 cmake --preset release
 cmake --build --preset release -j "$jobs"
+
+echo "== Packages: install, validators, the installed programs, lintian"
+scripts/check-packages.sh
 
 echo "== All tests passed"
