@@ -4,11 +4,12 @@
 
 namespace adpage {
 
-std::optional<int> readTessalyCommandLine(
-    const QStringList& arguments, const QString& version, QTextStream& out, QTextStream& err)
+std::optional<int> readTessalyCommandLine(const QStringList& arguments, const QString& version,
+    QTextStream& out, QTextStream& err, const QString& commandsHelp)
 {
     platform::CommandLine commandLine(QStringLiteral("tessaly"), version,
         QStringLiteral("Builds an auction page from an HTML template and writes it to ebay.html."));
+    commandLine.setHelpEpilogue(commandsHelp);
     if (const std::optional<int> status = commandLine.parse(arguments, out, err))
         return status;
     const QStringList extra = commandLine.parser().positionalArguments();

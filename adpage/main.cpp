@@ -30,7 +30,8 @@ int main(int argc, char* argv[])
     const QString version = QString::fromUtf8(settings::Version);
     const std::optional<int> exitStatus = platform::readBeforeWindows(
         argc, argv, [&](const QStringList& arguments, QTextStream& out, QTextStream& err) {
-            return adpage::readTessalyCommandLine(arguments, version, out, err);
+            return adpage::readTessalyCommandLine(
+                arguments, version, out, err, adpage::commands::helpText());
         });
     if (exitStatus)
         return *exitStatus;

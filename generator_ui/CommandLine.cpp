@@ -4,14 +4,15 @@
 
 namespace generator_ui {
 
-QuorvinStart readQuorvinCommandLine(
-    const QStringList& arguments, const QString& version, QTextStream& out, QTextStream& err)
+QuorvinStart readQuorvinCommandLine(const QStringList& arguments, const QString& version,
+    QTextStream& out, QTextStream& err, const QString& commandsHelp)
 {
     platform::CommandLine commandLine(QStringLiteral("quorvin"), version,
         QStringLiteral("Makes the HTML of order buttons for the quorvin payment service."));
     commandLine.parser().addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("A button file (.cvn, .qvn) to open on the page it was saved from."),
         QStringLiteral("[FILE]"));
+    commandLine.setHelpEpilogue(commandsHelp);
 
     QuorvinStart start;
     start.exitStatus = commandLine.parse(arguments, out, err);

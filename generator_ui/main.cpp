@@ -30,7 +30,8 @@ int main(int argc, char* argv[])
     const QString version = QString::fromUtf8(settings::Version);
     const generator_ui::QuorvinStart start = platform::readBeforeWindows(
         argc, argv, [&](const QStringList& arguments, QTextStream& out, QTextStream& err) {
-            return generator_ui::readQuorvinCommandLine(arguments, version, out, err);
+            return generator_ui::readQuorvinCommandLine(
+                arguments, version, out, err, generator_ui::commands::helpText());
         });
     if (start.exitStatus)
         return *start.exitStatus;

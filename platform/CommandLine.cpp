@@ -52,6 +52,8 @@ std::optional<int> CommandLine::parse(
         return usageError(parser_.errorText(), err);
     if (parser_.isSet(helpOption_)) {
         out << parser_.helpText();
+        if (!helpEpilogue_.isEmpty())
+            out << '\n' << helpEpilogue_;
         out.flush();
         return 0;
     }

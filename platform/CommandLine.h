@@ -30,6 +30,9 @@ public:
     // command line is wrong; nothing when the program goes on.
     std::optional<int> parse(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
+    // Text printed after the options in --help: the program's commands with their examples.
+    void setHelpEpilogue(const QString& text) { helpEpilogue_ = text; }
+
     // Names a wrong command line the parser cannot see (too many arguments, a bad value) on err,
     // with the hint at --help, and gives the status for it.
     int usageError(const QString& message, QTextStream& err) const;
@@ -41,6 +44,7 @@ private:
     QCommandLineParser parser_;
     QString programName_;
     QString version_;
+    QString helpEpilogue_;
     QCommandLineOption helpOption_;
     QCommandLineOption versionOption_;
 };

@@ -88,6 +88,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProgramCommandLine,
             QUORVIN_PROGRAM, {QStringLiteral("--help")}, 0, QStringLiteral("[options] [FILE]"), {}},
         Case{QUORVIN_PROGRAM, {QStringLiteral("-h")}, 0, QStringLiteral("--version"), {}},
         Case{TESSALY_PROGRAM, {QStringLiteral("--help")}, 0, QStringLiteral("ebay.html"), {}},
+        // ... and ends with every command and its example.
+        Case{QUORVIN_PROGRAM, {QStringLiteral("--help")}, 0,
+            QStringLiteral("Example: quorvin batch items.csv -o buttons"), {}},
+        Case{QUORVIN_PROGRAM, {QStringLiteral("--help")}, 0,
+            QStringLiteral("Example: quorvin make lamp.cvn -o lamp.html"), {}},
+        Case{TESSALY_PROGRAM, {QStringLiteral("--help")}, 0, QStringLiteral("tessaly fill"), {}},
+        Case{TESSALY_PROGRAM, {QStringLiteral("--help")}, 0, QStringLiteral("tessaly batch"), {}},
         // The version is the project's.
         Case{QUORVIN_PROGRAM, {QStringLiteral("--version")}, 0,
             QStringLiteral("quorvin %1\n").arg(Version), {}},
