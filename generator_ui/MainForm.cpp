@@ -145,7 +145,7 @@ void TMainForm::Button13Click()
 void TMainForm::openFile(const QString& path)
 {
     platform::runGuarded(desktop_, this, [this, &path] {
-        const std::string bytes = platform::readFile(path, platform::ButtonFileMaxBytes);
+        const std::string bytes = readButtonFile(path);
         // The single-item page takes every file but those of the other two pages, which it
         // names by their first line.
         switch (buttonfile::loadSingleItem(bytes, TabSheet1->readPage()).verdict) {

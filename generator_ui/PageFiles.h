@@ -18,6 +18,18 @@
 
 namespace generator_ui {
 
+// Reads a button file for Load or for the file named at start-up. What cannot be a button file
+// (a pipe, a device, more than a button file can hold) is refused; the error box then says why,
+// after "Cannot open file <path>".
+inline std::string readButtonFile(const QString& path)
+{
+    try {
+        return platform::readFile(path, platform::ButtonFileMaxBytes);
+    } catch (const platform::Error& error) {
+        throw platform::explained(error, path);
+    }
+}
+
 // Asks for the file and writes the page's file bytes, which are taken only after the dialog. A
 // cancelled dialog writes nothing. File errors propagate to the handler's guard, which shows them
 // in the error box.
@@ -53,8 +65,7 @@ void loadPageFile(PageServices& services, Tab& tab,
     const std::optional<QString> path = services.askOpenPath();
     if (!path)
         return;
-    loadPageBytes(
-        services.desktop(), tab, platform::readFile(*path, platform::ButtonFileMaxBytes), load);
+    loadPageBytes(services.desktop(), tab, readButtonFile(*path), load);
 }
 
 } // namespace generator_ui

@@ -7,6 +7,7 @@
 #include "buttonfile/CartFile.h"
 #include "buttonfile/SingleItemFile.h"
 #include "buttonfile/SubscriptionFile.h"
+#include "platform/Files.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -16,6 +17,9 @@
 #include <QTest>
 
 #include <string>
+#include <utility>
+
+#include <sys/stat.h>
 
 using namespace generator_ui;
 
@@ -303,7 +307,8 @@ TEST_F(PageFilesTest, FileErrorsAreShownInTheErrorBoxAndChangeNothing)
 
         const auto errors = desktop.callsOf("showError");
         ASSERT_EQ(errors.size(), 2u);
-        EXPECT_EQ(errors[0].args, QStringList{"Cannot open file " + path("missing.cvn")});
+        EXPECT_EQ(errors[0].args,
+            QStringList{"Cannot open file " + path("missing.cvn") + ": No such file or directory"});
         EXPECT_EQ(
             errors[1].args, QStringList{"Cannot create file " + path("no-such-folder/new.cvn")});
         EXPECT_TRUE(desktop.callsOf("message").empty());
@@ -346,14 +351,24 @@ TEST_F(PageFilesTest, AFileOpenedAtStartUpThatCannotBeReadShowsTheErrorBoxAndCha
 {
     const Pages startUp = Pages::of(mainForm());
     QDir(folder.path()).mkdir(QStringLiteral("folder.cvn"));
-    for (const char* name : {"missing.cvn", "folder.cvn"}) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.cvn")).constData(), 0600), 0);
+    writeBytes(path("huge.cvn"), std::string(platform::ButtonFileMaxBytes + 1, '.'));
+    // The error box says why; a pipe nobody writes to is refused at once, not waited on.
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing.cvn", "No such file or directory"},
+        {"folder.cvn", "Is a directory"},
+        {"pipe.cvn", "not a regular file"},
+        {"huge.cvn", "larger than 1000000 bytes, too large for this program"},
+    };
+    for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);
         desktop.calls.clear();
         mainForm().openFile(path(name));
 
         const auto errors = desktop.callsOf("showError");
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].args, QStringList{"Cannot open file " + path(name)});
+        EXPECT_EQ(errors[0].args,
+            QStringList{"Cannot open file " + path(name) + ": " + QString::fromLatin1(reason)});
         EXPECT_EQ(errors[0].parent, &mainForm());
         EXPECT_EQ(mainForm().PageControl1->currentWidget(), mainForm().TabSheet1);
         EXPECT_TRUE(Pages::of(mainForm()) == startUp);
