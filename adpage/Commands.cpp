@@ -14,7 +14,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <functional>
 
@@ -43,19 +42,6 @@ int usageError(std::ostream& err, const QString& why)
 {
     err << "tessaly: " << why << "\nTry 'tessaly --help'.\n";
     return WrongCommandLine;
-}
-
-std::optional<platform::Error> unreadable(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString message = QStringLiteral("Cannot open file ") + platform::fullPath(path);
-    if (!info.exists())
-        return platform::Error(message, QStringLiteral("No such file"));
-    if (!info.isFile())
-        return platform::Error(message, QStringLiteral("Not a regular file"));
-    if (!info.isReadable())
-        return platform::Error(message, QStringLiteral("Permission denied"));
-    return std::nullopt;
 }
 
 // A text of the command line or of a file as the page's Windows-1252 bytes: valid UTF-8 is
@@ -131,8 +117,6 @@ int fillCommand(const QCommandLineParser& parser, const std::vector<ValueOption>
         }
         if (parser.isSet(descriptionFile)) {
             const QString path = parser.value(descriptionFile);
-            if (const auto error = unreadable(path))
-                throw *error;
             const table::Converted text = pageText(platform::readFile(path));
             if (!text.problem.empty()) {
                 err << "tessaly: " << platform::fullPath(path) << ": " << text.problem << '\n';
@@ -140,8 +124,6 @@ int fillCommand(const QCommandLineParser& parser, const std::vector<ValueOption>
             }
             table::adfields::setDescription(settings, text.text);
         }
-        if (const auto error = unreadable(templatePath))
-            throw *error;
         const std::string templateBytes = platform::readFile(templatePath);
         const std::string page = fillTemplate(templateBytes, settings);
         // The check only advises: its findings go to the error stream, and the page is made.
@@ -169,11 +151,8 @@ int batchCommand(
     const QString& templatePath, const QString& tablePath, const QString& folder, std::ostream& err)
 {
     try {
-        for (const QString& path : {templatePath, tablePath}) {
-            if (const auto error = unreadable(path))
-                throw *error;
-        }
         const std::string templateBytes = platform::readFile(templatePath);
+        platform::checkReadableFile(tablePath);
         const std::string tableName = tablePath.toLocal8Bit().toStdString();
         table::TableBatch<table::AdTable> batch(
             std::filesystem::path(QFile::encodeName(tablePath).toStdString()));

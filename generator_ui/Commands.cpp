@@ -15,7 +15,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <variant>
 
@@ -73,21 +72,6 @@ std::filesystem::path nativePath(const QString& path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-// Checks a file to be read as the programs check every file they read: it exists, it can be
-// read and it is a regular file.
-std::optional<platform::Error> unreadable(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return platform::Error("Cannot open file " + platform::fullPath(path), "No such file");
-    if (!info.isFile())
-        return platform::Error(
-            "Cannot open file " + platform::fullPath(path), "Not a regular file");
-    if (!info.isReadable())
-        return platform::Error("Cannot open file " + platform::fullPath(path), "Permission denied");
-    return std::nullopt;
-}
-
 } // namespace
 
 bool isCommand(const QStringList& arguments)
@@ -138,14 +122,7 @@ int makeCommand(const QString& buttonFile, bool encrypt, const std::optional<QSt
     std::ostream& out, std::ostream& err)
 {
     try {
-        if (const auto error = unreadable(buttonFile))
-            throw *error;
-        const std::string bytes = platform::readFile(buttonFile);
-        if (bytes.size() > 1024 * 1024) {
-            err << "quorvin: " << platform::fullPath(buttonFile)
-                << ": a button file is at most 1 MB\n";
-            return BadInput;
-        }
+        const std::string bytes = platform::readFile(buttonFile, platform::ButtonFileMaxBytes);
         std::optional<table::ButtonPage> page = loadButtonFile(bytes);
         if (!page) { // cannot happen: the page is chosen by the file's own first line
             err << "quorvin: " << platform::fullPath(buttonFile) << ": not a button file\n";
@@ -173,8 +150,7 @@ int makeCommand(const QString& buttonFile, bool encrypt, const std::optional<QSt
 int batchCommand(const QString& tablePath, const QString& folder, bool encrypt, std::ostream& err)
 {
     try {
-        if (const auto error = unreadable(tablePath))
-            throw *error;
+        platform::checkReadableFile(tablePath);
         const std::string tableName = tablePath.toLocal8Bit().toStdString();
         table::TableBatch<table::ButtonTable> batch(nativePath(tablePath));
         std::vector<table::RowError> errors;

@@ -64,6 +64,21 @@ Error explained(const Error& error, const QString& path)
     return Error(message, error.reason());
 }
 
+void checkReadableFile(const QString& path)
+{
+    const QString cannotOpen = QStringLiteral("Cannot open file ") + fullPath(path);
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        throw Error(cannotOpen, systemReason(errno));
+    if (!S_ISREG(info.st_mode))
+        throw Error(cannotOpen,
+            S_ISDIR(info.st_mode) ? systemReason(EISDIR) : QStringLiteral("not a regular file"));
+    if (::access(QFile::encodeName(path).constData(), R_OK) != 0)
+        throw Error(cannotOpen, systemReason(errno));
+}
+
 std::string readFile(const QString& path, std::int64_t maxBytes)
 {
     const QString cannotOpen = QStringLiteral("Cannot open file ") + fullPath(path);

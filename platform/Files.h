@@ -32,6 +32,10 @@ Error explained(const Error& error, const QString& path);
 std::string readFile(
     const QString& path, std::int64_t maxBytes = std::numeric_limits<std::int64_t>::max());
 
+// For a file that is read by other means than readFile (a table read as a stream): throws the
+// error readFile would for a path that is missing, unreadable or not a regular file.
+void checkReadableFile(const QString& path);
+
 // Replaces the file with the bytes, or creates it. The bytes go to a temporary file beside the
 // target, which is renamed over it only once everything was written, so a failed save leaves
 // the previous file whole and no temporary file behind. Where the folder is read-only but the

@@ -110,6 +110,11 @@ TEST(MakeCommand, EncryptsOnRequestAndWritesTheFile)
 TEST(QuorvinCommandLine, WrongCommandLinesAndFilesGetTheirStatus)
 {
     QTemporaryDir dir;
+    {
+        QFile huge(dir.filePath("huge.cvn"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_EQ(huge.write(QByteArray(1'000'001, '.')), 1'000'001);
+    }
     struct
     {
         QStringList arguments;
@@ -123,6 +128,8 @@ TEST(QuorvinCommandLine, WrongCommandLinesAndFilesGetTheirStatus)
         {{"batch", "t.csv", "-o", "a", "-o", "b"}, 2, "quorvin: -o given more than once"},
         {{"make", dir.filePath("missing.cvn")}, 1, "quorvin: Cannot open file "},
         {{"make", dir.path()}, 1, "quorvin: Cannot open file "},
+        // The window's limit: a file over 1,000,000 bytes is no button file.
+        {{"make", dir.filePath("huge.cvn")}, 1, "quorvin: Cannot open file "},
         {{"batch", dir.filePath("missing.csv"), "-o", dir.filePath("out")}, 1,
             "quorvin: Cannot open file "},
     };
