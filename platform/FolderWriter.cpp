@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -26,22 +28,20 @@ QByteArray native(const QString& path)
     return QFile::encodeName(path);
 }
 
-// Creates the temporary file beside the target: the target's name, the process and a dot in
-// front, so that it is hidden, cannot be a target of the batch and is unique between programs.
-// A file of that name left by a killed earlier run is replaced; a link is never followed.
-int createTemporary(const QString& target, QString& temporary)
+// The temporary file's name beside the target: the target's name, the process and a dot in front,
+// so that it is hidden, cannot be a target of the batch and is unique between programs.
+QByteArray temporaryName(const QByteArray& target)
 {
-    const QFileInfo info(target);
-    temporary = info.dir().filePath(
-        QStringLiteral(".%1.%2.tmp").arg(info.fileName()).arg(QString::number(::getpid())));
-    const QByteArray path = native(temporary);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST || attempt > 0)
-            return fd;
-        ::unlink(path.constData());
-    }
-    return -1;
+    static const QByteArray process = QByteArray::number(::getpid());
+    return '.' + target + '.' + process + ".tmp";
+}
+
+// Gives the open file `fd` the name `name` in the folder, the name a link to it; false with errno
+// when the name is taken or the file system cannot do it.
+bool linkUnnamed(int fd, int folderFd, const QByteArray& name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::linkat(AT_FDCWD, self.constData(), folderFd, name.constData(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 void writeAll(int fd, std::string_view bytes)
@@ -57,22 +57,6 @@ void writeAll(int fd, std::string_view bytes)
     }
 }
 
-// Closes the temporary file and renames it over the target; removes it on failure.
-void replaceTarget(int fd, const QString& temporary, const QString& target)
-{
-    const QByteArray from = native(temporary);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(from.constData());
-        throw Error(QStringLiteral("Stream write error"), systemReason(error));
-    }
-    if (::rename(from.constData(), native(target).constData()) != 0) {
-        const int error = errno;
-        ::unlink(from.constData());
-        throw Error(QStringLiteral("Cannot create file ") + fullPath(target), systemReason(error));
-    }
-}
-
 } // namespace
 
 FolderWriter::FolderWriter(const QString& folder)
@@ -84,6 +68,8 @@ FolderWriter::FolderWriter(const QString& folder)
     if (folderFd_ < 0)
         throw Error(
             QStringLiteral("Cannot create folder ") + fullPath(folder), systemReason(errno));
+    // Unnamed files are linked through their /proc entry; without it every file is named first.
+    unnamedFiles_ = ::access("/proc/self/fd", X_OK) == 0;
 }
 
 FolderWriter::~FolderWriter()
@@ -105,19 +91,49 @@ void FolderWriter::finish()
         throw Error(QStringLiteral("Stream write error"), systemReason(errno));
 }
 
-FolderWriter::Stream::Stream(FolderWriter& folder, const QString& name)
-    : target_(QDir(folder.folder_).filePath(name))
+QString FolderWriter::pathOf(const QString& name) const
 {
-    fd_ = createTemporary(target_, temporary_);
+    return fullPath(QDir(folder_).filePath(name));
+}
+
+// The file is made without a name where the file system can (O_TMPFILE) and gets the target's
+// name only at commit(), by a single link when the name is free. That is one change to the
+// folder per file, as for a plain write, instead of creating, renaming and removing a named
+// temporary file, which in a folder of 200,000 files costs more than the writing itself.
+FolderWriter::Stream::Stream(FolderWriter& folder, const QString& name)
+    : folder_(folder)
+    , name_(name)
+    , nativeName_(native(name))
+{
+    if (folder.unnamedFiles_)
+        fd_ = ::openat(folder.folderFd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd_ < 0)
-        throw Error(QStringLiteral("Cannot create file ") + fullPath(target_), systemReason(errno));
+        openNamed();
+    if (fd_ < 0)
+        throw Error(
+            QStringLiteral("Cannot create file ") + folder.pathOf(name_), systemReason(errno));
+}
+
+// A file of the temporary name left by a killed earlier run is replaced; a link is never
+// followed.
+void FolderWriter::Stream::openNamed()
+{
+    temporary_ = temporaryName(nativeName_);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        fd_ = ::openat(folder_.folderFd_, temporary_.constData(),
+            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ >= 0 || errno != EEXIST)
+            return;
+        ::unlinkat(folder_.folderFd_, temporary_.constData(), 0);
+    }
 }
 
 FolderWriter::Stream::~Stream()
 {
     if (fd_ >= 0) {
         ::close(fd_);
-        ::unlink(native(temporary_).constData());
+        if (!temporary_.isEmpty())
+            ::unlinkat(folder_.folderFd_, temporary_.constData(), 0);
     }
 }
 
@@ -128,9 +144,44 @@ void FolderWriter::Stream::write(std::string_view bytes)
 
 void FolderWriter::Stream::commit()
 {
-    const int fd = fd_;
-    fd_ = -1; // closed and renamed or removed below, whatever happens
-    replaceTarget(fd, temporary_, target_);
+    const int fd = std::exchange(fd_, -1); // closed and named or removed below, whatever happens
+    const int folderFd = folder_.folderFd_;
+    if (temporary_.isEmpty()) {
+        if (linkUnnamed(fd, folderFd, nativeName_)) {
+            // Only local file systems make unnamed files, and their close() reports nothing
+            // that write() did not.
+            if (::close(fd) != 0)
+                throw Error(QStringLiteral("Stream write error"), systemReason(errno));
+            return;
+        }
+        if (errno != EEXIST) {
+            const int error = errno;
+            ::close(fd);
+            throw Error(
+                QStringLiteral("Cannot create file ") + folder_.pathOf(name_), systemReason(error));
+        }
+        // The name is taken: name the file beside it, then rename it over the old one.
+        temporary_ = temporaryName(nativeName_);
+        if (!linkUnnamed(fd, folderFd, temporary_)
+            && !(errno == EEXIST && ::unlinkat(folderFd, temporary_.constData(), 0) == 0
+                && linkUnnamed(fd, folderFd, temporary_))) {
+            const int error = errno;
+            ::close(fd);
+            throw Error(
+                QStringLiteral("Cannot create file ") + folder_.pathOf(name_), systemReason(error));
+        }
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlinkat(folderFd, temporary_.constData(), 0);
+        throw Error(QStringLiteral("Stream write error"), systemReason(error));
+    }
+    if (::renameat(folderFd, temporary_.constData(), folderFd, nativeName_.constData()) != 0) {
+        const int error = errno;
+        ::unlinkat(folderFd, temporary_.constData(), 0);
+        throw Error(
+            QStringLiteral("Cannot create file ") + folder_.pathOf(name_), systemReason(error));
+    }
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <string_view>
@@ -7,12 +8,12 @@
 namespace platform {
 
 // Writes the many files of a batch into one folder. Each file replaces its target atomically: its
-// bytes go to a temporary file beside it, which is renamed over the target only when all of them
-// were written, so no half-written file ever stands under a target's name and a failed write
-// leaves the previous file whole. Unlike a single save, the files are not flushed to the disk one
-// by one (that costs a disk round trip per file, and a batch writes hundreds of thousands):
-// finish() flushes the folder's file system once, before the batch reports success.
-// Errors throw platform::Error with the messages of writeFileAtomically.
+// bytes go to a file that has no name yet (or a hidden temporary one), which takes the target's
+// name only when all of them were written, so no half-written file ever stands under a target's
+// name and a failed write leaves the previous file whole. Unlike a single save, the files are not
+// flushed to the disk one by one (that costs a disk round trip per file, and a batch writes
+// hundreds of thousands): finish() flushes the folder's file system once, before the batch
+// reports success. Errors throw platform::Error with the messages of writeFileAtomically.
 class FolderWriter
 {
 public:
@@ -38,8 +39,12 @@ public:
         void commit();
 
     private:
-        QString target_;
-        QString temporary_;
+        void openNamed();
+
+        FolderWriter& folder_;
+        QString name_;
+        QByteArray nativeName_;
+        QByteArray temporary_; // empty while the file has no name
         int fd_ = -1;
     };
 
@@ -47,8 +52,11 @@ public:
     void finish();
 
 private:
+    QString pathOf(const QString& name) const;
+
     QString folder_;
     int folderFd_ = -1;
+    bool unnamedFiles_ = false;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/FolderWriter.h"
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -45,6 +46,16 @@ TEST(FolderWriter, ReplacesFilesWholeAndLeavesNothingElse)
         QFile old(folder + "/one.html");
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("a much longer previous content");
+        // What a killed earlier run of this process id may have left beside it.
+        QFile stale(QStringLiteral("%1/.one.html.%2.tmp")
+                        .arg(folder)
+                        .arg(QCoreApplication::applicationPid()));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        // A link in the batch's folder is replaced itself; the file it points to stays as it is.
+        QFile outside(dir.filePath("outside"));
+        ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+        outside.write("not the batch's");
+        ASSERT_TRUE(QFile::link(dir.filePath("outside"), folder + "/two.cvn"));
     }
     platform::FolderWriter writer(folder);
     writer.write("one.html", "new");
@@ -53,7 +64,7 @@ TEST(FolderWriter, ReplacesFilesWholeAndLeavesNothingElse)
         platform::FolderWriter::Stream index(writer, "index.html");
         index.write("<p>");
         index.write("all</p>");
-        EXPECT_EQ(everything(folder).size(), 3u); // the index is not there until committed
+        EXPECT_FALSE(QFile::exists(folder + "/index.html")); // not there until committed
         index.commit();
     }
     {
@@ -65,6 +76,8 @@ TEST(FolderWriter, ReplacesFilesWholeAndLeavesNothingElse)
     EXPECT_EQ(bytesOf(folder + "/one.html"), "new");
     EXPECT_EQ(bytesOf(folder + "/two.cvn"), QByteArray("with\0nul", 8));
     EXPECT_EQ(bytesOf(folder + "/index.html"), "<p>all</p>");
+    EXPECT_FALSE(QFileInfo(folder + "/two.cvn").isSymLink());
+    EXPECT_EQ(bytesOf(dir.filePath("outside")), "not the batch's");
 }
 
 TEST(FolderWriter, ReportsWhatCannotBeWritten)
