@@ -164,11 +164,12 @@ int batchCommand(
             return BadInput;
         }
         platform::FolderWriter output(folder);
+        RepeatedFill filler(templateBytes);
         const bool complete
             = batch.each(errors, [&](std::size_t number, const AdSettings& settings) {
                   const std::string stem = table::fileStem(number, *count, settings.itemName);
-                  output.write(QString::fromLatin1(stem) + QStringLiteral(".html"),
-                      fillTemplate(templateBytes, settings));
+                  output.write(
+                      QString::fromLatin1(stem) + QStringLiteral(".html"), filler.fill(settings));
               });
         if (!complete) {
             err << "tessaly: the table changed while the pages were made:\n";

@@ -179,11 +179,12 @@ std::string imageTag(const AdSettings& settings)
     return "<img border=\"0\" src=\"" + settings.imageUrl + "\">";
 }
 
-std::string fillTemplate(std::string_view templateBytes, const AdSettings& settings)
+namespace {
+
+// Replaces the placeholders of the line-break-normalized `text`, one kind after the other;
+// `spare` is the other buffer of the passes. The page ends in `text`.
+void fillPlaceholders(std::string& text, std::string& spare, const AdSettings& settings)
 {
-    std::string text = normalizeLineBreaks(templateBytes);
-    std::string spare;
-    spare.reserve(text.capacity()); // both buffers alike: the passes take turns writing them
     auto fixed = [](std::string_view value) { return [value] { return value; }; };
 
     runPass(text, spare, "%name%", fixed(settings.itemName));
@@ -206,7 +207,30 @@ std::string fillTemplate(std::string_view templateBytes, const AdSettings& setti
     runPass(text, spare, "%body%", fixed(body));
     const std::string image = imageTag(settings);
     runPass(text, spare, "%image%", fixed(image));
+}
+
+} // namespace
+
+std::string fillTemplate(std::string_view templateBytes, const AdSettings& settings)
+{
+    std::string text = normalizeLineBreaks(templateBytes);
+    std::string spare;
+    spare.reserve(text.capacity()); // both buffers alike: the passes take turns writing them
+    fillPlaceholders(text, spare, settings);
     return text;
+}
+
+RepeatedFill::RepeatedFill(std::string_view templateBytes)
+    : template_(normalizeLineBreaks(templateBytes))
+{
+    template_.shrink_to_fit();
+}
+
+std::string_view RepeatedFill::fill(const AdSettings& settings)
+{
+    page_.assign(template_);
+    fillPlaceholders(page_, spare_, settings);
+    return page_;
 }
 
 } // namespace adpage

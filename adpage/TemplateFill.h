@@ -21,6 +21,24 @@ namespace adpage {
 // with the size of the template and the values.
 std::string fillTemplate(std::string_view templateBytes, const AdSettings& settings);
 
+// Fills one template with one record after another, each page exactly as fillTemplate makes it,
+// for a batch of thousands of pages: the template's line breaks are made once, and the pages are
+// made in the same two buffers, where fresh ones for every page would cost as much as the filling
+// (memory the system hands out and takes back, page by page).
+class RepeatedFill
+{
+public:
+    explicit RepeatedFill(std::string_view templateBytes);
+
+    // The page of `settings`; it stays valid until the next call.
+    std::string_view fill(const AdSettings& settings);
+
+private:
+    std::string template_;
+    std::string page_;
+    std::string spare_;
+};
+
 // The template's bytes with every lone CR and lone LF made CR LF; CR LF pairs stay as they are.
 std::string normalizeLineBreaks(std::string_view bytes);
 

@@ -225,3 +225,36 @@ TEST(TemplateFill, AgreesWithTheLiteralFillingWhereverItMust)
     EXPECT_GT(comparedWithFormedPlaceholder, 2000);
     EXPECT_GT(diverging, 100) << compared;
 }
+
+// One filler for many records, as a batch uses it: each page must be exactly fillTemplate's,
+// whatever the page before it left in the buffers (a longer page, more links, a value that grew
+// the text far past the template, a template with lone line breaks made CR LF only once).
+TEST(TemplateFill, RepeatedFillMakesEachPageAsIfAlone)
+{
+    const std::string templateBytes
+        = "<title>%name%</title>\r%body%\n<p>%description%</p>\r\n%picture%|%picture%|%picture%\n"
+          "%shipping% %condition% %email% %auction% %image%\n";
+    const std::vector<AdSettings> records = {
+        {.itemName = std::string(5000, 'n'),
+            .description = "long\r\nlines\nhere",
+            .pictureLinks = {"a.jpg", "b.jpg", "c.jpg"},
+            .showImage = true,
+            .imageUrl = "i.png"},
+        {.itemName = "short", .pictureLinks = {"only.jpg"}},
+        {},
+        {.itemName = "%name%",
+            .condition = "%na",
+            .contactEmail = "me%",
+            .useBackgroundImage = true,
+            .backgroundImage = "bg.png"},
+        {.itemName = std::string(5000, 'n'),
+            .description = "long\r\nlines\nhere",
+            .pictureLinks = {"a.jpg", "b.jpg", "c.jpg"},
+            .showImage = true,
+            .imageUrl = "i.png"},
+    };
+    adpage::RepeatedFill filler(templateBytes);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        EXPECT_EQ(filler.fill(records[i]), fillTemplate(templateBytes, records[i]))
+            << "record " << i;
+}
