@@ -1,0 +1,165 @@
+// Writes pages for tests/buttons/ButtonPostCheck.js from buttons that the quorvin program's batch
+// command made: a table with one item of each kind, each once plain and once encrypted, goes
+// through "quorvin batch"; each button it wrote is put on a page that submits it as soon as it
+// is parsed. The form must be addressed to the payment service; the page then sends it to the
+// check's own server instead (/post/<page>/cgi-bin/webscr), and sends a form addressed anywhere
+// else to an address the check does not accept.
+//   <case>-plain.html, <case>-scrambled.html, <case>.expect   as ButtonPostCheck.js reads them
+// usage: batch_post_pages QUORVIN FOLDER
+#include <Settings.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// An Email that tries to close its attribute and add a second "business" field.
+const std::string Hostile
+    = R"(me@x.com"><input type="hidden" name="business" value="other@evil.example)";
+// A name that a browser would read as "Tom" and the copyright sign if it stood raw.
+const std::string Entity = "Tom&copy";
+// The euro sign, an en dash, the trade mark sign and typographic quotes: UTF-8 in the table,
+// Windows-1252 in the button and in what the browser posts.
+const std::string LettersUtf8 = "\u20AC \u2013 \u2122 \u201Cquotes\u201D";
+const std::string LettersPosted = "\x80 \x96 \x99 \x93quotes\x94";
+
+struct Case
+{
+    std::string name;
+    std::string row; // the table's columns after Encrypt
+    std::string amountField;
+    std::string amount;
+};
+
+const std::vector<Case> Cases = {
+    {"tablesingle", "single,19.95,,,", "amount", "19.95"},
+    {"tablesubscription", "subscription,,9.99,1,M", "a3", "9.99"},
+    {"tablecart", "cart,19.95,,,", "amount", "19.95"},
+};
+
+std::string csvQuoted(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
+
+std::string hexOf(const std::string& bytes)
+{
+    std::string hex;
+    for (unsigned char byte : bytes) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02X", byte);
+        hex += pair;
+    }
+    return hex;
+}
+
+std::string readAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+bool writeFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
+int run(std::vector<std::string> arguments)
+{
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0
+        || waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The button the batch wrote for row `number`: the one file NNN-<name>.html.
+std::string buttonOf(const fs::path& made, int number)
+{
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%03d-", number);
+    for (const auto& entry : fs::directory_iterator(made)) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind(prefix, 0) == 0 && entry.path().extension() == ".html")
+            return readAll(entry.path());
+    }
+    return {};
+}
+
+std::string page(const std::string& button, const std::string& id)
+{
+    const std::string service = std::string(settings::ServiceBaseUrl) + "/cgi-bin/webscr";
+    return "<!DOCTYPE html><html><head><title>order button</title></head><body>" + button
+        + "<script>const form = document.forms[0];\nform.action = form.getAttribute('action') === '"
+        + service + "' ? '/post/" + id + "/cgi-bin/webscr' : '/not-the-service/" + id
+        + "';\nif (form.target) form.target += '-" + id
+        + "';\nform.submit();</script></body></html>";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: " << argv[0] << " QUORVIN FOLDER\n";
+        return 2;
+    }
+    const fs::path folder = argv[2];
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+
+    std::string table = "Email,Name,Number,Encrypt,Kind,Price,RegularAmount,RegularLength,"
+                        "RegularUnit\r\n";
+    for (const Case& c : Cases) {
+        for (const char* encrypt : {"no", "yes"})
+            table += csvQuoted(Hostile) + ',' + Entity + ',' + LettersUtf8 + ',' + encrypt + ','
+                + c.row + "\r\n";
+    }
+    const fs::path made = folder / "made";
+    if (!writeFile(folder / "items.csv", table)
+        || run({argv[1], "batch", (folder / "items.csv").string(), "-o", made.string()}) != 0) {
+        std::cerr << "quorvin batch failed on " << (folder / "items.csv").string() << '\n';
+        return 1;
+    }
+
+    int number = 0;
+    for (const Case& c : Cases) {
+        for (const char* kind : {"plain", "scrambled"}) {
+            const std::string button = buttonOf(made, ++number);
+            const std::string id = c.name + '-' + kind;
+            if (button.empty() || !writeFile(folder / (id + ".html"), page(button, id))) {
+                std::cerr << "no button for row " << number << " in " << made.string() << '\n';
+                return 1;
+            }
+        }
+        const std::string expect = "business\t" + hexOf(Hostile) + "\nitem_name\t" + hexOf(Entity)
+            + "\nitem_number\t" + hexOf(LettersPosted) + '\n' + c.amountField + '\t'
+            + hexOf(c.amount) + '\n';
+        if (!writeFile(folder / (c.name + ".expect"), expect))
+            return 1;
+    }
+    return 0;
+}
