@@ -81,7 +81,7 @@ FolderWriter::~FolderWriter()
 void FolderWriter::write(const QString& name, std::string_view bytes)
 {
     Stream file(*this, name);
-    file.write(bytes);
+    writeAll(file.fd_, bytes); // in one piece: nothing to gather
     file.commit();
 }
 
@@ -137,13 +137,26 @@ FolderWriter::Stream::~Stream()
     }
 }
 
+// Small pieces (an index gets one per row) are gathered, so that the system is called once per
+// buffer instead of once per piece.
 void FolderWriter::Stream::write(std::string_view bytes)
 {
-    writeAll(fd_, bytes);
+    constexpr std::size_t BufferSize = 64 * 1024;
+    if (buffer_.size() + bytes.size() <= BufferSize) {
+        buffer_.append(bytes);
+        return;
+    }
+    writeAll(fd_, buffer_);
+    buffer_.clear();
+    if (bytes.size() < BufferSize)
+        buffer_.append(bytes);
+    else
+        writeAll(fd_, bytes);
 }
 
 void FolderWriter::Stream::commit()
 {
+    writeAll(fd_, buffer_);                // on failure the destructor drops the file
     const int fd = std::exchange(fd_, -1); // closed and named or removed below, whatever happens
     const int folderFd = folder_.folderFd_;
     if (temporary_.isEmpty()) {

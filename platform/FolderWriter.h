@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -39,6 +40,7 @@ public:
         void commit();
 
     private:
+        friend class FolderWriter;
         void openNamed();
 
         FolderWriter& folder_;
@@ -46,6 +48,7 @@ public:
         QByteArray nativeName_;
         QByteArray temporary_; // empty while the file has no name
         int fd_ = -1;
+        std::string buffer_; // written before the file is named
     };
 
     // Flushes everything written to the disk. Throws "Stream write error".

@@ -67,12 +67,24 @@ TEST(FolderWriter, ReplacesFilesWholeAndLeavesNothingElse)
         EXPECT_FALSE(QFile::exists(folder + "/index.html")); // not there until committed
         index.commit();
     }
+    // Pieces of every size in order, small ones gathered and large ones written at once.
+    std::string large;
+    {
+        platform::FolderWriter::Stream pieces(writer, "large.html");
+        for (const std::size_t size : {10u, 70'000u, 20u, 65'000u, 1'000u, 30u, 200'000u, 5u}) {
+            const std::string piece(size, char('a' + large.size() % 26));
+            pieces.write(piece);
+            large += piece;
+        }
+        pieces.commit();
+    }
     {
         platform::FolderWriter::Stream dropped(writer, "one.html");
         dropped.write("never committed");
     }
     writer.finish();
-    EXPECT_EQ(everything(folder), (QStringList{"index.html", "one.html", "two.cvn"}));
+    EXPECT_EQ(everything(folder), (QStringList{"index.html", "large.html", "one.html", "two.cvn"}));
+    EXPECT_EQ(bytesOf(folder + "/large.html"), QByteArray::fromStdString(large));
     EXPECT_EQ(bytesOf(folder + "/one.html"), "new");
     EXPECT_EQ(bytesOf(folder + "/two.cvn"), QByteArray("with\0nul", 8));
     EXPECT_EQ(bytesOf(folder + "/index.html"), "<p>all</p>");
