@@ -3,6 +3,7 @@
 #include "adpage/PageCheck.h"
 
 #include "adpage/TemplateFill.h"
+#include "platform/CommandReport.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/FolderWriter.h"
@@ -20,29 +21,9 @@
 namespace adpage::commands {
 namespace {
 
-constexpr int Done = 0;
-constexpr int BadInput = 1;
-constexpr int WrongCommandLine = 2;
+using namespace platform::command;
 
-std::ostream& operator<<(std::ostream& stream, const QString& text)
-{
-    return stream << text.toLocal8Bit().constData();
-}
-
-int fileError(std::ostream& err, const platform::Error& error)
-{
-    err << "tessaly: " << error.message();
-    if (!error.reason().isEmpty())
-        err << ": " << error.reason();
-    err << '\n';
-    return BadInput;
-}
-
-int usageError(std::ostream& err, const QString& why)
-{
-    err << "tessaly: " << why << "\nTry 'tessaly --help'.\n";
-    return WrongCommandLine;
-}
+constexpr std::string_view Program = "tessaly";
 
 // A text of the command line or of a file as the page's Windows-1252 bytes: valid UTF-8 is
 // converted, anything else is taken as it is.
@@ -104,13 +85,13 @@ int fillCommand(const QCommandLineParser& parser, const std::vector<ValueOption>
         for (const ValueOption& value : options) {
             const QString name = value.option.names().constFirst();
             if (name != QLatin1String("picture") && parser.values(value.option).size() > 1)
-                return usageError(err, "--" + name + " given more than once");
+                return usageError(err, Program, "--" + name + " given more than once");
             for (const QString& given : parser.values(value.option)) {
                 const table::Converted text = pageText(given.toUtf8().toStdString());
                 std::string why
                     = text.problem.empty() ? value.set(settings, text.text) : text.problem;
                 if (!why.empty()) {
-                    err << "tessaly: --" << name << ": " << why << '\n';
+                    err << Program << ": --" << name << ": " << why << '\n';
                     return BadInput;
                 }
             }
@@ -119,7 +100,7 @@ int fillCommand(const QCommandLineParser& parser, const std::vector<ValueOption>
             const QString path = parser.value(descriptionFile);
             const table::Converted text = pageText(platform::readFile(path));
             if (!text.problem.empty()) {
-                err << "tessaly: " << platform::fullPath(path) << ": " << text.problem << '\n';
+                err << Program << ": " << platform::fullPath(path) << ": " << text.problem << '\n';
                 return BadInput;
             }
             table::adfields::setDescription(settings, text.text);
@@ -128,19 +109,19 @@ int fillCommand(const QCommandLineParser& parser, const std::vector<ValueOption>
         const std::string page = fillTemplate(templateBytes, settings);
         // The check only advises: its findings go to the error stream, and the page is made.
         for (const Finding& finding : checkPage(templateBytes, settings, page))
-            err << "tessaly: " << describeFinding(finding) << '\n';
+            err << Program << ": " << describeFinding(finding) << '\n';
         if (parser.isSet(output)) {
             platform::writeFileAtomically(parser.value(output), page);
         } else {
             out.write(page.data(), std::streamsize(page.size()));
             out.flush();
             if (!out) {
-                err << "tessaly: cannot write to standard output\n";
+                err << Program << ": cannot write to standard output\n";
                 return BadInput;
             }
         }
     } catch (const platform::Error& error) {
-        return fileError(err, error);
+        return fileError(err, Program, error);
     }
     return Done;
 }
@@ -172,14 +153,14 @@ int batchCommand(
                       QString::fromLatin1(stem) + QStringLiteral(".html"), filler.fill(settings));
               });
         if (!complete) {
-            err << "tessaly: the table changed while the pages were made:\n";
+            err << Program << ": the table changed while the pages were made:\n";
             for (const table::RowError& error : errors)
                 err << table::formatError(tableName, error) << '\n';
             return BadInput;
         }
         output.finish();
     } catch (const platform::Error& error) {
-        return fileError(err, error);
+        return fileError(err, Program, error);
     }
     return Done;
 }
@@ -238,37 +219,38 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
     parser.addOption(output);
     parser.addOption(helpOption);
     if (!parser.parse(arguments))
-        return usageError(err, parser.errorText());
+        return usageError(err, Program, parser.errorText());
     if (parser.isSet(helpOption)) {
         out << helpText();
         return Done;
     }
     if (parser.values(output).size() > 1)
-        return usageError(err, QStringLiteral("-o given more than once"));
+        return usageError(err, Program, QStringLiteral("-o given more than once"));
     const QStringList positional = parser.positionalArguments();
     const QString command = positional.value(0);
     if (command == QLatin1String("fill")) {
         if (positional.size() != 2)
-            return usageError(err, QStringLiteral("fill takes one template"));
+            return usageError(err, Program, QStringLiteral("fill takes one template"));
         if (parser.isSet(descriptionFile) && parser.isSet(QStringLiteral("description")))
             return usageError(
-                err, QStringLiteral("give --description or --description-file, not both"));
+                err, Program, QStringLiteral("give --description or --description-file, not both"));
         return fillCommand(parser, options, descriptionFile, output, positional.at(1), out, err);
     }
     if (command == QLatin1String("batch")) {
         if (positional.size() != 3)
-            return usageError(err, QStringLiteral("batch takes a template and a table"));
+            return usageError(err, Program, QStringLiteral("batch takes a template and a table"));
         if (!parser.isSet(output))
-            return usageError(err, QStringLiteral("batch needs the output folder: -o DIR"));
+            return usageError(
+                err, Program, QStringLiteral("batch needs the output folder: -o DIR"));
         for (const ValueOption& value : options) {
             if (parser.isSet(value.option))
-                return usageError(err,
+                return usageError(err, Program,
                     "batch takes its values from the table, not --"
                         + value.option.names().constFirst());
         }
         return batchCommand(positional.at(1), positional.at(2), parser.value(output), err);
     }
-    return usageError(err, QStringLiteral("unknown command ") + command);
+    return usageError(err, Program, QStringLiteral("unknown command ") + command);
 }
 
 } // namespace adpage::commands

@@ -4,6 +4,7 @@
 #include "buttonfile/SingleItemFile.h"
 #include "buttonfile/SubscriptionFile.h"
 #include "buttons/CodeScrambler.h"
+#include "platform/CommandReport.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/FolderWriter.h"
@@ -21,45 +22,26 @@
 namespace generator_ui::commands {
 namespace {
 
-constexpr int Done = 0;
-constexpr int BadInput = 1;
-constexpr int WrongCommandLine = 2;
+using namespace platform::command;
 
-std::ostream& operator<<(std::ostream& stream, const QString& text)
-{
-    return stream << text.toLocal8Bit().constData();
-}
+constexpr std::string_view Program = "quorvin";
 
-int fileError(std::ostream& err, const platform::Error& error)
-{
-    err << "quorvin: " << error.message();
-    if (!error.reason().isEmpty())
-        err << ": " << error.reason();
-    err << '\n';
-    return BadInput;
-}
-
-int usageError(std::ostream& err, const QString& why)
-{
-    err << "quorvin: " << why << "\nTry 'quorvin --help'.\n";
-    return WrongCommandLine;
-}
-
-// The page record a button file holds, read onto the page as it is at start-up.
+// The page record a button file holds, read onto the page as it is at start-up. The page is
+// chosen as the window's Load chooses it: the single-item page takes every file but those of the
+// other two pages, which it names by their first line.
 std::optional<table::ButtonPage> loadButtonFile(std::string_view bytes)
 {
-    const std::string_view firstLine = bytes.substr(0, bytes.find_first_of("\r\n"));
-    if (firstLine == ".subscription") {
+    const auto single = buttonfile::loadSingleItem(bytes, buttons::SingleItemPage::startUp());
+    if (single.verdict == buttonfile::LoadVerdict::SubscriptionFile) {
         const auto loaded
             = buttonfile::loadSubscription(bytes, buttons::SubscriptionPage::startUp());
         return loaded.accepted() ? std::optional<table::ButtonPage>(loaded.page) : std::nullopt;
     }
-    if (firstLine == ".cart") {
+    if (single.verdict == buttonfile::LoadVerdict::CartFile) {
         const auto loaded = buttonfile::loadCart(bytes, buttons::CartPage::startUp());
         return loaded.accepted() ? std::optional<table::ButtonPage>(loaded.page) : std::nullopt;
     }
-    const auto loaded = buttonfile::loadSingleItem(bytes, buttons::SingleItemPage::startUp());
-    return loaded.accepted() ? std::optional<table::ButtonPage>(loaded.page) : std::nullopt;
+    return single.accepted() ? std::optional<table::ButtonPage>(single.page) : std::nullopt;
 }
 
 void forceEncrypt(table::ButtonPage& page)
@@ -125,7 +107,7 @@ int makeCommand(const QString& buttonFile, bool encrypt, const std::optional<QSt
         const std::string bytes = platform::readFile(buttonFile, platform::ButtonFileMaxBytes);
         std::optional<table::ButtonPage> page = loadButtonFile(bytes);
         if (!page) { // cannot happen: the page is chosen by the file's own first line
-            err << "quorvin: " << platform::fullPath(buttonFile) << ": not a button file\n";
+            err << Program << ": " << platform::fullPath(buttonFile) << ": not a button file\n";
             return BadInput;
         }
         std::string markup = table::buttonMarkup(*page);
@@ -137,12 +119,12 @@ int makeCommand(const QString& buttonFile, bool encrypt, const std::optional<QSt
             out.write(markup.data(), std::streamsize(markup.size()));
             out.flush();
             if (!out) {
-                err << "quorvin: cannot write to standard output\n";
+                err << Program << ": cannot write to standard output\n";
                 return BadInput;
             }
         }
     } catch (const platform::Error& error) {
-        return fileError(err, error);
+        return fileError(err, Program, error);
     }
     return Done;
 }
@@ -180,7 +162,7 @@ int batchCommand(const QString& tablePath, const QString& folder, bool encrypt, 
             index.write(table::buttonIndexEntry(name, stem, markup));
         });
         if (!complete) {
-            err << "quorvin: the table changed while the buttons were made:\n";
+            err << Program << ": the table changed while the buttons were made:\n";
             for (const table::RowError& error : errors)
                 err << table::formatError(tableName, error) << '\n';
             return BadInput;
@@ -189,7 +171,7 @@ int batchCommand(const QString& tablePath, const QString& folder, bool encrypt, 
         index.commit();
         output.finish();
     } catch (const platform::Error& error) {
-        return fileError(err, error);
+        return fileError(err, Program, error);
     }
     return Done;
 }
@@ -205,7 +187,7 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
     parser.addOption(outputOption);
     parser.addOption(helpOption);
     if (!parser.parse(arguments))
-        return usageError(err, parser.errorText());
+        return usageError(err, Program, parser.errorText());
     if (parser.isSet(helpOption)) {
         out << helpText();
         return Done;
@@ -214,22 +196,23 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
     const QString command = positional.value(0);
     const bool encrypt = parser.isSet(encryptOption);
     if (parser.values(outputOption).size() > 1)
-        return usageError(err, QStringLiteral("-o given more than once"));
+        return usageError(err, Program, QStringLiteral("-o given more than once"));
     const std::optional<QString> output
         = parser.isSet(outputOption) ? std::optional(parser.value(outputOption)) : std::nullopt;
     if (command == QLatin1String("make")) {
         if (positional.size() != 2)
-            return usageError(err, QStringLiteral("make takes one button file"));
+            return usageError(err, Program, QStringLiteral("make takes one button file"));
         return makeCommand(positional.at(1), encrypt, output, out, err);
     }
     if (command == QLatin1String("batch")) {
         if (positional.size() != 2)
-            return usageError(err, QStringLiteral("batch takes one table"));
+            return usageError(err, Program, QStringLiteral("batch takes one table"));
         if (!output)
-            return usageError(err, QStringLiteral("batch needs the output folder: -o DIR"));
+            return usageError(
+                err, Program, QStringLiteral("batch needs the output folder: -o DIR"));
         return batchCommand(positional.at(1), *output, encrypt, err);
     }
-    return usageError(err, QStringLiteral("unknown command ") + command);
+    return usageError(err, Program, QStringLiteral("unknown command ") + command);
 }
 
 } // namespace generator_ui::commands

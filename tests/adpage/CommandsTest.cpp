@@ -127,7 +127,8 @@ TEST(TessalyCommandLine, WrongCommandLinesAndValuesGetTheirStatus)
         int status;
         std::string message;
     } cases[] = {
-        {{"fill"}, 2, "tessaly: fill takes one template"},
+        {{"fill"}, 2,
+            "tessaly: fill takes one template\nTry 'tessaly --help' for more information.\n"},
         {{"fill", page, "--description", "a", "--description-file", page}, 2,
             "tessaly: give --description or --description-file, not both"},
         {{"fill", page, "--name", "a", "--name", "b"}, 2, "tessaly: --name given more than once"},

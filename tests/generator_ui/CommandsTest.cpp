@@ -121,7 +121,8 @@ TEST(QuorvinCommandLine, WrongCommandLinesAndFilesGetTheirStatus)
         int status;
         const char* message;
     } cases[] = {
-        {{"make"}, 2, "quorvin: make takes one button file"},
+        {{"make"}, 2,
+            "quorvin: make takes one button file\nTry 'quorvin --help' for more information.\n"},
         {{"make", "a.cvn", "b.cvn"}, 2, "quorvin: make takes one button file"},
         {{"make", "a.cvn", "--shiny"}, 2, "quorvin: Unknown option 'shiny'."},
         {{"batch", "t.csv"}, 2, "quorvin: batch needs the output folder: -o DIR"},
