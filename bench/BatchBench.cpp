@@ -1,9 +1,10 @@
 // The batch commands as whole processes on large tables: "quorvin batch" on button tables and
 // "tessaly batch" on page tables with a 50 KB template, each beside a plain program that writes
-// the same bytes into the same files (plain_writer, fed the batch's own output). Reported per
-// run: rows per second and the process's peak memory. After the benchmarks the ratio of each
-// batch's median time to its plain writer's is printed, and the peak memory at both table sizes,
-// which must not grow with the number of rows.
+// the same bytes into the same files (plain_writer, fed the batch's own output), once without a
+// flush and once with the one flush at the end that the batch makes. Reported per run: rows per
+// second and the process's peak memory. After the benchmarks the ratio of each batch's median
+// time to each writer's is printed, and the peak memory at both table sizes, which must not grow
+// with the number of rows.
 //
 // The work folder is $BATCH_BENCH_DIR when set, else a folder under the system's temporary one;
 // it is removed at the end. The programs come from the build (QUORVIN, TESSALY, PLAIN_WRITER).
@@ -22,7 +23,6 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -41,6 +41,10 @@ struct Measure
 };
 
 // Runs the program to its end: wall time and peak resident memory; a negative time on failure.
+// The file system is flushed first, so that no run pays for the writes of the one before it.
+// A spawned child's peak starts out at the spawning process's own peak (the child runs in its
+// memory until it starts the program), so this process keeps small: it never holds a table or
+// a batch's output, and main() prints its own peak beside the children's.
 Measure runProcess(const std::vector<std::string>& arguments)
 {
     std::vector<char*> argv;
@@ -50,6 +54,7 @@ Measure runProcess(const std::vector<std::string>& arguments)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    ::sync();
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     Measure measure;
@@ -133,26 +138,22 @@ fs::path pageTable(std::size_t rows)
     return path;
 }
 
-// The bundle that plain_writer turns into the same files as the batch's output folder.
+// The bundle that plain_writer turns into the same files as the batch's output folder, copied
+// file by file through a small buffer.
 fs::path bundleOf(const fs::path& output, const std::string& name)
 {
     const fs::path path = workFolder() / (name + ".bundle");
     std::ofstream out(path, std::ios::binary);
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(output))
-        files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    std::string bytes;
-    for (const fs::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-        const std::string fileName = file.filename().string();
+    for (const auto& entry : fs::directory_iterator(output)) {
+        const std::string fileName = entry.path().filename().string();
         const auto nameSize = std::uint32_t(fileName.size());
-        const auto size = std::uint64_t(bytes.size());
+        const auto size = std::uint64_t(entry.file_size());
         out.write(reinterpret_cast<const char*>(&nameSize), sizeof nameSize);
         out << fileName;
         out.write(reinterpret_cast<const char*>(&size), sizeof size);
-        out << bytes;
+        std::ifstream in(entry.path(), std::ios::binary);
+        if (size > 0)
+            out << in.rdbuf();
     }
     return path;
 }
@@ -199,16 +200,31 @@ void QuorvinBatch(benchmark::State& state)
         {QUORVIN, "batch", buttonTable(rows).string(), "-o", output.string()}, output);
 }
 
-void QuorvinPlainWriter(benchmark::State& state)
+// The plain writer twice: as most programs write, leaving the flush to the system, and with one
+// flush at its end, as the batch does before it reports success.
+void plainWriterRuns(benchmark::State& state, const std::string& batch, bool flush)
 {
-    const auto rows = std::size_t(state.range(0));
-    const fs::path reference = workFolder() / ("quorvin-" + std::to_string(rows));
-    const fs::path bundle = bundleOf(reference, "quorvin-" + std::to_string(rows));
+    const auto rows = std::to_string(state.range(0));
+    const fs::path reference = workFolder() / (batch + "-" + rows);
+    const fs::path bundle = bundleOf(reference, batch + "-" + rows);
     const fs::path output = workFolder() / "plain";
-    measureRuns(state, "plain-quorvin/" + std::to_string(rows), rows,
-        {PLAIN_WRITER, bundle.string(), output.string()}, output);
+    std::vector<std::string> command{PLAIN_WRITER, bundle.string(), output.string()};
+    if (flush)
+        command.push_back("--flush");
+    measureRuns(state, (flush ? "flushing-" : "plain-") + batch + "/" + rows,
+        std::size_t(state.range(0)), command, output);
     fs::remove_all(output);
     fs::remove(bundle);
+}
+
+void QuorvinPlainWriter(benchmark::State& state)
+{
+    plainWriterRuns(state, "quorvin", false);
+}
+
+void QuorvinFlushingWriter(benchmark::State& state)
+{
+    plainWriterRuns(state, "quorvin", true);
 }
 
 void TessalyBatch(benchmark::State& state)
@@ -223,35 +239,43 @@ void TessalyBatch(benchmark::State& state)
 
 void TessalyPlainWriter(benchmark::State& state)
 {
-    const auto rows = std::size_t(state.range(0));
-    const fs::path reference = workFolder() / ("tessaly-" + std::to_string(rows));
-    const fs::path bundle = bundleOf(reference, "tessaly-" + std::to_string(rows));
-    const fs::path output = workFolder() / "plain";
-    measureRuns(state, "plain-tessaly/" + std::to_string(rows), rows,
-        {PLAIN_WRITER, bundle.string(), output.string()}, output);
-    fs::remove_all(output);
-    fs::remove(bundle);
+    plainWriterRuns(state, "tessaly", false);
+}
+
+void TessalyFlushingWriter(benchmark::State& state)
+{
+    plainWriterRuns(state, "tessaly", true);
 }
 
 // Each batch runs before its plain writer, which copies its output.
 BENCHMARK(QuorvinBatch)
     ->Arg(10000)
     ->Arg(100000)
-    ->Iterations(3)
+    ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 BENCHMARK(QuorvinPlainWriter)
     ->Arg(100000)
-    ->Iterations(3)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(QuorvinFlushingWriter)
+    ->Arg(100000)
+    ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 BENCHMARK(TessalyBatch)
     ->Arg(1000)
     ->Arg(10000)
-    ->Iterations(3)
+    ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK(TessalyPlainWriter)->Arg(10000)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(TessalyPlainWriter)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(TessalyFlushingWriter)
+    ->Arg(10000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 
@@ -262,19 +286,29 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     std::printf("\n");
-    for (const auto& [batch, plain, small, large] :
-        {std::tuple{"quorvin/100000", "plain-quorvin/100000", "quorvin/10000", "quorvin/100000"},
-            std::tuple{"tessaly/10000", "plain-tessaly/10000", "tessaly/1000", "tessaly/10000"}}) {
-        if (!results.count(batch) || !results.count(plain))
+    for (const char* program : {"quorvin", "tessaly"}) {
+        const std::string small = std::string(program) + (program[0] == 'q' ? "/10000" : "/1000");
+        const std::string large = std::string(program) + (program[0] == 'q' ? "/100000" : "/10000");
+        const std::string rows = large.substr(large.find('/') + 1);
+        if (!results.count(large))
             continue;
-        std::printf("%-16s median %7.2f s, plain writer %7.2f s: %.2fx\n", batch,
-            median(results[batch].seconds), median(results[plain].seconds),
-            median(results[batch].seconds) / median(results[plain].seconds));
+        const double batch = median(results[large].seconds);
+        std::printf("%s batch, %s rows: median %.2f s\n", program, rows.c_str(), batch);
+        for (const char* writer : {"plain", "flushing"}) {
+            const std::string name = std::string(writer) + "-" + large;
+            if (results.count(name))
+                std::printf("  beside the %s writer (%.2f s): %.2fx\n", writer,
+                    median(results[name].seconds), batch / median(results[name].seconds));
+        }
         if (results.count(small))
-            std::printf("%-16s peak memory %.1f MB at %s rows, %.1f MB at %s rows\n", "",
-                results[small].peakMegabytes, std::string(small).substr(8).c_str(),
-                results[large].peakMegabytes, std::string(large).substr(8).c_str());
+            std::printf("  peak memory %.1f MB at %s rows, %.1f MB at %s rows\n",
+                results[small].peakMegabytes, small.substr(small.find('/') + 1).c_str(),
+                results[large].peakMegabytes, rows.c_str());
     }
+    rusage own{};
+    getrusage(RUSAGE_SELF, &own);
+    std::printf("(this benchmark's own peak, which a child's cannot be below: %.1f MB)\n",
+        double(own.ru_maxrss) / 1024.0);
     fs::remove_all(workFolder());
     return 0;
 }

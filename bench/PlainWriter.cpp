@@ -1,9 +1,10 @@
 // The baseline of the batch benchmarks: a plain program that writes given bytes into given files
 // and nothing else. It reads a bundle file (for each file: the name's length as 4 bytes, the
 // name, the size as 8 bytes, the bytes; little-endian) and writes every file with open, write and
-// close into the folder, which it creates.
+// close into the folder, which it creates; with --flush it ends by flushing the folder's file
+// system once, as the batch commands do before they report success.
 //
-//   plain_writer BUNDLE FOLDER
+//   plain_writer BUNDLE FOLDER [--flush]
 
 #include <cstdint>
 #include <cstdio>
@@ -25,8 +26,9 @@ bool readExactly(std::FILE* in, void* data, std::size_t size)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: plain_writer BUNDLE FOLDER\n");
+    const bool flush = argc == 4 && std::string(argv[3]) == "--flush";
+    if (argc != 3 && !flush) {
+        std::fprintf(stderr, "usage: plain_writer BUNDLE FOLDER [--flush]\n");
         return 2;
     }
     std::FILE* in = std::fopen(argv[1], "rb");
@@ -54,5 +56,13 @@ int main(int argc, char** argv)
         }
     }
     std::fclose(in);
+    if (flush) {
+        const int folderFd = ::open(argv[2], O_RDONLY | O_DIRECTORY);
+        if (folderFd < 0 || ::syncfs(folderFd) != 0) {
+            std::perror(argv[2]);
+            return 1;
+        }
+        ::close(folderFd);
+    }
     return 0;
 }

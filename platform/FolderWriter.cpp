@@ -105,8 +105,12 @@ FolderWriter::Stream::Stream(FolderWriter& folder, const QString& name)
     , name_(name)
     , nativeName_(native(name))
 {
-    if (folder.unnamedFiles_)
+    if (folder.unnamedFiles_) {
         fd_ = ::openat(folder.folderFd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        // A file system without unnamed files says so for every file: ask it once.
+        if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR))
+            folder.unnamedFiles_ = false;
+    }
     if (fd_ < 0)
         openNamed();
     if (fd_ < 0)
