@@ -110,20 +110,11 @@ int fillCommand(const QCommandLineParser& parser, const std::vector<ValueOption>
         // The check only advises: its findings go to the error stream, and the page is made.
         for (const Finding& finding : checkPage(templateBytes, settings, page))
             err << Program << ": " << describeFinding(finding) << '\n';
-        if (parser.isSet(output)) {
-            platform::writeFileAtomically(parser.value(output), page);
-        } else {
-            out.write(page.data(), std::streamsize(page.size()));
-            out.flush();
-            if (!out) {
-                err << Program << ": cannot write to standard output\n";
-                return BadInput;
-            }
-        }
+        return writeResult(out, err, Program,
+            parser.isSet(output) ? std::optional(parser.value(output)) : std::nullopt, page);
     } catch (const platform::Error& error) {
         return fileError(err, Program, error);
     }
-    return Done;
 }
 
 } // namespace
@@ -140,8 +131,7 @@ int batchCommand(
         std::vector<table::RowError> errors;
         const std::optional<std::size_t> count = batch.check(errors);
         if (!count) {
-            for (const table::RowError& error : errors)
-                err << table::formatError(tableName, error) << '\n';
+            table::writeErrors(err, tableName, errors);
             return BadInput;
         }
         platform::FolderWriter output(folder);
@@ -154,8 +144,7 @@ int batchCommand(
               });
         if (!complete) {
             err << Program << ": the table changed while the pages were made:\n";
-            for (const table::RowError& error : errors)
-                err << table::formatError(tableName, error) << '\n';
+            table::writeErrors(err, tableName, errors);
             return BadInput;
         }
         output.finish();

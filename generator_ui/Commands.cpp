@@ -28,20 +28,18 @@ constexpr std::string_view Program = "quorvin";
 
 // The page record a button file holds, read onto the page as it is at start-up. The page is
 // chosen as the window's Load chooses it: the single-item page takes every file but those of the
-// other two pages, which it names by their first line.
-std::optional<table::ButtonPage> loadButtonFile(std::string_view bytes)
+// other two pages, which it names by their first line (and those pages take them).
+table::ButtonPage loadButtonFile(std::string_view bytes)
 {
     const auto single = buttonfile::loadSingleItem(bytes, buttons::SingleItemPage::startUp());
-    if (single.verdict == buttonfile::LoadVerdict::SubscriptionFile) {
-        const auto loaded
-            = buttonfile::loadSubscription(bytes, buttons::SubscriptionPage::startUp());
-        return loaded.accepted() ? std::optional<table::ButtonPage>(loaded.page) : std::nullopt;
+    switch (single.verdict) {
+    case buttonfile::LoadVerdict::SubscriptionFile:
+        return buttonfile::loadSubscription(bytes, buttons::SubscriptionPage::startUp()).page;
+    case buttonfile::LoadVerdict::CartFile:
+        return buttonfile::loadCart(bytes, buttons::CartPage::startUp()).page;
+    default:
+        return single.page;
     }
-    if (single.verdict == buttonfile::LoadVerdict::CartFile) {
-        const auto loaded = buttonfile::loadCart(bytes, buttons::CartPage::startUp());
-        return loaded.accepted() ? std::optional<table::ButtonPage>(loaded.page) : std::nullopt;
-    }
-    return single.accepted() ? std::optional<table::ButtonPage>(single.page) : std::nullopt;
 }
 
 void forceEncrypt(table::ButtonPage& page)
@@ -105,28 +103,14 @@ int makeCommand(const QString& buttonFile, bool encrypt, const std::optional<QSt
 {
     try {
         const std::string bytes = platform::readFile(buttonFile, platform::ButtonFileMaxBytes);
-        std::optional<table::ButtonPage> page = loadButtonFile(bytes);
-        if (!page) { // cannot happen: the page is chosen by the file's own first line
-            err << Program << ": " << platform::fullPath(buttonFile) << ": not a button file\n";
-            return BadInput;
-        }
-        std::string markup = table::buttonMarkup(*page);
-        if (encrypt || table::encryptRequested(*page))
+        const table::ButtonPage page = loadButtonFile(bytes);
+        std::string markup = table::buttonMarkup(page);
+        if (encrypt || table::encryptRequested(page))
             markup = buttons::CodeScrambler().scramble(markup);
-        if (outPath) {
-            platform::writeFileAtomically(*outPath, markup);
-        } else {
-            out.write(markup.data(), std::streamsize(markup.size()));
-            out.flush();
-            if (!out) {
-                err << Program << ": cannot write to standard output\n";
-                return BadInput;
-            }
-        }
+        return writeResult(out, err, Program, outPath, markup);
     } catch (const platform::Error& error) {
         return fileError(err, Program, error);
     }
-    return Done;
 }
 
 int batchCommand(const QString& tablePath, const QString& folder, bool encrypt, std::ostream& err)
@@ -138,8 +122,7 @@ int batchCommand(const QString& tablePath, const QString& folder, bool encrypt, 
         std::vector<table::RowError> errors;
         const std::optional<std::size_t> count = batch.check(errors);
         if (!count) {
-            for (const table::RowError& error : errors)
-                err << table::formatError(tableName, error) << '\n';
+            table::writeErrors(err, tableName, errors);
             return BadInput;
         }
 
@@ -163,8 +146,7 @@ int batchCommand(const QString& tablePath, const QString& folder, bool encrypt, 
         });
         if (!complete) {
             err << Program << ": the table changed while the buttons were made:\n";
-            for (const table::RowError& error : errors)
-                err << table::formatError(tableName, error) << '\n';
+            table::writeErrors(err, tableName, errors);
             return BadInput;
         }
         index.write(table::buttonIndexEnd());

@@ -1,5 +1,7 @@
 #include "platform/CommandReport.h"
 
+#include "platform/Files.h"
+
 namespace platform::command {
 
 std::ostream& operator<<(std::ostream& stream, const QString& text)
@@ -20,6 +22,26 @@ int usageError(std::ostream& err, std::string_view program, const QString& why)
 {
     err << program << ": " << why << "\nTry '" << program << " --help' for more information.\n";
     return WrongCommandLine;
+}
+
+int writeResult(std::ostream& out, std::ostream& err, std::string_view program,
+    const std::optional<QString>& file, std::string_view bytes)
+{
+    if (file) {
+        try {
+            writeFileAtomically(*file, bytes);
+        } catch (const Error& error) {
+            return fileError(err, program, error);
+        }
+        return Done;
+    }
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    out.flush();
+    if (!out) {
+        err << program << ": cannot write to standard output\n";
+        return BadInput;
+    }
+    return Done;
 }
 
 } // namespace platform::command

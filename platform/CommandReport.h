@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -24,5 +25,10 @@ int fileError(std::ostream& err, std::string_view program, const Error& error);
 
 // "<program>: <why>" and the hint at --help that a wrong option gets; gives WrongCommandLine.
 int usageError(std::ostream& err, std::string_view program, const QString& why);
+
+// Puts a command's result where its command line says: into `file`, replaced atomically, or
+// without one onto `out` (standard output). Gives Done, or BadInput with the reason on `err`.
+int writeResult(std::ostream& out, std::ostream& err, std::string_view program,
+    const std::optional<QString>& file, std::string_view bytes);
 
 } // namespace platform::command

@@ -17,6 +17,12 @@ std::string formatError(std::string_view tableName, const RowError& error)
     return text + error.why;
 }
 
+void writeErrors(std::ostream& out, std::string_view tableName, const std::vector<RowError>& errors)
+{
+    for (const RowError& error : errors)
+        out << formatError(tableName, error) << '\n';
+}
+
 std::string matchingName(std::string_view name)
 {
     std::string key;

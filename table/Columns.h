@@ -3,6 +3,7 @@
 #include "table/TableReader.h"
 
 #include <cstddef>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ struct RowError
 
 // "TABLE.csv:LINE: column Name: why", or "TABLE.csv:LINE: why" without a column.
 std::string formatError(std::string_view tableName, const RowError& error);
+
+// Every error on a line of its own, as formatError gives it.
+void writeErrors(
+    std::ostream& out, std::string_view tableName, const std::vector<RowError>& errors);
 
 // The columns of a table, matched by their header against the names a table may use. Names
 // match without regard to case, blanks, "-" and "_" ("Trial 1 Amount" is Trial1Amount).

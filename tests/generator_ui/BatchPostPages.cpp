@@ -4,8 +4,10 @@
 // is parsed. The form must be addressed to the payment service; the page then sends it to the
 // check's own server instead (/post/<page>/cgi-bin/webscr), and sends a form addressed anywhere
 // else to an address the check does not accept.
-//   <case>-plain.html, <case>-scrambled.html, <case>.expect   as ButtonPostCheck.js reads them
+// The files are those of tests/buttons/PostCheckCase.h.
 // usage: batch_post_pages QUORVIN FOLDER
+#include "tests/buttons/PostCheckCase.h"
+
 #include <Settings.h>
 
 #include <cstdio>
@@ -24,15 +26,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// An Email that tries to close its attribute and add a second "business" field.
-const std::string Hostile
-    = R"(me@x.com"><input type="hidden" name="business" value="other@evil.example)";
-// A name that a browser would read as "Tom" and the copyright sign if it stood raw.
-const std::string Entity = "Tom&copy";
-// The euro sign, an en dash, the trade mark sign and typographic quotes: UTF-8 in the table,
-// Windows-1252 in the button and in what the browser posts.
+using namespace post_check;
+
+// post_check::Letters as the table holds them, in UTF-8.
 const std::string LettersUtf8 = "\u20AC \u2013 \u2122 \u201Cquotes\u201D";
-const std::string LettersPosted = "\x80 \x96 \x99 \x93quotes\x94";
 
 struct Case
 {
@@ -56,30 +53,12 @@ std::string csvQuoted(const std::string& text)
     return quoted + '"';
 }
 
-std::string hexOf(const std::string& bytes)
-{
-    std::string hex;
-    for (unsigned char byte : bytes) {
-        char pair[3];
-        std::snprintf(pair, sizeof pair, "%02X", byte);
-        hex += pair;
-    }
-    return hex;
-}
-
 std::string readAll(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
-}
-
-bool writeFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out.flush());
 }
 
 int run(std::vector<std::string> arguments)
@@ -147,19 +126,22 @@ int main(int argc, char** argv)
 
     int number = 0;
     for (const Case& c : Cases) {
-        for (const char* kind : {"plain", "scrambled"}) {
+        std::string pages[2]; // plain, scrambled: the table's rows in that order
+        for (const int k : {0, 1}) {
             const std::string button = buttonOf(made, ++number);
-            const std::string id = c.name + '-' + kind;
-            if (button.empty() || !writeFile(folder / (id + ".html"), page(button, id))) {
+            if (button.empty()) {
                 std::cerr << "no button for row " << number << " in " << made.string() << '\n';
                 return 1;
             }
+            pages[k] = page(button, c.name + (k == 0 ? "-plain" : "-scrambled"));
         }
-        const std::string expect = "business\t" + hexOf(Hostile) + "\nitem_name\t" + hexOf(Entity)
-            + "\nitem_number\t" + hexOf(LettersPosted) + '\n' + c.amountField + '\t'
-            + hexOf(c.amount) + '\n';
-        if (!writeFile(folder / (c.name + ".expect"), expect))
+        if (!writeCase(folder, c.name,
+                {{"business", Hostile}, {"item_name", Entity}, {"item_number", Letters},
+                    {c.amountField, c.amount}},
+                pages[0], pages[1])) {
+            std::cerr << "cannot write " << (folder / c.name).string() << '\n';
             return 1;
+        }
     }
     return 0;
 }

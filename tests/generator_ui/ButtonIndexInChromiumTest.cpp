@@ -2,42 +2,15 @@
 // every button under its item's name, the encrypted ones written by their scripts.
 
 #include "generator_ui/Commands.h"
+#include "tests/generator_ui/ChromiumDom.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <sstream>
-
-namespace {
-
-// The document of the page after its scripts ran, as Chromium serialises it; or the failure.
-QString renderedDocument(const QString& page, QString& failure)
-{
-    QTemporaryDir profile; // a fresh profile: nothing read from or left in the user's own
-    QProcess chromium;
-    chromium.start(QStringLiteral(CHROMIUM_EXECUTABLE),
-        {"--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-            "--disable-background-networking", "--disable-component-update", "--disable-sync",
-            "--disable-quic", "--user-data-dir=" + profile.path(), "--dump-dom",
-            QUrl::fromLocalFile(page).toString()});
-    if (!chromium.waitForStarted(30000)) {
-        failure = "cannot start " CHROMIUM_EXECUTABLE ": " + chromium.errorString();
-        return {};
-    }
-    if (!chromium.waitForFinished(120000) || chromium.exitCode() != 0) {
-        failure = "chromium failed: " + QString::fromLocal8Bit(chromium.readAllStandardError());
-        chromium.kill();
-        return {};
-    }
-    return QString::fromUtf8(chromium.readAllStandardOutput());
-}
-
-} // namespace
 
 TEST(ButtonIndexInChromium, ShowsEveryButtonUnderItsName)
 {
@@ -55,7 +28,7 @@ TEST(ButtonIndexInChromium, ShowsEveryButtonUnderItsName)
     ASSERT_EQ(generator_ui::commands::batchCommand(table, dir.path(), false, err), 0) << err.str();
 
     QString failure;
-    const QString dom = renderedDocument(dir.filePath("index.html"), failure);
+    const QString dom = chromiumDom(dir.filePath("index.html"), failure);
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
 
     // Three names as the seller wrote them, and three forms, two of them written by scripts.

@@ -3,33 +3,19 @@
 #include "table/AdTable.h"
 #include "table/CellValues.h"
 
-#include <gtest/gtest.h>
+#include "tests/table/ReadRows.h"
 
-#include <sstream>
+#include <gtest/gtest.h>
 
 namespace {
 
 using table::RowError;
 
-struct Read
-{
-    std::vector<std::optional<adpage::AdSettings>> settings;
-    std::vector<RowError> errors;
-};
+using Read = Rows<table::AdTable>;
 
 Read readTable(const std::string& bytes)
 {
-    Read read;
-    std::istringstream scan(bytes);
-    const table::TableFormat format = table::detectFormat(scan);
-    std::istringstream in(bytes);
-    table::TableReader reader(in, format);
-    table::Row row;
-    EXPECT_TRUE(reader.next(row));
-    const table::AdTable pages(row, read.errors);
-    while (reader.next(row))
-        read.settings.push_back(pages.read(row, read.errors));
-    return read;
+    return readRows<table::AdTable>(bytes);
 }
 
 TEST(AdTable, ReadsEveryColumn)
@@ -41,7 +27,7 @@ TEST(AdTable, ReadsEveryColumn)
         "http://p/3.jpg\";http://auctions;http://bg.png;http://img.png;#a0b1c2;#000000;#FFfFfF\n"
         "Plain;;;;;;;;;;;\n");
     ASSERT_TRUE(read.errors.empty()) << read.errors[0].why;
-    ASSERT_EQ(read.settings.size(), 2u);
+    ASSERT_EQ(read.records.size(), 2u);
 
     adpage::AdSettings full;
     full.itemName = "Lamp";
@@ -58,11 +44,11 @@ TEST(AdTable, ReadsEveryColumn)
     full.backgroundColor = "#A0B1C2";
     full.textColor = "#000000";
     full.linkColor = "#FFFFFF";
-    EXPECT_EQ(read.settings[0], full);
+    EXPECT_EQ(read.records[0], full);
 
     adpage::AdSettings plain;
     plain.itemName = "Plain";
-    EXPECT_EQ(read.settings[1], plain);
+    EXPECT_EQ(read.records[1], plain);
 }
 
 TEST(AdTable, NamesEveryFault)

@@ -9,35 +9,19 @@
 #include "buttons/SingleItemMarkup.h"
 #include "buttons/SubscriptionMarkup.h"
 
-#include <gtest/gtest.h>
+#include "tests/table/ReadRows.h"
 
-#include <sstream>
+#include <gtest/gtest.h>
 
 namespace {
 
 using table::RowError;
 
-// Every row of the table after the header, read as a batch reads it.
-struct Read
-{
-    std::vector<std::optional<table::ButtonPage>> pages;
-    std::vector<RowError> errors;
-};
+using Read = Rows<table::ButtonTable>;
 
 Read readTable(const std::string& bytes)
 {
-    Read read;
-    std::istringstream scan(bytes);
-    const table::TableFormat format = table::detectFormat(scan);
-    std::istringstream in(bytes);
-    table::TableReader reader(in, format);
-    table::Row row;
-    EXPECT_TRUE(reader.next(row));
-    const table::ButtonTable buttons(row, read.errors);
-    while (reader.next(row))
-        read.pages.push_back(buttons.read(row, read.errors));
-    EXPECT_FALSE(reader.error());
-    return read;
+    return readRows<table::ButtonTable>(bytes);
 }
 
 TEST(ButtonTable, ReadsEveryFieldOfEachKind)
@@ -54,7 +38,7 @@ TEST(ButtonTable, ReadsEveryFieldOfEachKind)
         "CART,a@b.c,Shade,S2,4.50,,,5,0,,false,,,,,,,,,,,,,,\n"
         ",,,,,,,,,,,,,,,,,,,,,,,,\n");
     ASSERT_TRUE(read.errors.empty()) << read.errors[0].why;
-    ASSERT_EQ(read.pages.size(), 3u); // the empty row is no record
+    ASSERT_EQ(read.records.size(), 3u); // the empty row is no record
 
     buttons::SingleItemPage single;
     single.email = "a@b.c";
@@ -69,7 +53,7 @@ TEST(ButtonTable, ReadsEveryFieldOfEachKind)
     single.includeNote = true;
     single.noteTitle = "Note";
     single.background = buttons::Background::Black;
-    EXPECT_EQ(read.pages[0], table::ButtonPage(single));
+    EXPECT_EQ(read.records[0], table::ButtonPage(single));
 
     buttons::SubscriptionPage subscription;
     subscription.email = "a@b.c";
@@ -89,7 +73,7 @@ TEST(ButtonTable, ReadsEveryFieldOfEachKind)
     subscription.regularUnit = buttons::PeriodUnit::Months;
     subscription.stopAfter = true;
     subscription.paymentCount = "12";
-    EXPECT_EQ(read.pages[1], table::ButtonPage(subscription));
+    EXPECT_EQ(read.records[1], table::ButtonPage(subscription));
 
     buttons::CartPage cart;
     cart.email = "a@b.c";
@@ -97,7 +81,7 @@ TEST(ButtonTable, ReadsEveryFieldOfEachKind)
     cart.number = "S2";
     cart.price = "4.50";
     cart.image.control = "RadioButton31";
-    EXPECT_EQ(read.pages[2], table::ButtonPage(cart));
+    EXPECT_EQ(read.records[2], table::ButtonPage(cart));
 }
 
 TEST(ButtonTable, MissingColumnsAndKindKeepTheStartUpPage)
@@ -106,8 +90,8 @@ TEST(ButtonTable, MissingColumnsAndKindKeepTheStartUpPage)
     ASSERT_TRUE(read.errors.empty());
     buttons::SingleItemPage page = buttons::SingleItemPage::startUp();
     page.name = "Lamp";
-    ASSERT_EQ(read.pages.size(), 1u);
-    EXPECT_EQ(read.pages[0], table::ButtonPage(page));
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0], table::ButtonPage(page));
 }
 
 TEST(ButtonTable, OutputsAreTheWindowsOwn)
@@ -155,10 +139,10 @@ TEST(ButtonTable, NamesEveryFaultWithLineAndColumn)
         {9, "8", "a value beyond the last column of the header"},
     };
     EXPECT_EQ(read.errors, expected);
-    ASSERT_EQ(read.pages.size(), 7u);
-    EXPECT_TRUE(read.pages[0]);
-    for (std::size_t i = 1; i < read.pages.size(); ++i)
-        EXPECT_FALSE(read.pages[i]) << "row " << i;
+    ASSERT_EQ(read.records.size(), 7u);
+    EXPECT_TRUE(read.records[0]);
+    for (std::size_t i = 1; i < read.records.size(); ++i)
+        EXPECT_FALSE(read.records[i]) << "row " << i;
 }
 
 TEST(ButtonTable, NamesFaultsOfTheHeader)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "table/Columns.h"
+#include "table/TableFormat.h"
+#include "table/TableReader.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Every row of a table after its header, read by `Table` (ButtonTable, AdTable) as a batch reads
+// it: one entry per row, nothing for a faulty one, and every fault.
+template<typename Table> struct Rows
+{
+    std::vector<decltype(std::declval<const Table&>().read(
+        std::declval<const table::Row&>(), std::declval<std::vector<table::RowError>&>()))>
+        records;
+    std::vector<table::RowError> errors;
+};
+
+template<typename Table> Rows<Table> readRows(const std::string& bytes)
+{
+    Rows<Table> read;
+    std::istringstream scan(bytes);
+    const table::TableFormat format = table::detectFormat(scan);
+    std::istringstream in(bytes);
+    table::TableReader reader(in, format);
+    table::Row row;
+    EXPECT_TRUE(reader.next(row));
+    const Table columns(row, read.errors);
+    while (reader.next(row))
+        read.records.push_back(columns.read(row, read.errors));
+    EXPECT_FALSE(reader.error());
+    return read;
+}
