@@ -1,5 +1,7 @@
 #include "adpage/ColorSwatch.h"
 
+#include "adpage/EnterClicks.h"
+
 #include "adpage/ColorToHtml.h"
 
 #include <QKeyEvent>
@@ -66,12 +68,8 @@ void ColorSwatch::mouseReleaseEvent(QMouseEvent* event)
 
 void ColorSwatch::keyPressEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat()
-        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
+    if (!clickOnEnter(*this, event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace adpage

@@ -12,6 +12,6 @@ namespace adpage {
 // commands' own help, ends --help. Returns the status to end the program with when it ends
 // without a window; nothing when the window opens.
 std::optional<int> readTessalyCommandLine(const QStringList& arguments, const QString& version,
-    QTextStream& out, QTextStream& err, const QString& commandsHelp = {});
+    QTextStream& out, QTextStream& err, const QString& commandsHelp);
 
 } // namespace adpage

@@ -13,7 +13,6 @@
 #include "table/Windows1252.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFile>
 
 #include <functional>

@@ -1,5 +1,7 @@
 #include "adpage/FlatButton.h"
 
+#include "adpage/EnterClicks.h"
+
 #include <QKeyEvent>
 
 namespace adpage {
@@ -14,12 +16,8 @@ FlatButton::FlatButton(const QString& caption, QWidget* parent)
 
 void FlatButton::keyPressEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat()
-        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        click();
-        return;
-    }
-    QToolButton::keyPressEvent(event);
+    if (!clickOnEnter(*this, event))
+        QToolButton::keyPressEvent(event);
 }
 
 } // namespace adpage

@@ -7,21 +7,6 @@ namespace adpage {
 
 namespace {
 
-char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 // Which bytes end which part of a tag, looked up in one table: tags are most of a page's work.
 enum : unsigned char {
     Space = 1,        // between attributes
@@ -51,6 +36,16 @@ constexpr std::array<std::string_view, 9> RawTextElements
     = {"script", "style", "title", "textarea", "xmp", "iframe", "noembed", "noframes", "plaintext"};
 
 } // namespace
+
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 bool equalsIgnoringCase(std::string_view text, std::string_view lower)
 {
@@ -224,8 +219,7 @@ bool HtmlTokenizer::readRawText(HtmlToken& token)
             const std::size_t after = 2 + element.size();
             if (candidate.size() >= after && candidate[1] == '/'
                 && startsWithIgnoringCase(candidate.substr(2), element)
-                && (candidate.size() == after || isSpace(candidate[after])
-                    || candidate[after] == '/' || candidate[after] == '>')) {
+                && (candidate.size() == after || is(candidate[after], EndsName))) {
                 end = at;
                 break;
             }

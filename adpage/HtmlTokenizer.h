@@ -60,6 +60,12 @@ private:
     std::string_view rawTextEnd_; // the element whose end tag closes the current raw text
 };
 
+// The ASCII letter in lower case; any other byte as it is.
+char lowerAscii(char c);
+
+// Whether the byte is an ASCII letter.
+bool isLetter(char c);
+
 // Whether `text` equals `lower`, an ASCII lower-case word, ignoring the case of ASCII letters.
 bool equalsIgnoringCase(std::string_view text, std::string_view lower);
 

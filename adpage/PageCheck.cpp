@@ -45,16 +45,6 @@ constexpr std::array<PlaceholderWord, 9> Placeholders = {{
 constexpr std::size_t Picture = 5;
 constexpr std::size_t Body = 7;
 
-char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -80,14 +70,9 @@ public:
         : text_(text)
     { }
 
-    // Quickest for offsets in rising order; an earlier offset counts again from the start.
+    // The offsets come in rising order, each within the text.
     std::size_t lineAt(std::size_t offset)
     {
-        if (offset < pos_) {
-            pos_ = 0;
-            line_ = 1;
-        }
-        offset = std::min(offset, text_.size());
         for (; pos_ < offset; ++pos_) {
             const char c = text_[pos_];
             if (c == '\n' || (c == '\r' && (pos_ + 1 == text_.size() || text_[pos_ + 1] != '\n')))
@@ -221,10 +206,10 @@ std::size_t placeholderAt(std::string_view rest)
 void checkMissingValues(const TemplatePlaceholders& found, const AdSettings& s, Findings& findings)
 {
     const std::array<bool, 9> filled = {!s.itemName.empty(), !s.description.empty(),
-        !s.shippingInfo.empty(), !s.condition.empty(), !s.contactEmail.empty(),
-        !s.pictureLinks.empty(), !s.otherAuctionsUrl.empty(), false, s.showImage};
+        !s.shippingInfo.empty(), !s.condition.empty(), !s.contactEmail.empty(), false,
+        !s.otherAuctionsUrl.empty(), false, s.showImage};
     for (std::size_t k = 0; k < Placeholders.size(); ++k) {
-        if (!filled[k] || found.counts[k] > 0 || k == Picture)
+        if (!filled[k] || found.counts[k] > 0)
             continue;
         const std::string_view word = Placeholders[k].word;
         const std::string_view what = Placeholders[k].what;

@@ -3,7 +3,6 @@
 #include "adpage/SkyButton.h"
 
 #include <QPainterPath>
-#include <QPixmap>
 
 #include <algorithm>
 
@@ -70,20 +69,6 @@ void paintProgramIcon(QPainter& painter, qreal side)
     painter.drawRect(QRectF(20.5, 25.3, 5, 1.4));
 
     painter.restore();
-}
-
-QIcon drawProgramIcon()
-{
-    QIcon icon;
-    for (const int side : {16, 32, 48}) {
-        QPixmap image(side, side);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        paintProgramIcon(painter, side);
-        painter.end();
-        icon.addPixmap(image);
-    }
-    return icon;
 }
 
 } // namespace adpage

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QPainter>
 
 namespace adpage {
@@ -9,8 +8,5 @@ namespace adpage {
 // and lines of text) with a price tag, painted into the square from (0, 0) to (side, side) of the
 // painter. The installed icon files are painted by this too.
 void paintProgramIcon(QPainter& painter, qreal side);
-
-// The icon at the sizes window decorations use.
-QIcon drawProgramIcon();
 
 } // namespace adpage

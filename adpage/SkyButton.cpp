@@ -1,5 +1,7 @@
 #include "adpage/SkyButton.h"
 
+#include "adpage/EnterClicks.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -58,13 +60,8 @@ void SkyButton::paintEvent(QPaintEvent*)
 
 void SkyButton::keyPressEvent(QKeyEvent* event)
 {
-    // A focused push button also answers Enter, not only the space bar.
-    if (!event->isAutoRepeat()
-        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
+    if (!clickOnEnter(*this, event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace adpage

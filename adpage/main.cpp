@@ -9,6 +9,7 @@
 #include "adpage/ProgramIcon.h"
 #include "platform/CommandLine.h"
 #include "platform/FirstFrameExit.h"
+#include "platform/PaintedIcon.h"
 #include "platform/QtDesktop.h"
 
 #include <Settings.h>
@@ -19,17 +20,12 @@
 
 int main(int argc, char* argv[])
 {
-    // A command needs no display: it runs before any window system is touched.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (adpage::commands::isCommand(arguments)) {
-        QCoreApplication commandLine(argc, argv);
-        return adpage::commands::runCommand(arguments, std::cout, std::cerr);
-    }
     const QString version = QString::fromUtf8(settings::Version);
     const std::optional<int> exitStatus = platform::readBeforeWindows(
         argc, argv, [&](const QStringList& arguments, QTextStream& out, QTextStream& err) {
+            // A command needs no display: it runs before any window system is touched.
+            if (adpage::commands::isCommand(arguments))
+                return std::optional(adpage::commands::runCommand(arguments, std::cout, std::cerr));
             return adpage::readTessalyCommandLine(
                 arguments, version, out, err, adpage::commands::helpText());
         });
@@ -41,7 +37,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(title); // the name the desktop shows for the program
     QApplication::setApplicationVersion(version);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(settings::TessalyDesktopId));
-    QApplication::setWindowIcon(adpage::drawProgramIcon());
+    QApplication::setWindowIcon(platform::paintedIcon(adpage::paintProgramIcon));
     platform::QtDesktop desktop(title);
 
     adpage::DesignerWindows windows(

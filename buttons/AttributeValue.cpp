@@ -26,12 +26,4 @@ void appendAttributeValue(std::string& out, std::string_view value)
     out.append(value, start);
 }
 
-std::string escapeAttributeValue(std::string_view value)
-{
-    std::string out;
-    out.reserve(escapedAttributeSize(value));
-    appendAttributeValue(out, value);
-    return out;
-}
-
 } // namespace buttons

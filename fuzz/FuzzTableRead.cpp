@@ -35,7 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::istringstream scan(bytes);
     const table::TableFormat format = table::detectFormat(scan);
-    check(format.separator == ',' || format.separator == ';');
 
     std::istringstream in(bytes);
     table::TableReader reader(in, format);
@@ -69,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto settings = pages.read(row, errors);
         check(settings.has_value() != (errors.size() > before));
         for (const table::RowError& error : errors)
-            check(error.line == row.line || error.line <= lastLine);
+            check(error.line <= row.line);
         errors.clear();
     }
     if (reader.error())

@@ -125,20 +125,6 @@ void paintProgramIcon(QPainter& painter, qreal side)
     painter.restore();
 }
 
-QIcon drawProgramIcon()
-{
-    QIcon icon;
-    for (const int side : {16, 32, 48}) {
-        QPixmap image(side, side);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        paintProgramIcon(painter, side);
-        painter.end();
-        icon.addPixmap(image);
-    }
-    return icon;
-}
-
 ButtonPictureLabel::ButtonPictureLabel(
     QSize size, QString caption, ButtonPictureStyle style, QWidget* parent)
     : QLabel(parent)

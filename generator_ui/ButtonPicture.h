@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -27,9 +26,6 @@ QPixmap drawButtonPicture(
 // The program's icon: an order button with a cursor pointing at it, painted into the square from
 // (0, 0) to (side, side) of the painter. The installed icon files are painted by this too.
 void paintProgramIcon(QPainter& painter, qreal side);
-
-// The program's icon at the sizes window decorations use.
-QIcon drawProgramIcon();
 
 // A passive preview of an order-button picture, exactly the picture's size. It draws the picture
 // when it is first shown, so that the pictures of pages not yet opened cost nothing at start-up.

@@ -21,6 +21,6 @@ struct QuorvinStart
 // Reads quorvin's arguments (the program first, as QCoreApplication::arguments() gives them).
 // Help and version go to out, errors to err; commandsHelp, the commands' own help, ends --help.
 QuorvinStart readQuorvinCommandLine(const QStringList& arguments, const QString& version,
-    QTextStream& out, QTextStream& err, const QString& commandsHelp = {});
+    QTextStream& out, QTextStream& err, const QString& commandsHelp);
 
 } // namespace generator_ui

@@ -14,7 +14,6 @@
 #include "table/TableBatch.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFile>
 
 #include <variant>

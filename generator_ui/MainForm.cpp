@@ -16,8 +16,8 @@
 #include "buttonfile/SingleItemFile.h"
 #include "buttonfile/SubscriptionFile.h"
 #include "platform/Desktop.h"
-#include "platform/Files.h"
 #include "platform/HandlerGuard.h"
+#include "platform/PaintedIcon.h"
 #include "platform/Placement.h"
 #include "platform/TabOrder.h"
 #include "platform/Text.h"
@@ -47,7 +47,7 @@ TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpF
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Tarvik's Corvane Generator"));
-    setWindowIcon(drawProgramIcon());
+    setWindowIcon(platform::paintedIcon(paintProgramIcon));
     setUpDialogWindow(this, 499, 567);
 
     PageControl1 = new QTabWidget(this);
@@ -148,7 +148,8 @@ void TMainForm::openFile(const QString& path)
         const std::string bytes = readButtonFile(path);
         // The single-item page takes every file but those of the other two pages, which it
         // names by their first line.
-        switch (buttonfile::loadSingleItem(bytes, TabSheet1->readPage()).verdict) {
+        const auto single = buttonfile::loadSingleItem(bytes, TabSheet1->readPage());
+        switch (single.verdict) {
         case buttonfile::LoadVerdict::SubscriptionFile:
             loadPageBytes(desktop_, *TabSheet2, bytes, &buttonfile::loadSubscription);
             PageControl1->setCurrentWidget(TabSheet2);
@@ -157,8 +158,8 @@ void TMainForm::openFile(const QString& path)
             loadPageBytes(desktop_, *TabSheet3, bytes, &buttonfile::loadCart);
             PageControl1->setCurrentWidget(TabSheet3);
             break;
-        default:
-            loadPageBytes(desktop_, *TabSheet1, bytes, &buttonfile::loadSingleItem);
+        default: // taken
+            TabSheet1->writePage(single.page);
             PageControl1->setCurrentWidget(TabSheet1);
             break;
         }

@@ -9,6 +9,7 @@
 #include "generator_ui/GeneratorWindows.h"
 #include "platform/CommandLine.h"
 #include "platform/FirstFrameExit.h"
+#include "platform/PaintedIcon.h"
 #include "platform/QtDesktop.h"
 
 #include <Settings.h>
@@ -19,17 +20,13 @@
 
 int main(int argc, char* argv[])
 {
-    // A command needs no display: it runs before any window system is touched.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (generator_ui::commands::isCommand(arguments)) {
-        QCoreApplication commandLine(argc, argv);
-        return generator_ui::commands::runCommand(arguments, std::cout, std::cerr);
-    }
     const QString version = QString::fromUtf8(settings::Version);
     const generator_ui::QuorvinStart start = platform::readBeforeWindows(
         argc, argv, [&](const QStringList& arguments, QTextStream& out, QTextStream& err) {
+            // A command needs no display: it runs before any window system is touched.
+            if (generator_ui::commands::isCommand(arguments))
+                return generator_ui::QuorvinStart{
+                    generator_ui::commands::runCommand(arguments, std::cout, std::cerr), {}};
             return generator_ui::readQuorvinCommandLine(
                 arguments, version, out, err, generator_ui::commands::helpText());
         });
@@ -43,7 +40,7 @@ int main(int argc, char* argv[])
     // name. It only captions the program's message boxes; window captions stay as they are.
     platform::QtDesktop desktop(
         generator_ui::applicationTitleFor(QCoreApplication::applicationFilePath()));
-    QApplication::setWindowIcon(generator_ui::drawProgramIcon());
+    QApplication::setWindowIcon(platform::paintedIcon(generator_ui::paintProgramIcon));
 
     generator_ui::GeneratorWindows windows(desktop);
     platform::exitAfterFirstFrameIfAsked(windows.mainForm);

@@ -65,10 +65,15 @@ std::optional<int> CommandLine::parse(
     return std::nullopt;
 }
 
+QString CommandLine::usageText(const QString& programName, const QString& message)
+{
+    return programName + QStringLiteral(": ") + message + QStringLiteral("\nTry '") + programName
+        + QStringLiteral(" --help' for more information.\n");
+}
+
 int CommandLine::usageError(const QString& message, QTextStream& err) const
 {
-    err << programName_ << ": " << message << '\n'
-        << "Try '" << programName_ << " --help' for more information.\n";
+    err << usageText(programName_, message);
     err.flush();
     return UsageStatus;
 }

@@ -37,6 +37,9 @@ public:
     // with the hint at --help, and gives the status for it.
     int usageError(const QString& message, QTextStream& err) const;
 
+    // The two lines of a wrong command line: "<program>: <message>" and the hint at --help.
+    static QString usageText(const QString& programName, const QString& message);
+
     // Status of a wrong command line.
     static constexpr int UsageStatus = 2;
 

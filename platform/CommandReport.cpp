@@ -20,7 +20,8 @@ int fileError(std::ostream& err, std::string_view program, const Error& error)
 
 int usageError(std::ostream& err, std::string_view program, const QString& why)
 {
-    err << program << ": " << why << "\nTry '" << program << " --help' for more information.\n";
+    err << CommandLine::usageText(
+        QString::fromUtf8(program.data(), qsizetype(program.size())), why);
     return WrongCommandLine;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace platform {
@@ -25,5 +26,11 @@ private:
     QString message_;
     QString reason_;
 };
+
+// The system's explanation of an errno value, for an Error's reason.
+inline QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 } // namespace platform

@@ -16,11 +16,6 @@
 namespace platform {
 namespace {
 
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // Refuses a target that saving would harm or that another user could have placed: anything but
 // a regular file at the end of the path, and a symbolic link someone else owns (it could point
 // at any file this user may write).

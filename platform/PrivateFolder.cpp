@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,15 +17,13 @@ QString ensurePrivateFolder(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        throw Error(QStringLiteral("Cannot create folder %1").arg(path),
-            QString::fromLocal8Bit(std::strerror(errno)));
+        throw Error(QStringLiteral("Cannot create folder %1").arg(path), systemReason(errno));
 
     struct stat info
     {
     };
     if (::lstat(native.constData(), &info) != 0)
-        throw Error(QStringLiteral("Cannot open folder %1").arg(path),
-            QString::fromLocal8Bit(std::strerror(errno)));
+        throw Error(QStringLiteral("Cannot open folder %1").arg(path), systemReason(errno));
     if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid() || (info.st_mode & 077) != 0)
         throw Error(QStringLiteral("The folder %1 is not private to this user").arg(path));
 
@@ -53,7 +50,7 @@ QString userTempFolder(const QString& name)
         QDir::tempPath() + QStringLiteral("/%1-%2-XXXXXX").arg(name).arg(::getuid()));
     if (::mkdtemp(pattern.data()) == nullptr)
         throw Error(QStringLiteral("Cannot create folder %1").arg(QFile::decodeName(pattern)),
-            QString::fromLocal8Bit(std::strerror(errno)));
+            systemReason(errno));
     const QString folder = ensurePrivateFolder(QFile::decodeName(pattern));
     madeThisRun.insert(name, folder);
     return folder;

@@ -2,6 +2,8 @@
 
 #include "table/CellValues.h"
 
+#include "adpage/TemplateFill.h"
+
 #include <array>
 
 namespace table {
@@ -10,18 +12,7 @@ namespace adfields {
 std::string setDescription(adpage::AdSettings& settings, std::string_view value)
 {
     // Every line break, CR LF, CR or LF, becomes CR LF.
-    std::string text;
-    text.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '\r' || value[i] == '\n') {
-            if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n')
-                ++i;
-            text += "\r\n";
-        } else {
-            text += value[i];
-        }
-    }
-    settings.description = std::move(text);
+    settings.description = adpage::normalizeLineBreaks(value);
     return {};
 }
 

@@ -14,7 +14,6 @@ public:
     void feed(std::string_view bytes);
     // True when every byte fed so far was valid UTF-8 and no sequence is left unfinished.
     bool finish() const { return valid_ && pending_ == 0; }
-    bool valid() const { return valid_; }
 
 private:
     bool valid_ = true;

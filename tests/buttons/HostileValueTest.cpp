@@ -4,6 +4,7 @@
 #include "buttons/SingleItemMarkup.h"
 #include "buttons/SubscriptionMarkup.h"
 #include "tests/buttons/MarkupTestSupport.h"
+#include "tests/buttons/PostCheckCase.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,7 @@ using namespace buttons;
 
 namespace {
 
-const std::string Hostile
-    = R"(me@x.com"><input type="hidden" name="business" value="other@evil.example)";
+using post_check::Hostile;
 
 std::size_t countOf(const std::string& text, std::string_view piece)
 {

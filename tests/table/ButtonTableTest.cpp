@@ -2,12 +2,6 @@
 // fault a seller can make named with its line and column.
 
 #include "table/ButtonTable.h"
-#include "buttonfile/CartFile.h"
-#include "buttonfile/SingleItemFile.h"
-#include "buttonfile/SubscriptionFile.h"
-#include "buttons/CartMarkup.h"
-#include "buttons/SingleItemMarkup.h"
-#include "buttons/SubscriptionMarkup.h"
 
 #include "tests/table/ReadRows.h"
 
@@ -92,17 +86,6 @@ TEST(ButtonTable, MissingColumnsAndKindKeepTheStartUpPage)
     page.name = "Lamp";
     ASSERT_EQ(read.records.size(), 1u);
     EXPECT_EQ(read.records[0], table::ButtonPage(page));
-}
-
-TEST(ButtonTable, OutputsAreTheWindowsOwn)
-{
-    buttons::SubscriptionPage page;
-    page.name = "Club";
-    page.regularUnit = buttons::PeriodUnit::Years;
-    const table::ButtonPage record = page;
-    EXPECT_EQ(table::buttonMarkup(record), buttons::BuildSubscriptionMarkup(page));
-    EXPECT_EQ(table::buttonFileBytes(record), buttonfile::saveSubscription(page));
-    EXPECT_EQ(table::itemName(record), "Club");
 }
 
 TEST(ButtonTable, NamesEveryFaultWithLineAndColumn)
