@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -192,118 +193,94 @@ void measureRuns(benchmark::State& state, const std::string& name, std::size_t r
     state.counters["peak_MB"] = result.peakMegabytes;
 }
 
-void QuorvinBatch(benchmark::State& state)
+// The two batches, each on a small and a large table; the plain writers copy the large one.
+struct Batch
+{
+    std::string program;
+    std::size_t smallRows;
+    std::size_t largeRows;
+};
+const Batch Batches[] = {{"quorvin", 10000, 100000}, {"tessaly", 1000, 10000}};
+
+std::string resultName(const std::string& run, std::size_t rows)
+{
+    return run + "/" + std::to_string(rows);
+}
+
+void batchRuns(benchmark::State& state, const std::string& program)
 {
     const auto rows = std::size_t(state.range(0));
-    const fs::path output = workFolder() / ("quorvin-" + std::to_string(rows));
-    measureRuns(state, "quorvin/" + std::to_string(rows), rows,
-        {QUORVIN, "batch", buttonTable(rows).string(), "-o", output.string()}, output);
+    const fs::path output = workFolder() / resultName(program, rows);
+    std::vector<std::string> command;
+    if (program == "quorvin")
+        command = {QUORVIN, "batch", buttonTable(rows).string(), "-o", output.string()};
+    else
+        command = {TESSALY, "batch", pageTemplate().string(), pageTable(rows).string(), "-o",
+            output.string()};
+    measureRuns(state, resultName(program, rows), rows, command, output);
 }
 
 // The plain writer twice: as most programs write, leaving the flush to the system, and with one
 // flush at its end, as the batch does before it reports success.
-void plainWriterRuns(benchmark::State& state, const std::string& batch, bool flush)
+void plainWriterRuns(benchmark::State& state, const std::string& program, bool flush)
 {
-    const auto rows = std::to_string(state.range(0));
-    const fs::path reference = workFolder() / (batch + "-" + rows);
-    const fs::path bundle = bundleOf(reference, batch + "-" + rows);
+    const auto rows = std::size_t(state.range(0));
+    const fs::path reference = workFolder() / resultName(program, rows);
+    const fs::path bundle = bundleOf(reference, program + "-" + std::to_string(rows));
     const fs::path output = workFolder() / "plain";
     std::vector<std::string> command{PLAIN_WRITER, bundle.string(), output.string()};
     if (flush)
         command.push_back("--flush");
-    measureRuns(state, (flush ? "flushing-" : "plain-") + batch + "/" + rows,
-        std::size_t(state.range(0)), command, output);
+    measureRuns(
+        state, resultName((flush ? "flushing-" : "plain-") + program, rows), rows, command, output);
     fs::remove_all(output);
     fs::remove(bundle);
 }
-
-void QuorvinPlainWriter(benchmark::State& state)
-{
-    plainWriterRuns(state, "quorvin", false);
-}
-
-void QuorvinFlushingWriter(benchmark::State& state)
-{
-    plainWriterRuns(state, "quorvin", true);
-}
-
-void TessalyBatch(benchmark::State& state)
-{
-    const auto rows = std::size_t(state.range(0));
-    const fs::path output = workFolder() / ("tessaly-" + std::to_string(rows));
-    measureRuns(state, "tessaly/" + std::to_string(rows), rows,
-        {TESSALY, "batch", pageTemplate().string(), pageTable(rows).string(), "-o",
-            output.string()},
-        output);
-}
-
-void TessalyPlainWriter(benchmark::State& state)
-{
-    plainWriterRuns(state, "tessaly", false);
-}
-
-void TessalyFlushingWriter(benchmark::State& state)
-{
-    plainWriterRuns(state, "tessaly", true);
-}
-
-// Each batch runs before its plain writer, which copies its output.
-BENCHMARK(QuorvinBatch)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Iterations(5)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK(QuorvinPlainWriter)
-    ->Arg(100000)
-    ->Iterations(5)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK(QuorvinFlushingWriter)
-    ->Arg(100000)
-    ->Iterations(5)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK(TessalyBatch)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Iterations(5)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK(TessalyPlainWriter)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(TessalyFlushingWriter)
-    ->Arg(10000)
-    ->Iterations(5)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Each batch runs before its plain writers, which copy its output. Every run is a whole
+    // process, timed by measureRuns; five of each.
+    const auto timed = [](benchmark::internal::Benchmark* run) {
+        run->Iterations(5)->UseManualTime()->Unit(benchmark::kSecond);
+    };
+    for (const Batch& batch : Batches) {
+        std::string name = batch.program; // QuorvinBatch, ...
+        name[0] = char(std::toupper(name[0]));
+        timed(benchmark::RegisterBenchmark((name + "Batch").c_str(), batchRuns, batch.program)
+                  ->Arg(std::int64_t(batch.smallRows))
+                  ->Arg(std::int64_t(batch.largeRows)));
+        for (const bool flush : {false, true})
+            timed(benchmark::RegisterBenchmark(
+                (name + (flush ? "FlushingWriter" : "PlainWriter")).c_str(), plainWriterRuns,
+                batch.program, flush)
+                      ->Arg(std::int64_t(batch.largeRows)));
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
     std::printf("\n");
-    for (const char* program : {"quorvin", "tessaly"}) {
-        const std::string small = std::string(program) + (program[0] == 'q' ? "/10000" : "/1000");
-        const std::string large = std::string(program) + (program[0] == 'q' ? "/100000" : "/10000");
-        const std::string rows = large.substr(large.find('/') + 1);
+    for (const Batch& batch : Batches) {
+        const std::string large = resultName(batch.program, batch.largeRows);
+        const std::string small = resultName(batch.program, batch.smallRows);
         if (!results.count(large))
             continue;
-        const double batch = median(results[large].seconds);
-        std::printf("%s batch, %s rows: median %.2f s\n", program, rows.c_str(), batch);
+        const double seconds = median(results[large].seconds);
+        std::printf(
+            "%s batch, %zu rows: median %.2f s\n", batch.program.c_str(), batch.largeRows, seconds);
         for (const char* writer : {"plain", "flushing"}) {
             const std::string name = std::string(writer) + "-" + large;
             if (results.count(name))
                 std::printf("  beside the %s writer (%.2f s): %.2fx\n", writer,
-                    median(results[name].seconds), batch / median(results[name].seconds));
+                    median(results[name].seconds), seconds / median(results[name].seconds));
         }
         if (results.count(small))
-            std::printf("  peak memory %.1f MB at %s rows, %.1f MB at %s rows\n",
-                results[small].peakMegabytes, small.substr(small.find('/') + 1).c_str(),
-                results[large].peakMegabytes, rows.c_str());
+            std::printf("  peak memory %.1f MB at %zu rows, %.1f MB at %zu rows\n",
+                results[small].peakMegabytes, batch.smallRows, results[large].peakMegabytes,
+                batch.largeRows);
     }
     rusage own{};
     getrusage(RUSAGE_SELF, &own);

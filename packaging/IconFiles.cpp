@@ -1,7 +1,7 @@
 // Writes both programs' icons as the hicolor theme lays them out, from the same painting code
 // the running programs use for their window icons:
-//   program_icons OUTDIR QUORVIN_ID TESSALY_ID
-// gives OUTDIR/<n>x<n>/apps/<id>.png for each size and OUTDIR/scalable/apps/<id>.svg.
+//   program_icons OUTDIR QUORVIN_ID TESSALY_ID SIZE...
+// gives OUTDIR/<n>x<n>/apps/<id>.png for each SIZE n and OUTDIR/scalable/apps/<id>.svg.
 
 #include "adpage/ProgramIcon.h"
 #include "generator_ui/ButtonPicture.h"
@@ -14,12 +14,12 @@
 #include <QTextStream>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
 using Paint = std::function<void(QPainter&, qreal)>;
 
-constexpr int PngSizes[] = {16, 32, 48, 64, 128, 256};
 constexpr int SvgSide = 32; // the size the scalable icon declares; it is drawn as vectors
 
 bool writePng(const QString& folder, const QString& id, int side, const Paint& paint)
@@ -59,9 +59,18 @@ int main(int argc, char* argv[])
     QGuiApplication application(argc, argv);
     QTextStream err(stderr);
     const QStringList arguments = QGuiApplication::arguments();
-    if (arguments.size() != 4) {
-        err << "usage: program_icons OUTDIR QUORVIN_ID TESSALY_ID\n";
+    if (arguments.size() < 5) {
+        err << "usage: program_icons OUTDIR QUORVIN_ID TESSALY_ID SIZE...\n";
         return 2;
+    }
+    std::vector<int> pngSizes;
+    for (const QString& size : arguments.mid(4)) {
+        bool number = false;
+        pngSizes.push_back(size.toInt(&number));
+        if (!number || pngSizes.back() <= 0) {
+            err << "program_icons: " << size << " is no icon size\n";
+            return 2;
+        }
     }
     const QString folder = arguments.at(1);
     struct Program
@@ -76,7 +85,7 @@ int main(int argc, char* argv[])
     };
     for (const Program& program : programs) {
         bool written = writeSvg(folder, program.id, program.title, program.paint);
-        for (const int side : PngSizes)
+        for (const int side : pngSizes)
             written = written && writePng(folder, program.id, side, program.paint);
         if (!written) {
             err << "program_icons: cannot write the icons of " << program.id << " into " << folder

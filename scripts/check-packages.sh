@@ -20,11 +20,12 @@ stage="$work/stage"
 echo "-- cmake --install into a DESTDIR"
 DESTDIR="$stage" cmake --install build/package >/dev/null
 share="$stage/usr/share"
+sizes=(16 32 48 64 128 256)
 expected=(usr/bin/quorvin usr/bin/tessaly usr/share/mime/packages/$quorvin_id.xml)
 for id in $quorvin_id $tessaly_id; do
     expected+=(usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml
         usr/share/icons/hicolor/scalable/apps/$id.svg)
-    for size in 16 32 48 64 128 256; do
+    for size in "${sizes[@]}"; do
         expected+=(usr/share/icons/hicolor/${size}x$size/apps/$id.png)
     done
 done
@@ -34,7 +35,7 @@ done
 for file in "${expected[@]}"; do
     [ -f "$stage/$file" ] || fail "not installed: /$file"
 done
-for size in 16 32 48 64 128 256; do
+for size in "${sizes[@]}"; do
     file "$share/icons/hicolor/${size}x$size/apps/$quorvin_id.png" | grep -q "$size x $size" \
         || fail "the ${size}px icon is not ${size}x$size"
 done
