@@ -22,14 +22,6 @@ namespace {
 
 using adpage::AdSettings;
 
-QStringList items(const QComboBox& list)
-{
-    QStringList texts;
-    for (int i = 0; i < list.count(); ++i)
-        texts << list.itemText(i);
-    return texts;
-}
-
 TEST_F(DesignerTest, StartsOnSettingsWithEverythingEmptyAndTheSourceWindowHidden)
 {
     EXPECT_TRUE(form1().isVisible());

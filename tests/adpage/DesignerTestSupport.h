@@ -2,10 +2,13 @@
 
 #include "adpage/DesignerWindows.h"
 #include "tests/fakes/FakeDesktop.h"
+#include "tests/support/TypeText.h"
 
 #include <QByteArray>
+#include <QComboBox>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,12 +17,13 @@
 #include <memory>
 #include <string>
 
-// Types the text into the widget as key presses, one character at a time; unlike
-// QTest::keyClicks it also types characters beyond ASCII.
-inline void typeText(QWidget* widget, const QString& text)
+// The texts of the list's items, in order.
+inline QStringList items(const QComboBox& list)
 {
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts << list.itemText(i);
+    return texts;
 }
 
 // tessaly's two windows as start-up makes them, on a scripted desktop, writing ebay.html into a

@@ -24,25 +24,6 @@
 
 namespace {
 
-QStringList items(const QComboBox& list)
-{
-    QStringList texts;
-    for (int i = 0; i < list.count(); ++i)
-        texts << list.itemText(i);
-    return texts;
-}
-
-// Brings the page to the front as a keyboard user does: Tab to the page tabs, then the arrow
-// keys.
-void showPageByKeys(adpage::TForm1& form, int page)
-{
-    ASSERT_TRUE(tabTo(form.PageControl1->tabBar()));
-    for (int i = 0; i < 4 && form.PageControl1->currentIndex() != page; ++i)
-        QTest::keyClick(form.PageControl1->tabBar(),
-            form.PageControl1->currentIndex() < page ? Qt::Key_Right : Qt::Key_Left);
-    ASSERT_EQ(form.PageControl1->currentIndex(), page);
-}
-
 class KeyboardTest : public DesignerTest
 {
 protected:
@@ -67,7 +48,7 @@ TEST_F(KeyboardTest, EveryFocusStopHasANameOfItsOwn)
 
     std::vector<QWidget*> mainWindow;
     for (int page : {0, 1}) {
-        showPageByKeys(form1(), page);
+        showPageByKeys(form1().PageControl1, page);
         const std::vector<QWidget*> chain = focusChain(QApplication::focusWidget());
         ASSERT_TRUE(chain.back()) << "Tab does not come round on page " << page;
         mainWindow.insert(mainWindow.end(), chain.begin(), chain.end());
@@ -80,23 +61,8 @@ TEST_F(KeyboardTest, EveryFocusStopHasANameOfItsOwn)
     ASSERT_TRUE(source.back()) << "Tab does not come round in the Source Code window";
     walks.push_back({"Source Code", source});
 
-    for (const Walk& walk : walks) {
-        QSet<QWidget*> seen;
-        QMap<QString, QString> owners; // name -> object name
-        for (QWidget* stop : walk.stops) {
-            if (seen.contains(stop))
-                continue; // the buttons below the pages, reached from both
-            seen.insert(stop);
-            const QString name = spokenName(stop);
-            const std::string who = walk.window + std::string(": ")
-                + stop->metaObject()->className() + " " + stop->objectName().toStdString();
-            EXPECT_FALSE(name.trimmed().isEmpty()) << who << " has no name";
-            EXPECT_FALSE(owners.contains(name))
-                << who << " and " << owners.value(name).toStdString() << " are both called \""
-                << name.toStdString() << "\"";
-            owners.insert(name, stop->objectName());
-        }
-    }
+    for (const Walk& walk : walks)
+        expectNamedAndUnique(walk.window, walk.stops);
     // The new stops were reached, so they were checked too.
     EXPECT_TRUE(
         mainWindow.end() != std::find(mainWindow.begin(), mainWindow.end(), form1().SpeedButton1));
@@ -259,7 +225,7 @@ TEST_P(KeyCommandTest, RunsFromTheKeyboard)
     Setting setting{desktop, form1(), form2(),
         [this](const QString& name, const QByteArray& bytes) { return writeFile(name, bytes); },
         [this] { return output(); }};
-    showPageByKeys(form1(), command.page);
+    showPageByKeys(form1().PageControl1, command.page);
     if (command.prepare)
         command.prepare(setting);
     QWidget* control = command.control(form1());
@@ -274,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, KeyCommandTest, ::testing::ValuesIn(Command
 
 TEST_F(KeyboardTest, DeleteInTheListsFieldEditsTextOnceTheUserHasChangedIt)
 {
-    showPageByKeys(form1(), 1);
+    showPageByKeys(form1().PageControl1, 1);
     form1().ComboBox1->addItem("first");
     form1().ComboBox1->setCurrentIndex(0);
     ASSERT_TRUE(tabTo(form1().ComboBox1));
@@ -293,7 +259,7 @@ TEST_F(KeyboardTest, DeleteInTheListsFieldEditsTextOnceTheUserHasChangedIt)
 
 TEST_F(KeyboardTest, DeleteInTheOpenListRemovesTheHighlightedLink)
 {
-    showPageByKeys(form1(), 1);
+    showPageByKeys(form1().PageControl1, 1);
     for (const char* link : {"first", "second", "third"})
         form1().ComboBox1->addItem(link);
     ASSERT_TRUE(tabTo(form1().ComboBox1));
@@ -321,7 +287,7 @@ TEST_F(KeyboardTest, SourceWindowSelectsAndCopiesFromTheKeyboard)
 // control unfocused.
 TEST_F(KeyboardTest, FocusedButtonsAndSwatchesDrawAFocusMark)
 {
-    showPageByKeys(form1(), 1);
+    showPageByKeys(form1().PageControl1, 1);
     for (QWidget* control :
         std::initializer_list<QWidget*>{form1().CHButton1, form1().Shape2, form1().SpeedButton1}) {
         form1().Edit5->setFocus(Qt::TabFocusReason);

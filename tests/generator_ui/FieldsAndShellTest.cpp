@@ -3,6 +3,7 @@
 // shell's "open" failing for "Test" and the resale link.
 
 #include "tests/generator_ui/GeneratorWindowsFixture.h"
+#include "tests/support/TypeText.h"
 
 #include "buttonfile/SingleItemFile.h"
 #include "buttons/SingleItemMarkup.h"
@@ -17,22 +18,6 @@
 #include <QTest>
 
 using namespace generator_ui;
-
-namespace {
-
-// Types the text as a keyboard does, one character (a whole code point) per key event;
-// QTest::keyClicks knows only the letters of Latin-1.
-void typeText(QWidget* widget, const QString& text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QTest::sendKeyEvent(
-            QTest::Click, widget, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
-        i += length - 1;
-    }
-}
-
-} // namespace
 
 TEST_F(GeneratorWindowsTest, PastedLineBreaksBecomeBlanksAndSaveKeepsEveryLineInPlace)
 {

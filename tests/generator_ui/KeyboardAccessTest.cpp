@@ -59,25 +59,6 @@ protected:
     }
 };
 
-// Names of the focus stops of one window, each non-empty and none repeated.
-void expectNamedAndUnique(const std::string& window, const std::vector<QWidget*>& stops)
-{
-    QMap<QString, QString> owners; // name -> object name
-    QSet<QWidget*> seen;
-    for (QWidget* stop : stops) {
-        if (seen.contains(stop))
-            continue;
-        seen.insert(stop);
-        const QString name = spokenName(stop);
-        const std::string who = window + ": " + stop->metaObject()->className() + " "
-            + stop->objectName().toStdString();
-        EXPECT_FALSE(name.trimmed().isEmpty()) << who << " has no name";
-        EXPECT_FALSE(owners.contains(name)) << who << " and " << owners.value(name).toStdString()
-                                            << " are both called \"" << name.toStdString() << "\"";
-        owners.insert(name, stop->objectName());
-    }
-}
-
 TEST_F(KeyboardTest, EveryFocusStopOfTheSecondaryWindowsHasANameOfItsOwn)
 {
     resultForm().setCodeText("<form></form>");
@@ -203,17 +184,6 @@ TEST_F(KeyboardTest, PromotionalWindowOpensTheOfferFromTheKeyboardAndStaysOpen)
     EXPECT_TRUE(form2().isVisible());
 }
 
-// Brings the page to the front as a keyboard user does: Tab to the page tabs, then the arrow
-// keys.
-void showPageByKeys(TMainForm& form, int page)
-{
-    ASSERT_TRUE(tabTo(form.PageControl1->tabBar()));
-    for (int i = 0; i < 4 && form.PageControl1->currentIndex() != page; ++i)
-        QTest::keyClick(form.PageControl1->tabBar(),
-            form.PageControl1->currentIndex() < page ? Qt::Key_Right : Qt::Key_Left);
-    ASSERT_EQ(form.PageControl1->currentIndex(), page);
-}
-
 class MainWindowKeyboardTest : public KeyboardTest
 {
 protected:
@@ -239,7 +209,7 @@ TEST_F(MainWindowKeyboardTest, EveryFocusStopOfEachPageHasANameOfItsOwn)
         {form.TabSheet3->Edit4, form.TabSheet3->Edit20, form.TabSheet3->Button12},
     };
     for (int page = 0; page < 3; ++page) {
-        showPageByKeys(form, page);
+        showPageByKeys(form.PageControl1, page);
         const std::vector<QWidget*> chain = keyboardReach(QApplication::focusWidget());
         ASSERT_TRUE(chain.back()) << "Tab does not come round on page " << page;
         expectNamedAndUnique(form.PageControl1->tabText(page).toStdString(), chain);
@@ -382,7 +352,7 @@ TEST_P(MainCommandTest, RunsFromTheKeyboard)
     // Something to clear on every page.
     form.TabSheet1->Name->setText("item");
     form.TabSheet3->Edit15->setText("item");
-    showPageByKeys(form, command.page);
+    showPageByKeys(form.PageControl1, command.page);
     QWidget* control = command.control(form);
     ASSERT_TRUE(tabTo(control)) << "Tab never reaches " << control->objectName().toStdString();
     QTest::keyClick(QApplication::focusWidget(), command.key);

@@ -1,4 +1,5 @@
 #include "platform/FieldText.h"
+#include "tests/support/TypeText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,18 +14,6 @@ namespace {
 // "Łódź 中" and a letter outside the basic plane: none of them is in Windows-1252.
 const QString Foreign = QStringLiteral("\u0141\u00F3d\u017A \u4E2D \U0001F600");
 const QString ForeignHeld = QStringLiteral("?\u00F3d? ? ?");
-
-// Types the text as a keyboard does, one character (a whole code point) per key event;
-// QTest::keyClicks knows only the letters of Latin-1.
-void typeText(QWidget* widget, const QString& text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QTest::sendKeyEvent(
-            QTest::Click, widget, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
-        i += length - 1;
-    }
-}
 
 } // namespace
 

@@ -5,12 +5,19 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMap>
 #include <QRadioButton>
+#include <QSet>
 #include <QString>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <string>
 #include <vector>
 
 // The name a screen reader says for the widget: its accessible name, or what Qt derives from
@@ -107,4 +114,34 @@ inline std::vector<QWidget*> keyboardReach(QWidget* start)
                 all.push_back(other);
     }
     return all;
+}
+
+// Checks the focus stops of one window: each has a name, and no two share one.
+inline void expectNamedAndUnique(const std::string& window, const std::vector<QWidget*>& stops)
+{
+    QMap<QString, QString> owners; // name -> object name
+    QSet<QWidget*> seen;
+    for (QWidget* stop : stops) {
+        if (seen.contains(stop))
+            continue; // a stop reached from two pages
+        seen.insert(stop);
+        const QString name = spokenName(stop);
+        const std::string who = window + ": " + stop->metaObject()->className() + " "
+            + stop->objectName().toStdString();
+        EXPECT_FALSE(name.trimmed().isEmpty()) << who << " has no name";
+        EXPECT_FALSE(owners.contains(name)) << who << " and " << owners.value(name).toStdString()
+                                            << " are both called \"" << name.toStdString() << "\"";
+        owners.insert(name, stop->objectName());
+    }
+}
+
+// Brings the page to the front as a keyboard user does: Tab to the page tabs, then the arrow
+// keys.
+inline void showPageByKeys(QTabWidget* pages, int page)
+{
+    ASSERT_TRUE(tabTo(pages->tabBar()));
+    for (int i = 0; i < pages->count() && pages->currentIndex() != page; ++i)
+        QTest::keyClick(
+            pages->tabBar(), pages->currentIndex() < page ? Qt::Key_Right : Qt::Key_Left);
+    ASSERT_EQ(pages->currentIndex(), page);
 }
