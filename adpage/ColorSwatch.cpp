@@ -58,7 +58,7 @@ void ColorSwatch::mousePressEvent(QMouseEvent* event)
 {
     // Any button, on the press: the swatch does not wait for a release as a push button does.
     event->accept();
-    emit mousePressed(event->button());
+    click();
 }
 
 void ColorSwatch::mouseReleaseEvent(QMouseEvent* event)

@@ -9,8 +9,8 @@
 namespace adpage {
 
 // A colour swatch: a rectangle filled with its colour inside a one-pixel black outline. Any
-// mouse button pressed on it reports mousePressed. It also takes the keyboard focus (drawn as a
-// dotted mark inside the outline) and reports clicked on Space, Enter or Return, and a screen
+// mouse button pressed on it clicks it, on the press. It also takes the keyboard focus (drawn as
+// a dotted mark inside the outline) and is clicked by Space, Enter or Return, and a screen
 // reader hears it as a button named after its role and current colour ("Background colour,
 // #FFF8E7"). What a press does is the window's business.
 class ColorSwatch : public QAbstractButton
@@ -25,9 +25,6 @@ public:
 
     // What the colour is for, as the screen reader says it before the colour itself.
     void setRoleName(const QString& roleName);
-
-signals:
-    void mousePressed(Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -208,15 +208,7 @@ TForm1::TForm1(
     platform::connectClick(SpeedButton1, desktop_, this, &TForm1::SpeedButton1Click);
     platform::connectClick(SpeedButton3, desktop_, this, &TForm1::SpeedButton3Click);
     platform::connectClick(SpeedButton4, desktop_, this, &TForm1::SpeedButton4Click);
-    const auto bindSwatch = [this](ColorSwatch* swatch, void (TForm1::*handler)()) {
-        connect(swatch, &ColorSwatch::mousePressed, this, [this, handler] {
-            platform::runGuarded(desktop_, this, [this, handler] { (this->*handler)(); });
-        });
-    };
-    bindSwatch(Shape1, &TForm1::Shape1MouseDown);
-    bindSwatch(Shape2, &TForm1::Shape2MouseDown);
-    bindSwatch(Shape3, &TForm1::Shape3MouseDown);
-    // From the keyboard: Space, Enter or Return on a focused swatch, as a mouse press does.
+    // A swatch is clicked by any mouse button on the press, and by Space, Enter or Return.
     platform::connectClick(Shape1, desktop_, this, &TForm1::Shape1MouseDown);
     platform::connectClick(Shape2, desktop_, this, &TForm1::Shape2MouseDown);
     platform::connectClick(Shape3, desktop_, this, &TForm1::Shape3MouseDown);
@@ -385,15 +377,13 @@ void TForm1::CHButton1Click()
     sourceWindow_.ShowSource(
         platform::fromAnsi(page), checkPage(filled->templateBytes, settings, page));
     const QString path = outputPath();
-    sourceWindow_.setWrittenPage({});
+    sourceWindow_.showPageLocation(path, false); // until it is written
     try {
         platform::writeFileAtomically(path, page);
     } catch (const platform::Error& error) {
-        sourceWindow_.showPageNotWritten(platform::fullPath(path));
         throw platform::explained(error, path);
     }
-    sourceWindow_.setWrittenPage(path);
-    sourceWindow_.showPageWritten(platform::fullPath(path));
+    sourceWindow_.showPageLocation(path, true);
 }
 
 void TForm1::CHButton2Click()

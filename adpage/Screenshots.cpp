@@ -65,7 +65,7 @@ void pickColor(adpage::ColorSwatch& swatch, const QColor& color)
             dialog->accept();
         }
     });
-    emit swatch.mousePressed(Qt::LeftButton);
+    swatch.click();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "adpage/WindowFont.h"
 
 #include "platform/Desktop.h"
+#include "platform/Files.h"
 #include "platform/HandlerGuard.h"
 #include "platform/TabOrder.h"
 
@@ -135,18 +136,14 @@ void TForm2::ShowSource(const QString& text, const std::vector<Finding>& finding
     activateWindow();
 }
 
-void TForm2::showPageWritten(const QString& path)
+void TForm2::showPageLocation(const QString& path, bool written)
 {
-    PageLocationLabel->setText(QStringLiteral("Page written to:"));
-    PageLocation->setText(path);
+    PageLocationLabel->setText(
+        written ? QStringLiteral("Page written to:") : QStringLiteral("Page not written:"));
+    PageLocation->setText(platform::fullPath(path));
     PageLocation->setCursorPosition(0);
-}
-
-void TForm2::showPageNotWritten(const QString& path)
-{
-    PageLocationLabel->setText(QStringLiteral("Page not written:"));
-    PageLocation->setText(path);
-    PageLocation->setCursorPosition(0);
+    writtenPage_ = written ? path : QString();
+    CHButton3->setEnabled(written);
 }
 
 QString TForm2::sourceText() const
@@ -168,12 +165,6 @@ void TForm2::CHButton2Click()
     if (!cursor.hasSelection())
         return;
     desktop_.setClipboardText(withCrLf(cursor.selectedText()));
-}
-
-void TForm2::setWrittenPage(const QString& path)
-{
-    writtenPage_ = path;
-    CHButton3->setEnabled(!path.isEmpty());
 }
 
 void TForm2::CHButton3Click()

@@ -46,13 +46,10 @@ public:
     // window without blocking, in front of the others.
     void ShowSource(const QString& text, const std::vector<Finding>& findings = {});
 
-    // The file that "Preview" opens; empty while no page has been written (Preview is off then).
-    void setWrittenPage(const QString& path);
-
-    // Shows under the page where its file went, or, when writing it failed, which file was not
-    // written (the error box says why).
-    void showPageWritten(const QString& path);
-    void showPageNotWritten(const QString& path);
+    // Shows under the page where its file went, or, while it is not written (writing it failed:
+    // the error box says why), which file it goes to. Only a written page is what "Preview"
+    // opens; Preview is off while there is none.
+    void showPageLocation(const QString& path, bool written);
 
     // The text box's text with CR LF line breaks, as it would be copied.
     QString sourceText() const;
