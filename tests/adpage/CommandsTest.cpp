@@ -2,6 +2,7 @@
 // values, batch gives for every row the page the filler gives for its settings, and a table with
 // faults writes nothing and names every fault.
 
+#include "platform/Files.h"
 #include "tests/adpage/DesignerTestSupport.h"
 
 #include "adpage/ColorSwatch.h"
@@ -33,13 +34,6 @@ Outcome run(const QStringList& arguments)
     std::ostringstream err;
     const int status = adpage::commands::runCommand(QStringList{"tessaly"} + arguments, out, err);
     return {status, out.str(), err.str()};
-}
-
-std::string bytesOf(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll().toStdString();
 }
 
 // Every placeholder, and line breaks of all three kinds.
@@ -101,7 +95,7 @@ TEST_F(DesignerTest, FillGivesThePageBuildPageWrites)
         "#12AB0F", "--link-color", "#010203"});
     EXPECT_EQ(toFile.status, 0) << toFile.err;
     EXPECT_TRUE(toFile.out.empty());
-    EXPECT_EQ(bytesOf(page), built->toStdString());
+    EXPECT_EQ(platform::readFile(page), built->toStdString());
 }
 
 TEST_F(DesignerTest, FillPrintsWhatThePageCheckFindsAndStillSucceeds)
@@ -174,9 +168,9 @@ TEST_F(DesignerTest, BatchWritesThePageOfEveryRow)
     first.linkColor = "#00FF00";
     adpage::AdSettings second;
     second.itemName = "Plain";
-    EXPECT_EQ(bytesOf(QDir(out).filePath("001-Lampe.html")),
+    EXPECT_EQ(platform::readFile(QDir(out).filePath("001-Lampe.html")),
         adpage::fillTemplate(Template.toStdString(), first));
-    EXPECT_EQ(bytesOf(QDir(out).filePath("002-Plain.html")),
+    EXPECT_EQ(platform::readFile(QDir(out).filePath("002-Plain.html")),
         adpage::fillTemplate(Template.toStdString(), second));
     EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{"001-Lampe.html", "002-Plain.html"}));
 }

@@ -2,6 +2,7 @@
 // batch writes for each row exactly what the builders and Save give for its record, and a table
 // with faults writes nothing and names every fault.
 
+#include "platform/Files.h"
 #include "tests/generator_ui/GeneratorWindowsFixture.h"
 
 #include "buttonfile/CartFile.h"
@@ -25,20 +26,6 @@
 #include <sstream>
 
 namespace {
-
-std::string bytesOf(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll().toStdString();
-}
-
-void writeBytes(const QString& path, const std::string& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), qint64(bytes.size()));
-}
 
 struct Outcome
 {
@@ -102,7 +89,7 @@ TEST(MakeCommand, EncryptsOnRequestAndWritesTheFile)
     const Outcome made = run({"make", Corpus + "single-startup.cvn", "--encrypt", "-o", out});
     EXPECT_EQ(made.status, 0) << made.err;
     EXPECT_TRUE(made.out.empty());
-    EXPECT_EQ(bytesOf(out),
+    EXPECT_EQ(platform::readFile(out),
         buttons::CodeScrambler().scramble(
             buttons::BuildSingleItemMarkup(buttons::SingleItemPage::startUp())));
 }
@@ -210,7 +197,7 @@ buttons::SingleItemPage fourthRow()
 TEST(BatchCommand, WritesWhatTheBuildersAndSaveGiveForEveryRow)
 {
     QTemporaryDir dir;
-    writeBytes(dir.filePath("items.csv"), GoodTable);
+    platform::writeFileAtomically(dir.filePath("items.csv"), GoodTable);
     const QString out = dir.filePath("out/buttons"); // created with its parent
     const Outcome result = run({"batch", dir.filePath("items.csv"), "-o", out});
     ASSERT_EQ(result.status, 0) << result.err;
@@ -236,8 +223,8 @@ TEST(BatchCommand, WritesWhatTheBuildersAndSaveGiveForEveryRow)
     QStringList names;
     for (const auto& e : expected) {
         SCOPED_TRACE(e.stem);
-        EXPECT_EQ(bytesOf(QDir(out).filePath(QString(e.stem) + ".html")), e.markup);
-        EXPECT_EQ(bytesOf(QDir(out).filePath(QString(e.stem) + ".cvn")), e.file);
+        EXPECT_EQ(platform::readFile(QDir(out).filePath(QString(e.stem) + ".html")), e.markup);
+        EXPECT_EQ(platform::readFile(QDir(out).filePath(QString(e.stem) + ".cvn")), e.file);
         names << QString(e.stem) + ".cvn" << QString(e.stem) + ".html";
     }
     names << "index.html";
@@ -246,7 +233,7 @@ TEST(BatchCommand, WritesWhatTheBuildersAndSaveGiveForEveryRow)
 
     // The page of all buttons declares its character set and holds every button as made, under
     // its name written as text.
-    const std::string index = bytesOf(QDir(out).filePath("index.html"));
+    const std::string index = platform::readFile(QDir(out).filePath("index.html"));
     EXPECT_NE(index.find("<meta charset=\"windows-1252\">"), std::string::npos);
     for (const auto& e : expected)
         EXPECT_NE(index.find(e.markup), std::string::npos) << e.stem;
@@ -257,7 +244,7 @@ TEST(BatchCommand, WritesWhatTheBuildersAndSaveGiveForEveryRow)
 TEST(BatchCommand, EncryptOptionScramblesEveryButtonAndMarksItsFile)
 {
     QTemporaryDir dir;
-    writeBytes(dir.filePath("t.csv"), "Name,Kind\nA,single\nB,cart\n");
+    platform::writeFileAtomically(dir.filePath("t.csv"), "Name,Kind\nA,single\nB,cart\n");
     ASSERT_EQ(run({"batch", dir.filePath("t.csv"), "-o", dir.path(), "--encrypt"}).status, 0);
     buttons::SingleItemPage a;
     a.name = "A";
@@ -266,17 +253,18 @@ TEST(BatchCommand, EncryptOptionScramblesEveryButtonAndMarksItsFile)
     b.name = "B";
     b.encrypt = true;
     buttons::CodeScrambler scrambler;
-    EXPECT_EQ(
-        bytesOf(dir.filePath("001-A.html")), scrambler.scramble(buttons::BuildSingleItemMarkup(a)));
-    EXPECT_EQ(bytesOf(dir.filePath("002-B.html")), scrambler.scramble(buttons::BuildCartMarkup(b)));
-    EXPECT_EQ(bytesOf(dir.filePath("002-B.cvn")), buttonfile::saveCart(b));
+    EXPECT_EQ(platform::readFile(dir.filePath("001-A.html")),
+        scrambler.scramble(buttons::BuildSingleItemMarkup(a)));
+    EXPECT_EQ(platform::readFile(dir.filePath("002-B.html")),
+        scrambler.scramble(buttons::BuildCartMarkup(b)));
+    EXPECT_EQ(platform::readFile(dir.filePath("002-B.cvn")), buttonfile::saveCart(b));
 }
 
 TEST(BatchCommand, ATableWithFaultsWritesNothingAndNamesEveryFault)
 {
     QTemporaryDir dir;
     const QString table = dir.filePath("bad.csv");
-    writeBytes(table,
+    platform::writeFileAtomically(table,
         "Kind,Name,Image,Shipping,RegularUnit,Multiple\n"
         "single,Good one,1,yes,,\n"
         "gift,Odd,,,,\n"
@@ -287,7 +275,7 @@ TEST(BatchCommand, ATableWithFaultsWritesNothingAndNamesEveryFault)
     // An existing folder with a file of a name the batch would write: both stay as they were.
     const QString out = dir.filePath("out");
     ASSERT_TRUE(QDir().mkpath(out));
-    writeBytes(QDir(out).filePath("001-Good-one.html"), "old");
+    platform::writeFileAtomically(QDir(out).filePath("001-Good-one.html"), "old");
 
     const Outcome result = run({"batch", table, "-o", out});
     EXPECT_EQ(result.status, 1);
@@ -307,10 +295,10 @@ TEST(BatchCommand, ATableWithFaultsWritesNothingAndNamesEveryFault)
             + ":6: column RegularUnit: \"Fortnight\" is no unit: write Day(s), Week(s), "
               "Month(s), Year(s) or D, W, M, Y\n");
     EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{"001-Good-one.html"});
-    EXPECT_EQ(bytesOf(QDir(out).filePath("001-Good-one.html")), "old");
+    EXPECT_EQ(platform::readFile(QDir(out).filePath("001-Good-one.html")), "old");
 
     // A fault of the quoting stops the reading there; the faults before it are still listed.
-    writeBytes(table, "Kind,Name\nsingle,ok\nshelf,x\nsingle,\"open\n");
+    platform::writeFileAtomically(table, "Kind,Name\nsingle,ok\nshelf,x\nsingle,\"open\n");
     const Outcome quoting = run({"batch", table, "-o", dir.filePath("never")});
     EXPECT_EQ(quoting.status, 1);
     EXPECT_EQ(quoting.err,
@@ -320,7 +308,7 @@ TEST(BatchCommand, ATableWithFaultsWritesNothingAndNamesEveryFault)
             + name + ":4: a quoted value is not closed: its closing quote is missing\n");
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("never")));
 
-    writeBytes(table, "");
+    platform::writeFileAtomically(table, "");
     EXPECT_EQ(run({"batch", table, "-o", out}).err,
         name + ":1: the table is empty: its first row must name the columns\n");
 }
@@ -362,9 +350,9 @@ TEST(BatchCommand, ReadsSpreadsheetExportsInEveryEncoding)
 {
     const QString exports = QStringLiteral(QUORVIN_SOURCE_DIR "/tests/generator_ui/spreadsheet/");
     QTemporaryDir dir;
-    const std::string utf8 = bytesOf(exports + "items-utf8-semicolon.csv");
+    const std::string utf8 = platform::readFile(exports + "items-utf8-semicolon.csv");
     ASSERT_NE(utf8.find(';'), std::string::npos);
-    writeBytes(dir.filePath("bom.csv"), "\xEF\xBB\xBF" + utf8);
+    platform::writeFileAtomically(dir.filePath("bom.csv"), "\xEF\xBB\xBF" + utf8);
 
     buttons::SingleItemPage first;
     first.name = "Caf\xE9 \"Deluxe\"; large, 20 \x80";
@@ -386,10 +374,13 @@ TEST(BatchCommand, ReadsSpreadsheetExportsInEveryEncoding)
         EXPECT_EQ(QDir(out).entryList(QDir::Files),
             (QStringList{"001-Caf-Deluxe-large-20.cvn", "001-Caf-Deluxe-large-20.html",
                 "002-Lampenschirm-gro.cvn", "002-Lampenschirm-gro.html", "index.html"}));
+        EXPECT_EQ(platform::readFile(out + "/001-Caf-Deluxe-large-20.html"),
+            buttons::BuildSingleItemMarkup(first));
+        EXPECT_EQ(platform::readFile(out + "/001-Caf-Deluxe-large-20.cvn"),
+            buttonfile::saveSingleItem(first));
+        EXPECT_EQ(platform::readFile(out + "/002-Lampenschirm-gro.html"),
+            buttons::BuildCartMarkup(second));
         EXPECT_EQ(
-            bytesOf(out + "/001-Caf-Deluxe-large-20.html"), buttons::BuildSingleItemMarkup(first));
-        EXPECT_EQ(bytesOf(out + "/001-Caf-Deluxe-large-20.cvn"), buttonfile::saveSingleItem(first));
-        EXPECT_EQ(bytesOf(out + "/002-Lampenschirm-gro.html"), buttons::BuildCartMarkup(second));
-        EXPECT_EQ(bytesOf(out + "/002-Lampenschirm-gro.cvn"), buttonfile::saveCart(second));
+            platform::readFile(out + "/002-Lampenschirm-gro.cvn"), buttonfile::saveCart(second));
     }
 }
