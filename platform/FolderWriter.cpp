@@ -84,18 +84,12 @@ void FolderWriter::finish()
         throw Error(QStringLiteral("Stream write error"), systemReason(errno));
 }
 
-QString FolderWriter::pathOf(const QString& name) const
-{
-    return fullPath(QDir(folder_).filePath(name));
-}
-
 // The file is made without a name where the file system can (O_TMPFILE) and gets the target's
 // name only at commit(), by a single link when the name is free. That is one change to the
 // folder per file, as for a plain write, instead of creating, renaming and removing a named
 // temporary file, which in a folder of 200,000 files costs more than the writing itself.
 FolderWriter::Stream::Stream(FolderWriter& folder, const QString& name)
     : folder_(folder)
-    , name_(name)
     , nativeName_(native(name))
 {
     if (folder.unnamedFiles_) {
@@ -107,8 +101,7 @@ FolderWriter::Stream::Stream(FolderWriter& folder, const QString& name)
     if (fd_ < 0)
         openNamed();
     if (fd_ < 0)
-        throw Error(
-            QStringLiteral("Cannot create file ") + folder.pathOf(name_), systemReason(errno));
+        throw cannotCreate(errno);
 }
 
 // A file of the temporary name left by a killed earlier run is replaced; a link is never
@@ -123,6 +116,12 @@ void FolderWriter::Stream::openNamed()
             return;
         ::unlinkat(folder_.folderFd_, temporary_.constData(), 0);
     }
+}
+
+Error FolderWriter::Stream::cannotCreate(int error) const
+{
+    const QString target = QDir(folder_.folder_).filePath(QFile::decodeName(nativeName_));
+    return Error(QStringLiteral("Cannot create file ") + fullPath(target), systemReason(error));
 }
 
 FolderWriter::Stream::~Stream()
@@ -167,8 +166,7 @@ void FolderWriter::Stream::commit()
         if (errno != EEXIST) {
             const int error = errno;
             ::close(fd);
-            throw Error(
-                QStringLiteral("Cannot create file ") + folder_.pathOf(name_), systemReason(error));
+            throw cannotCreate(error);
         }
         // The name is taken: name the file beside it, then rename it over the old one.
         temporary_ = temporaryName(nativeName_);
@@ -177,8 +175,7 @@ void FolderWriter::Stream::commit()
                 && linkUnnamed(fd, folderFd, temporary_))) {
             const int error = errno;
             ::close(fd);
-            throw Error(
-                QStringLiteral("Cannot create file ") + folder_.pathOf(name_), systemReason(error));
+            throw cannotCreate(error);
         }
     }
     if (::close(fd) != 0) {
@@ -189,8 +186,7 @@ void FolderWriter::Stream::commit()
     if (::renameat(folderFd, temporary_.constData(), folderFd, nativeName_.constData()) != 0) {
         const int error = errno;
         ::unlinkat(folderFd, temporary_.constData(), 0);
-        throw Error(
-            QStringLiteral("Cannot create file ") + folder_.pathOf(name_), systemReason(error));
+        throw cannotCreate(error);
     }
 }
 

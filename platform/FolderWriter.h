@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class Error;
+
 // Writes the many files of a batch into one folder. Each file replaces its target atomically: its
 // bytes go to a file that has no name yet (or a hidden temporary one), which takes the target's
 // name only when all of them were written, so no half-written file ever stands under a target's
@@ -42,9 +44,9 @@ public:
     private:
         friend class FolderWriter;
         void openNamed();
+        Error cannotCreate(int error) const; // "Cannot create file <full path>"
 
         FolderWriter& folder_;
-        QString name_;
         QByteArray nativeName_;
         QByteArray temporary_; // empty while the file has no name
         int fd_ = -1;
@@ -55,8 +57,6 @@ public:
     void finish();
 
 private:
-    QString pathOf(const QString& name) const;
-
     QString folder_;
     int folderFd_ = -1;
     bool unnamedFiles_ = false;
