@@ -1,5 +1,7 @@
 #pragma once
 
+#include "adpage/AdField.h"
+
 #include <string>
 #include <vector>
 
@@ -28,6 +30,73 @@ struct AdSettings
     std::string linkColor;       // Shape3
 
     friend bool operator==(const AdSettings&, const AdSettings&) = default;
+};
+
+// The values a table column or a command option can give, in the order --help lists them. The
+// two check boxes have no column of their own: a background image or an image ticks its box.
+inline constexpr AdField AdFields[] = {
+    {.name = "Name",
+        .kind = AdField::Kind::Line,
+        .text = &AdSettings::itemName,
+        .fills = Placeholder::Name,
+        .help = "the item's name"},
+    {.name = "Description",
+        .kind = AdField::Kind::Lines,
+        .text = &AdSettings::description,
+        .fills = Placeholder::Description,
+        .help = "the item's description"},
+    {.name = "Shipping",
+        .kind = AdField::Kind::Line,
+        .text = &AdSettings::shippingInfo,
+        .fills = Placeholder::Shipping,
+        .help = "the shipping details"},
+    {.name = "Condition",
+        .kind = AdField::Kind::Line,
+        .text = &AdSettings::condition,
+        .fills = Placeholder::Condition,
+        .help = "the item's condition"},
+    {.name = "Email",
+        .kind = AdField::Kind::Line,
+        .text = &AdSettings::contactEmail,
+        .fills = Placeholder::Email,
+        .help = "your e-mail address"},
+    {.name = "Picture",
+        .kind = AdField::Kind::Links,
+        .links = &AdSettings::pictureLinks,
+        .fills = Placeholder::Picture,
+        .help = "the pictures' addresses, for the %picture% places in order"},
+    {.name = "Auction",
+        .kind = AdField::Kind::Line,
+        .text = &AdSettings::otherAuctionsUrl,
+        .fills = Placeholder::Auction,
+        .help = "the address of your other auctions"},
+    {.name = "BackgroundImage",
+        .kind = AdField::Kind::SwitchedLine,
+        .text = &AdSettings::backgroundImage,
+        .switch_ = &AdSettings::useBackgroundImage,
+        .fills = Placeholder::Body,
+        .help = "the page's background picture"},
+    {.name = "Image",
+        .kind = AdField::Kind::SwitchedLine,
+        .text = &AdSettings::imageUrl,
+        .switch_ = &AdSettings::showImage,
+        .fills = Placeholder::Image,
+        .help = "the address of the image to show"},
+    {.name = "BackgroundColor",
+        .kind = AdField::Kind::Colour,
+        .text = &AdSettings::backgroundColor,
+        .fills = Placeholder::Body,
+        .help = "the page's background colour"},
+    {.name = "TextColor",
+        .kind = AdField::Kind::Colour,
+        .text = &AdSettings::textColor,
+        .fills = Placeholder::Body,
+        .help = "the colour of the text"},
+    {.name = "LinkColor",
+        .kind = AdField::Kind::Colour,
+        .text = &AdSettings::linkColor,
+        .fills = Placeholder::Body,
+        .help = "the colour of links"},
 };
 
 } // namespace adpage

@@ -1,5 +1,7 @@
 #include "adpage/TemplateFill.h"
 
+#include "adpage/Placeholders.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -187,26 +189,26 @@ void fillPlaceholders(std::string& text, std::string& spare, const AdSettings& s
 {
     auto fixed = [](std::string_view value) { return [value] { return value; }; };
 
-    runPass(text, spare, "%name%", fixed(settings.itemName));
-    runPass(text, spare, "%description%", fixed(settings.description));
-    runPass(text, spare, "%shipping%", fixed(settings.shippingInfo));
-    runPass(text, spare, "%condition%", fixed(settings.condition));
-    runPass(text, spare, "%email%", fixed(settings.contactEmail));
+    runPass(text, spare, placeholder(Placeholder::Name).text, fixed(settings.itemName));
+    runPass(text, spare, placeholder(Placeholder::Description).text, fixed(settings.description));
+    runPass(text, spare, placeholder(Placeholder::Shipping).text, fixed(settings.shippingInfo));
+    runPass(text, spare, placeholder(Placeholder::Condition).text, fixed(settings.condition));
+    runPass(text, spare, placeholder(Placeholder::Email).text, fixed(settings.contactEmail));
 
     // Each occurrence, counted from the start of the text, takes the next link; once the links
     // are used up the rest are removed.
     std::size_t nextLink = 0;
-    runPass(text, spare, "%picture%", [&]() -> std::string_view {
+    runPass(text, spare, placeholder(Placeholder::Picture).text, [&]() -> std::string_view {
         if (nextLink < settings.pictureLinks.size())
             return settings.pictureLinks[nextLink++];
         return {};
     });
 
-    runPass(text, spare, "%auction%", fixed(settings.otherAuctionsUrl));
+    runPass(text, spare, placeholder(Placeholder::Auction).text, fixed(settings.otherAuctionsUrl));
     const std::string body = bodyTag(settings);
-    runPass(text, spare, "%body%", fixed(body));
+    runPass(text, spare, placeholder(Placeholder::Body).text, fixed(body));
     const std::string image = imageTag(settings);
-    runPass(text, spare, "%image%", fixed(image));
+    runPass(text, spare, placeholder(Placeholder::Image).text, fixed(image));
 }
 
 } // namespace

@@ -4,17 +4,17 @@
 
 namespace buttonfile {
 
-void LayoutReader::unit(buttons::PeriodUnit& value)
+void LayoutReader::operator()(buttons::PeriodUnit& value)
 {
     value = readUnitPosition(nextLine());
 }
 
-void LayoutReader::image(buttons::ImageCatalogue catalogue, buttons::ImageChoice& value)
+void LayoutReader::operator()(buttons::ImageChoice& value)
 {
     const std::string_view line = nextLine();
-    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+    for (std::size_t i = 0; i < catalogue_.size(); ++i) {
         if (line == std::to_string(i + 1)) {
-            value.control = std::string(catalogue[i].control);
+            value.control = std::string(catalogue_[i].control);
             return;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "buttons/Background.h"
 #include "buttons/ImageChoice.h"
+#include "buttons/PageField.h"
 
 #include <string>
 
@@ -30,5 +31,23 @@ struct CartPage
 
     friend bool operator==(const CartPage&, const CartPage&) = default;
 };
+
+// In the order of the page and of its button file.
+inline constexpr PageField<CartPage> CartFields[] = {
+    {"Email", &CartPage::email, "the quorvin e-mail address the payments go to"},
+    {"Name", &CartPage::name, "the item's name"},
+    {"Number", &CartPage::number, "the item's ID or number"},
+    {"Price", &CartPage::price, "the item's price"},
+    {"Success", &CartPage::success, "where the buyer goes after paying"},
+    {"Cancelled", &CartPage::cancelled, "where the buyer goes after cancelling"},
+    {"Image", &CartPage::image, "the button's picture"},
+    {"OwnURL", &CartPage::ownUrl, "the address of your own picture", false},
+    {"Shipping", &CartPage::shipping, "collect the buyer's shipping address"},
+    {"IncludeNote", &CartPage::includeNote, "let the buyer add a note"},
+    {"NoteTitle", &CartPage::noteTitle, "the title over the buyer's note"},
+    {"Background", &CartPage::background, "the colour of the order page"},
+    {"Encrypt", &CartPage::encrypt, "scramble the button's code"},
+};
+template<> inline constexpr std::span<const PageField<CartPage>> pageFields<CartPage> = CartFields;
 
 } // namespace buttons

@@ -25,6 +25,23 @@ ImageCatalogue singleItemImages();
 ImageCatalogue subscriptionImages();
 ImageCatalogue cartImages();
 
+// The catalogue of the page a record is for.
+struct SingleItemPage;
+struct SubscriptionPage;
+struct CartPage;
+inline ImageCatalogue imagesOf(const SingleItemPage&)
+{
+    return singleItemImages();
+}
+inline ImageCatalogue imagesOf(const SubscriptionPage&)
+{
+    return subscriptionImages();
+}
+inline ImageCatalogue imagesOf(const CartPage&)
+{
+    return cartImages();
+}
+
 // Index of the entry whose control is the choice, or nothing when the page has no such choice.
 std::optional<std::size_t> indexOf(ImageCatalogue catalogue, const ImageChoice& choice);
 

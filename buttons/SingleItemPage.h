@@ -2,6 +2,7 @@
 
 #include "buttons/Background.h"
 #include "buttons/ImageChoice.h"
+#include "buttons/PageField.h"
 
 #include <string>
 
@@ -31,5 +32,26 @@ struct SingleItemPage
 
     friend bool operator==(const SingleItemPage&, const SingleItemPage&) = default;
 };
+
+// In the order of the page and of its button file.
+inline constexpr PageField<SingleItemPage> SingleItemFields[] = {
+    {"Email", &SingleItemPage::email, "the quorvin e-mail address the payments go to"},
+    {"Name", &SingleItemPage::name, "the item's name"},
+    {"Number", &SingleItemPage::number, "the item's ID or number"},
+    {"Price", &SingleItemPage::price, "the item's price"},
+    {"Success", &SingleItemPage::success, "where the buyer goes after paying"},
+    {"Cancelled", &SingleItemPage::cancelled, "where the buyer goes after cancelling"},
+    {"Image", &SingleItemPage::image, "the button's picture"},
+    {"OwnURL", &SingleItemPage::ownUrl, "the address of your own picture", false},
+    {"Shipping", &SingleItemPage::shipping, "collect the buyer's shipping address"},
+    {"Multiple", &SingleItemPage::multiple, "let the buyer buy more than one"},
+    {"IncludeNote", &SingleItemPage::includeNote, "let the buyer add a note"},
+    {"NoteTitle", &SingleItemPage::noteTitle, "the title over the buyer's note"},
+    {"Background", &SingleItemPage::background, "the colour of the order page"},
+    {"Encrypt", &SingleItemPage::encrypt, "scramble the button's code"},
+};
+template<>
+inline constexpr std::span<const PageField<SingleItemPage>>
+    pageFields<SingleItemPage> = SingleItemFields;
 
 } // namespace buttons

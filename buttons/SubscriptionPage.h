@@ -2,6 +2,7 @@
 
 #include "buttons/Background.h"
 #include "buttons/ImageChoice.h"
+#include "buttons/PageField.h"
 #include "buttons/PeriodUnit.h"
 
 #include <string>
@@ -43,5 +44,32 @@ struct SubscriptionPage
 
     friend bool operator==(const SubscriptionPage&, const SubscriptionPage&) = default;
 };
+
+// In the order of the button file: the billing fields come before the addresses and the image.
+inline constexpr PageField<SubscriptionPage> SubscriptionFields[] = {
+    {"Email", &SubscriptionPage::email, "the quorvin e-mail address the payments go to"},
+    {"Name", &SubscriptionPage::name, "the subscription's name"},
+    {"Number", &SubscriptionPage::number, "the subscription's reference ID"},
+    {"Trial1Amount", &SubscriptionPage::trial1Amount, "what the first trial period costs"},
+    {"Trial1Length", &SubscriptionPage::trial1Length, "how many units the first trial lasts"},
+    {"Trial1Unit", &SubscriptionPage::trial1Unit, "the unit of the first trial period"},
+    {"Trial2Amount", &SubscriptionPage::trial2Amount, "what the second trial period costs"},
+    {"Trial2Length", &SubscriptionPage::trial2Length, "how many units the second trial lasts"},
+    {"Trial2Unit", &SubscriptionPage::trial2Unit, "the unit of the second trial period"},
+    {"RegularAmount", &SubscriptionPage::regularAmount, "what each billing cycle costs"},
+    {"RegularLength", &SubscriptionPage::regularLength, "how many units a billing cycle lasts"},
+    {"RegularUnit", &SubscriptionPage::regularUnit, "the unit of the billing cycle"},
+    {"StopAfter", &SubscriptionPage::stopAfter, "stop after a number of payments"},
+    {"PaymentCount", &SubscriptionPage::paymentCount, "the number of payments"},
+    {"Background", &SubscriptionPage::background, "the colour of the order page"},
+    {"Success", &SubscriptionPage::success, "where the buyer goes after paying"},
+    {"Cancelled", &SubscriptionPage::cancelled, "where the buyer goes after cancelling"},
+    {"Image", &SubscriptionPage::image, "the button's picture"},
+    {"OwnURL", &SubscriptionPage::ownUrl, "the address of your own picture", false},
+    {"Encrypt", &SubscriptionPage::encrypt, "scramble the button's code"},
+};
+template<>
+inline constexpr std::span<const PageField<SubscriptionPage>>
+    pageFields<SubscriptionPage> = SubscriptionFields;
 
 } // namespace buttons

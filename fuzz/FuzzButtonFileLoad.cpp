@@ -2,9 +2,7 @@
 // a refusal must leave the page as it was, and an accepted record, saved again and loaded over a
 // page in another state, must come back equal.
 
-#include "buttonfile/CartFile.h"
-#include "buttonfile/SingleItemFile.h"
-#include "buttonfile/SubscriptionFile.h"
+#include "buttonfile/ButtonFile.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -65,16 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     fuzzPage(bytes, buttons::SingleItemPage::startUp(),
-        otherState(buttons::SingleItemPage::startUp(), "RadioButton9"), buttonfile::saveSingleItem,
-        buttonfile::loadSingleItem);
+        otherState(buttons::SingleItemPage::startUp(), "RadioButton9"),
+        buttonfile::savePage<buttons::SingleItemPage>,
+        buttonfile::loadPage<buttons::SingleItemPage>);
 
     auto otherSubscription = otherState(buttons::SubscriptionPage::cleared(), "RadioButton10");
     otherSubscription.trial1Unit = buttons::PeriodUnit::Years;
     fuzzPage(bytes, buttons::SubscriptionPage::startUp(), otherSubscription,
-        buttonfile::saveSubscription, buttonfile::loadSubscription);
+        buttonfile::savePage<buttons::SubscriptionPage>,
+        buttonfile::loadPage<buttons::SubscriptionPage>);
 
     fuzzPage(bytes, buttons::CartPage::startUp(),
-        otherState(buttons::CartPage::startUp(), "RadioButton23"), buttonfile::saveCart,
-        buttonfile::loadCart);
+        otherState(buttons::CartPage::startUp(), "RadioButton23"),
+        buttonfile::savePage<buttons::CartPage>, buttonfile::loadPage<buttons::CartPage>);
     return 0;
 }

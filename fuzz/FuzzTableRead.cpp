@@ -3,11 +3,9 @@
 // the end or an error with a line; every row is either a record or at least one named fault; and
 // an accepted button, saved as a button file and loaded again, must come back equal.
 
-#include "buttonfile/CartFile.h"
-#include "buttonfile/SingleItemFile.h"
-#include "buttonfile/SubscriptionFile.h"
-#include "table/AdTable.h"
-#include "table/ButtonTable.h"
+#include "adpage/AdTable.h"
+#include "buttonfile/ButtonFile.h"
+#include "buttonfile/ButtonTable.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -24,7 +22,7 @@ void check(bool condition)
 
 template<typename Page, typename Load> void checkRoundTrip(const Page& page, Load load)
 {
-    const auto loaded = load(table::buttonFileBytes(page), Page::startUp());
+    const auto loaded = load(buttonfile::saveButtonFile(page), Page::startUp());
     check(loaded.accepted() && loaded.page == page);
 }
 
@@ -44,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     std::vector<table::RowError> errors;
-    const table::ButtonTable buttons(row, errors);
-    const table::AdTable pages(row, errors);
+    const buttonfile::ButtonTable buttons(row, errors);
+    const adpage::AdTable pages(row, errors);
     std::size_t lastLine = row.line;
     while (reader.next(row)) {
         check(row.line > lastLine);
@@ -58,11 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(button.has_value() != (errors.size() > before));
         if (button) {
             if (const auto* page = std::get_if<buttons::SingleItemPage>(&*button))
-                checkRoundTrip(*page, buttonfile::loadSingleItem);
+                checkRoundTrip(*page, buttonfile::loadPage<buttons::SingleItemPage>);
             if (const auto* page = std::get_if<buttons::SubscriptionPage>(&*button))
-                checkRoundTrip(*page, buttonfile::loadSubscription);
+                checkRoundTrip(*page, buttonfile::loadPage<buttons::SubscriptionPage>);
             if (const auto* page = std::get_if<buttons::CartPage>(&*button))
-                checkRoundTrip(*page, buttonfile::loadCart);
+                checkRoundTrip(*page, buttonfile::loadPage<buttons::CartPage>);
         }
         before = errors.size();
         const auto settings = pages.read(row, errors);

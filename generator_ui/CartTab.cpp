@@ -2,14 +2,8 @@
 
 #include "generator_ui/DefaultButton.h"
 #include "generator_ui/PageBuilders.h"
-#include "generator_ui/PageFiles.h"
-#include "generator_ui/PageServices.h"
 
-#include "buttonfile/CartFile.h"
 #include "buttons/CartMarkup.h"
-#include "buttons/ImageCatalogue.h"
-#include "platform/Desktop.h"
-#include "platform/HandlerGuard.h"
 #include "platform/TabOrder.h"
 #include "platform/Text.h"
 
@@ -24,12 +18,8 @@
 
 namespace generator_ui {
 
-using platform::fromAnsi;
-using platform::toAnsi;
-
 CartTab::CartTab(PageServices& services, QWidget* parent)
-    : QWidget(parent)
-    , services_(services)
+    : ButtonTab(services, parent)
 {
     setObjectName(QStringLiteral("TabSheet3"));
     auto* column = new QVBoxLayout(this);
@@ -104,7 +94,8 @@ CartTab::CartTab(PageServices& services, QWidget* parent)
     addBottomRow(column, {CheckBox6, "CheckBox6"}, {Button9, "Button9"}, {Button10, "Button10"},
         "Clear Form", {Button12, "Button12"}, "View Cart");
 
-    writePage(buttons::CartPage::startUp());
+    bindFields({Edit4, Edit15, Edit16, Edit17, Edit18, Edit19, GroupBox11, Edit20, CheckBox2,
+        CheckBox5, Edit21, {RadioButton32, RadioButton33}, CheckBox6});
 
     // The e-mail field, the groups from top to bottom, Save and Load, the bottom row, "View Cart".
     platform::chainTabOrder({Edit4, Edit15, Edit16, Edit17, Edit18, Edit19, RadioButton24,
@@ -113,77 +104,16 @@ CartTab::CartTab(PageServices& services, QWidget* parent)
         Button9, Button10, Button12});
 
     makeDefaultButton(this, Button9);
-    platform::Desktop& desktop = services_.desktop();
-    platform::connectClick(Button7, desktop, this, &CartTab::Button7Click);
-    platform::connectClick(Button8, desktop, this, &CartTab::Button8Click);
-    platform::connectClick(Button9, desktop, this, &CartTab::Button9Click);
-    platform::connectClick(Button10, desktop, this, &CartTab::Button10Click);
-    platform::connectClick(Button12, desktop, this, &CartTab::Button12Click);
-}
-
-buttons::CartPage CartTab::readPage() const
-{
-    buttons::CartPage page;
-    page.email = toAnsi(Edit4->text());
-    page.name = toAnsi(Edit15->text());
-    page.number = toAnsi(Edit16->text());
-    page.price = toAnsi(Edit17->text());
-    page.success = toAnsi(Edit18->text());
-    page.cancelled = toAnsi(Edit19->text());
-    page.image = selectedImage(this, buttons::cartImages());
-    page.ownUrl = toAnsi(Edit20->text());
-    page.shipping = CheckBox2->isChecked();
-    page.includeNote = CheckBox5->isChecked();
-    page.noteTitle = toAnsi(Edit21->text());
-    page.background = backgroundOf(RadioButton33);
-    page.encrypt = CheckBox6->isChecked();
-    return page;
-}
-
-void CartTab::writePage(const buttons::CartPage& page)
-{
-    Edit4->setText(fromAnsi(page.email));
-    Edit15->setText(fromAnsi(page.name));
-    Edit16->setText(fromAnsi(page.number));
-    Edit17->setText(fromAnsi(page.price));
-    Edit18->setText(fromAnsi(page.success));
-    Edit19->setText(fromAnsi(page.cancelled));
-    selectImage(this, page.image);
-    Edit20->setText(fromAnsi(page.ownUrl));
-    CheckBox2->setChecked(page.shipping);
-    CheckBox5->setChecked(page.includeNote);
-    Edit21->setText(fromAnsi(page.noteTitle));
-    showBackground(RadioButton32, RadioButton33, page.background);
-    CheckBox6->setChecked(page.encrypt);
-}
-
-void CartTab::Button7Click()
-{
-    savePageFile(services_, [this] { return buttonfile::saveCart(readPage()); });
-}
-
-void CartTab::Button8Click()
-{
-    loadPageFile(services_, *this, &buttonfile::loadCart);
-}
-
-void CartTab::Button9Click()
-{
-    const buttons::CartPage page = readPage();
-    services_.showResult(buttons::BuildCartMarkup(page), page.encrypt);
-}
-
-void CartTab::Button10Click()
-{
-    writePage(buttons::CartPage::cleared());
+    connectHandlers<CartTab>({{Button7, &CartTab::Button7Click}, {Button8, &CartTab::Button8Click},
+        {Button9, &CartTab::Button9Click}, {Button10, &CartTab::Button10Click},
+        {Button12, &CartTab::Button12Click}});
 }
 
 void CartTab::Button12Click()
 {
-    // The box only shows the link for copying; whatever the user answers is of no use.
-    services_.desktop().inputBox(window(), QStringLiteral("View Cart"),
+    showLink(QStringLiteral("View Cart"),
         QStringLiteral("Send people to this link so they can view their shopping cart:"),
-        fromAnsi(buttons::ViewCartLink(toAnsi(Edit4->text()))));
+        buttons::ViewCartLink(readPage().email));
 }
 
 } // namespace generator_ui

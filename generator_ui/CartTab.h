@@ -1,8 +1,8 @@
 #pragma once
 
-#include "buttons/CartPage.h"
+#include "generator_ui/ButtonTab.h"
 
-#include <QWidget>
+#include "buttons/CartPage.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -13,11 +13,9 @@ class QRadioButton;
 
 namespace generator_ui {
 
-class PageServices;
-
 // The page "Shopping Cart": the form of an add-to-cart button, its record, and its commands.
 // The controls are public fields, named as on the page.
-class CartTab : public QWidget
+class CartTab : public ButtonTab<buttons::CartPage>
 {
     Q_OBJECT
 
@@ -63,18 +61,11 @@ public:
     QPushButton* Button10 = nullptr; // "Clear Form"
     QPushButton* Button12 = nullptr; // "View Cart"
 
-    // The record as the controls stand, and the controls set from a record.
-    buttons::CartPage readPage() const;
-    void writePage(const buttons::CartPage& page);
-
-    void Button7Click();  // "Save"
-    void Button8Click();  // "Load"
-    void Button9Click();  // "Make Button"
-    void Button10Click(); // "Clear Form"
-    void Button12Click(); // "View Cart"
-
-private:
-    PageServices& services_;
+    void Button7Click() { savePage(); }
+    void Button8Click() { loadPage(); }
+    void Button9Click() { makeButton(); }
+    void Button10Click() { clearPage(); } // "Clear Form"
+    void Button12Click();                 // "View Cart"
 };
 
 } // namespace generator_ui

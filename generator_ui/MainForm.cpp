@@ -12,9 +12,7 @@
 #include "generator_ui/SingleItemTab.h"
 #include "generator_ui/SubscriptionTab.h"
 
-#include "buttonfile/CartFile.h"
-#include "buttonfile/SingleItemFile.h"
-#include "buttonfile/SubscriptionFile.h"
+#include "buttonfile/ButtonFile.h"
 #include "platform/Desktop.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PaintedIcon.h"
@@ -145,25 +143,28 @@ void TMainForm::Button13Click()
 void TMainForm::openFile(const QString& path)
 {
     platform::runGuarded(desktop_, this, [this, &path] {
-        const std::string bytes = readButtonFile(path);
-        // The single-item page takes every file but those of the other two pages, which it
-        // names by their first line.
-        const auto single = buttonfile::loadSingleItem(bytes, TabSheet1->readPage());
-        switch (single.verdict) {
-        case buttonfile::LoadVerdict::SubscriptionFile:
-            loadPageBytes(desktop_, *TabSheet2, bytes, &buttonfile::loadSubscription);
-            PageControl1->setCurrentWidget(TabSheet2);
-            break;
-        case buttonfile::LoadVerdict::CartFile:
-            loadPageBytes(desktop_, *TabSheet3, bytes, &buttonfile::loadCart);
-            PageControl1->setCurrentWidget(TabSheet3);
-            break;
-        default: // taken
-            TabSheet1->writePage(single.page);
-            PageControl1->setCurrentWidget(TabSheet1);
-            break;
-        }
+        const buttons::ButtonPage page = buttonfile::loadButtonFile(readButtonFile(path),
+            {TabSheet1->readPage(), TabSheet2->readPage(), TabSheet3->readPage()});
+        std::visit([this](const auto& record) { showOnItsPage(record); }, page);
     });
+}
+
+void TMainForm::showOnItsPage(const buttons::SingleItemPage& page)
+{
+    TabSheet1->writePage(page);
+    PageControl1->setCurrentWidget(TabSheet1);
+}
+
+void TMainForm::showOnItsPage(const buttons::SubscriptionPage& page)
+{
+    TabSheet2->writePage(page);
+    PageControl1->setCurrentWidget(TabSheet2);
+}
+
+void TMainForm::showOnItsPage(const buttons::CartPage& page)
+{
+    TabSheet3->writePage(page);
+    PageControl1->setCurrentWidget(TabSheet3);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

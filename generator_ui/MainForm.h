@@ -2,6 +2,7 @@
 
 #include "generator_ui/PageServices.h"
 
+#include "buttons/ButtonPage.h"
 #include "buttons/CodeScrambler.h"
 
 #include <QString>
@@ -67,6 +68,11 @@ private:
     std::optional<QString> askOpenPath() override;
     void showResult(const std::string& markup, bool encrypt) override;
     void offerResaleRights() override;
+
+    // Puts a record on its page and that page in front.
+    void showOnItsPage(const buttons::SingleItemPage& page);
+    void showOnItsPage(const buttons::SubscriptionPage& page);
+    void showOnItsPage(const buttons::CartPage& page);
 
     platform::Desktop& desktop_;
     TResultForm& resultForm_;

@@ -2,15 +2,8 @@
 
 #include "generator_ui/DefaultButton.h"
 #include "generator_ui/PageBuilders.h"
-#include "generator_ui/PageFiles.h"
-#include "generator_ui/PageServices.h"
 
-#include "buttonfile/SingleItemFile.h"
-#include "buttons/ImageCatalogue.h"
-#include "buttons/SingleItemMarkup.h"
-#include "platform/HandlerGuard.h"
 #include "platform/TabOrder.h"
-#include "platform/Text.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -23,12 +16,8 @@
 
 namespace generator_ui {
 
-using platform::fromAnsi;
-using platform::toAnsi;
-
 SingleItemTab::SingleItemTab(PageServices& services, QWidget* parent)
-    : QWidget(parent)
-    , services_(services)
+    : ButtonTab(services, parent)
 {
     setObjectName(QStringLiteral("TabSheet1"));
     auto* column = new QVBoxLayout(this);
@@ -115,7 +104,8 @@ SingleItemTab::SingleItemTab(PageServices& services, QWidget* parent)
     addBottomRow(column, {Encrypt, "Encrypt"}, {MakeButton, "MakeButton"},
         {ClearButton, "ClearButton"}, "Clear", {Button13, "Button13"}, "Get Resale Rights!");
 
-    writePage(buttons::SingleItemPage::startUp());
+    bindFields({Email, Name, Number, Price, Success, Cancelled, GroupBox3, OwnURL, Shipping,
+        Multiple, IncludeNote, NoteTitle, {White, Black}, Encrypt});
 
     // The e-mail field, the groups from top to bottom, the bottom row, then Save, Load and the
     // remaining button.
@@ -125,76 +115,11 @@ SingleItemTab::SingleItemTab(PageServices& services, QWidget* parent)
         Black, Encrypt, MakeButton, ClearButton, SaveButton, LoadButton, Button13});
 
     makeDefaultButton(this, MakeButton);
-    platform::Desktop& desktop = services_.desktop();
-    platform::connectClick(SaveButton, desktop, this, &SingleItemTab::SaveButtonClick);
-    platform::connectClick(LoadButton, desktop, this, &SingleItemTab::LoadButtonClick);
-    platform::connectClick(MakeButton, desktop, this, &SingleItemTab::MakeButtonClick);
-    platform::connectClick(ClearButton, desktop, this, &SingleItemTab::ClearButtonClick);
-    platform::connectClick(Button13, desktop, this, &SingleItemTab::Button13Click);
-}
-
-buttons::SingleItemPage SingleItemTab::readPage() const
-{
-    buttons::SingleItemPage page;
-    page.email = toAnsi(Email->text());
-    page.name = toAnsi(Name->text());
-    page.number = toAnsi(Number->text());
-    page.price = toAnsi(Price->text());
-    page.success = toAnsi(Success->text());
-    page.cancelled = toAnsi(Cancelled->text());
-    page.image = selectedImage(this, buttons::singleItemImages());
-    page.ownUrl = toAnsi(OwnURL->text());
-    page.shipping = Shipping->isChecked();
-    page.multiple = Multiple->isChecked();
-    page.includeNote = IncludeNote->isChecked();
-    page.noteTitle = toAnsi(NoteTitle->text());
-    page.background = backgroundOf(Black);
-    page.encrypt = Encrypt->isChecked();
-    return page;
-}
-
-void SingleItemTab::writePage(const buttons::SingleItemPage& page)
-{
-    Email->setText(fromAnsi(page.email));
-    Name->setText(fromAnsi(page.name));
-    Number->setText(fromAnsi(page.number));
-    Price->setText(fromAnsi(page.price));
-    Success->setText(fromAnsi(page.success));
-    Cancelled->setText(fromAnsi(page.cancelled));
-    selectImage(this, page.image);
-    OwnURL->setText(fromAnsi(page.ownUrl));
-    Shipping->setChecked(page.shipping);
-    Multiple->setChecked(page.multiple);
-    IncludeNote->setChecked(page.includeNote);
-    NoteTitle->setText(fromAnsi(page.noteTitle));
-    showBackground(White, Black, page.background);
-    Encrypt->setChecked(page.encrypt);
-}
-
-void SingleItemTab::SaveButtonClick()
-{
-    savePageFile(services_, [this] { return buttonfile::saveSingleItem(readPage()); });
-}
-
-void SingleItemTab::LoadButtonClick()
-{
-    loadPageFile(services_, *this, &buttonfile::loadSingleItem);
-}
-
-void SingleItemTab::MakeButtonClick()
-{
-    const buttons::SingleItemPage page = readPage();
-    services_.showResult(buttons::BuildSingleItemMarkup(page), page.encrypt);
-}
-
-void SingleItemTab::ClearButtonClick()
-{
-    writePage(buttons::SingleItemPage::cleared());
-}
-
-void SingleItemTab::Button13Click()
-{
-    services_.offerResaleRights();
+    connectHandlers<SingleItemTab>({{SaveButton, &SingleItemTab::SaveButtonClick},
+        {LoadButton, &SingleItemTab::LoadButtonClick},
+        {MakeButton, &SingleItemTab::MakeButtonClick},
+        {ClearButton, &SingleItemTab::ClearButtonClick},
+        {Button13, &SingleItemTab::Button13Click}});
 }
 
 } // namespace generator_ui

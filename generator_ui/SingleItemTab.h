@@ -1,8 +1,8 @@
 #pragma once
 
-#include "buttons/SingleItemPage.h"
+#include "generator_ui/ButtonTab.h"
 
-#include <QWidget>
+#include "buttons/SingleItemPage.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -13,11 +13,9 @@ class QRadioButton;
 
 namespace generator_ui {
 
-class PageServices;
-
 // The page "Single Item Generator": the form of a button for one item, its record, and its
 // commands. The controls are public fields, named as on the page.
-class SingleItemTab : public QWidget
+class SingleItemTab : public ButtonTab<buttons::SingleItemPage>
 {
     Q_OBJECT
 
@@ -70,18 +68,11 @@ public:
     QPushButton* ClearButton = nullptr;
     QPushButton* Button13 = nullptr; // "Get Resale Rights!"
 
-    // The record as the controls stand, and the controls set from a record.
-    buttons::SingleItemPage readPage() const;
-    void writePage(const buttons::SingleItemPage& page);
-
-    void SaveButtonClick();
-    void LoadButtonClick();
-    void MakeButtonClick();
-    void ClearButtonClick();
-    void Button13Click(); // "Get Resale Rights!"
-
-private:
-    PageServices& services_;
+    void SaveButtonClick() { savePage(); }
+    void LoadButtonClick() { loadPage(); }
+    void MakeButtonClick() { makeButton(); }
+    void ClearButtonClick() { clearPage(); }
+    void Button13Click() { offerResaleRights(); } // "Get Resale Rights!"
 };
 
 } // namespace generator_ui

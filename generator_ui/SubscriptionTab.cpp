@@ -2,14 +2,8 @@
 
 #include "generator_ui/DefaultButton.h"
 #include "generator_ui/PageBuilders.h"
-#include "generator_ui/PageFiles.h"
-#include "generator_ui/PageServices.h"
 
-#include "buttonfile/SubscriptionFile.h"
-#include "buttons/ImageCatalogue.h"
 #include "buttons/SubscriptionMarkup.h"
-#include "platform/Desktop.h"
-#include "platform/HandlerGuard.h"
 #include "platform/TabOrder.h"
 #include "platform/Text.h"
 
@@ -28,7 +22,6 @@
 namespace generator_ui {
 
 using platform::fromAnsi;
-using platform::toAnsi;
 
 namespace {
 
@@ -46,18 +39,10 @@ QComboBox* unitList(QWidget* parent, const char* name)
     return list;
 }
 
-buttons::PeriodUnit unitOf(const QComboBox* list)
-{
-    const int at = list->currentIndex();
-    return at >= 0 && at < list->count() ? static_cast<buttons::PeriodUnit>(at)
-                                         : buttons::PeriodUnit::None;
-}
-
 } // namespace
 
 SubscriptionTab::SubscriptionTab(PageServices& services, QWidget* parent)
-    : QWidget(parent)
-    , services_(services)
+    : ButtonTab(services, parent)
 {
     setObjectName(QStringLiteral("TabSheet2"));
     auto* column = new QVBoxLayout(this);
@@ -194,7 +179,9 @@ SubscriptionTab::SubscriptionTab(PageServices& services, QWidget* parent)
     addBottomRow(column, {CheckBox4, "CheckBox4"}, {Button5, "Button5"}, {Button6, "Button6"},
         "Clear", {Button15, "Button15"}, "Get Resale Rights!");
 
-    writePage(buttons::SubscriptionPage::startUp());
+    bindFields({Edit1, Edit2, Edit3, Edit8, Edit9, ComboBox1, Edit10, Edit11, ComboBox2, Edit12,
+        Edit13, ComboBox3, CheckBox1, Edit14, {RadioButton19, RadioButton20}, Edit5, Edit6,
+        GroupBox7, Edit7, CheckBox4});
 
     // The e-mail field, the groups from top to bottom, the bottom row, then the other buttons.
     platform::chainTabOrder({Edit1, Edit2, Edit3, Edit8, Edit9, ComboBox1, Edit10, Edit11,
@@ -204,97 +191,17 @@ SubscriptionTab::SubscriptionTab(PageServices& services, QWidget* parent)
         Edit7, CheckBox4, Button5, Button6, Button1, Button2, Button11, Button15});
 
     makeDefaultButton(this, Button5);
-    platform::Desktop& desktop = services_.desktop();
-    platform::connectClick(Button1, desktop, this, &SubscriptionTab::Button1Click);
-    platform::connectClick(Button2, desktop, this, &SubscriptionTab::Button2Click);
-    platform::connectClick(Button5, desktop, this, &SubscriptionTab::Button5Click);
-    platform::connectClick(Button6, desktop, this, &SubscriptionTab::Button6Click);
-    platform::connectClick(Button11, desktop, this, &SubscriptionTab::Button11Click);
-    platform::connectClick(Button15, desktop, this, &SubscriptionTab::Button13Click);
-}
-
-buttons::SubscriptionPage SubscriptionTab::readPage() const
-{
-    buttons::SubscriptionPage page;
-    page.email = toAnsi(Edit1->text());
-    page.name = toAnsi(Edit2->text());
-    page.number = toAnsi(Edit3->text());
-    page.success = toAnsi(Edit5->text());
-    page.cancelled = toAnsi(Edit6->text());
-    page.image = selectedImage(this, buttons::subscriptionImages());
-    page.ownUrl = toAnsi(Edit7->text());
-    page.trial1Amount = toAnsi(Edit8->text());
-    page.trial1Length = toAnsi(Edit9->text());
-    page.trial1Unit = unitOf(ComboBox1);
-    page.trial2Amount = toAnsi(Edit10->text());
-    page.trial2Length = toAnsi(Edit11->text());
-    page.trial2Unit = unitOf(ComboBox2);
-    page.regularAmount = toAnsi(Edit12->text());
-    page.regularLength = toAnsi(Edit13->text());
-    page.regularUnit = unitOf(ComboBox3);
-    page.stopAfter = CheckBox1->isChecked();
-    page.paymentCount = toAnsi(Edit14->text());
-    page.background = backgroundOf(RadioButton20);
-    page.encrypt = CheckBox4->isChecked();
-    return page;
-}
-
-void SubscriptionTab::writePage(const buttons::SubscriptionPage& page)
-{
-    Edit1->setText(fromAnsi(page.email));
-    Edit2->setText(fromAnsi(page.name));
-    Edit3->setText(fromAnsi(page.number));
-    Edit5->setText(fromAnsi(page.success));
-    Edit6->setText(fromAnsi(page.cancelled));
-    selectImage(this, page.image);
-    Edit7->setText(fromAnsi(page.ownUrl));
-    Edit8->setText(fromAnsi(page.trial1Amount));
-    Edit9->setText(fromAnsi(page.trial1Length));
-    ComboBox1->setCurrentIndex(buttons::position(page.trial1Unit));
-    Edit10->setText(fromAnsi(page.trial2Amount));
-    Edit11->setText(fromAnsi(page.trial2Length));
-    ComboBox2->setCurrentIndex(buttons::position(page.trial2Unit));
-    Edit12->setText(fromAnsi(page.regularAmount));
-    Edit13->setText(fromAnsi(page.regularLength));
-    ComboBox3->setCurrentIndex(buttons::position(page.regularUnit));
-    CheckBox1->setChecked(page.stopAfter);
-    Edit14->setText(fromAnsi(page.paymentCount));
-    showBackground(RadioButton19, RadioButton20, page.background);
-    CheckBox4->setChecked(page.encrypt);
-}
-
-void SubscriptionTab::Button1Click()
-{
-    savePageFile(services_, [this] { return buttonfile::saveSubscription(readPage()); });
-}
-
-void SubscriptionTab::Button2Click()
-{
-    loadPageFile(services_, *this, &buttonfile::loadSubscription);
-}
-
-void SubscriptionTab::Button5Click()
-{
-    const buttons::SubscriptionPage page = readPage();
-    services_.showResult(buttons::BuildSubscriptionMarkup(page), page.encrypt);
-}
-
-void SubscriptionTab::Button6Click()
-{
-    writePage(buttons::SubscriptionPage::cleared());
+    connectHandlers<SubscriptionTab>({{Button1, &SubscriptionTab::Button1Click},
+        {Button2, &SubscriptionTab::Button2Click}, {Button5, &SubscriptionTab::Button5Click},
+        {Button6, &SubscriptionTab::Button6Click}, {Button11, &SubscriptionTab::Button11Click},
+        {Button15, &SubscriptionTab::Button13Click}});
 }
 
 void SubscriptionTab::Button11Click()
 {
-    // The box only shows the link for copying; whatever the user answers is of no use.
-    services_.desktop().inputBox(window(), QStringLiteral("Cancel Subscription"),
+    showLink(QStringLiteral("Cancel Subscription"),
         QStringLiteral("Send people to this link so they can cancel their subscription:"),
-        fromAnsi(buttons::CancelSubscriptionLink(toAnsi(Edit1->text()))));
-}
-
-void SubscriptionTab::Button13Click()
-{
-    services_.offerResaleRights();
+        buttons::CancelSubscriptionLink(readPage().email));
 }
 
 } // namespace generator_ui

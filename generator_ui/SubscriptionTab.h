@@ -1,8 +1,8 @@
 #pragma once
 
-#include "buttons/SubscriptionPage.h"
+#include "generator_ui/ButtonTab.h"
 
-#include <QWidget>
+#include "buttons/SubscriptionPage.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,12 +14,10 @@ class QRadioButton;
 
 namespace generator_ui {
 
-class PageServices;
-
 // The page "Subscription Generator": the form of a subscription button with its trial periods
 // and billing cycle, its record, and its commands. The controls are public fields, named as on
 // the page.
-class SubscriptionTab : public QWidget
+class SubscriptionTab : public ButtonTab<buttons::SubscriptionPage>
 {
     Q_OBJECT
 
@@ -83,19 +81,12 @@ public:
     QPushButton* Button6 = nullptr;  // "Clear"
     QPushButton* Button15 = nullptr; // "Get Resale Rights!"
 
-    // The record as the controls stand, and the controls set from a record.
-    buttons::SubscriptionPage readPage() const;
-    void writePage(const buttons::SubscriptionPage& page);
-
-    void Button1Click();  // "Save"
-    void Button2Click();  // "Load"
-    void Button5Click();  // "Make Button"
-    void Button6Click();  // "Clear"
+    void Button1Click() { savePage(); }
+    void Button2Click() { loadPage(); }
+    void Button5Click() { makeButton(); }
     void Button11Click(); // "Cancel Subscription"
-    void Button13Click(); // "Get Resale Rights!" (Button15)
-
-private:
-    PageServices& services_;
+    void Button6Click() { clearPage(); }
+    void Button13Click() { offerResaleRights(); } // "Get Resale Rights!" (Button15)
 };
 
 } // namespace generator_ui

@@ -55,6 +55,27 @@ public:
     // convert exactly; true when there was none.
     bool checkCells(const Row& row, std::vector<RowError>& errors) const;
 
+    // Reads a row into a record: checks its cells, then hands every value under a named column
+    // to take(field, text), which gives the empty text when it took the value and else why not.
+    // An empty value is not handed on: the record keeps its start-up value. Every fault is
+    // recorded; true when the row had none.
+    template<class Take>
+    bool readRow(const Row& row, std::vector<RowError>& errors, Take take) const
+    {
+        bool good = checkCells(row, errors);
+        for (std::size_t position = 0; position < row.cells.size(); ++position) {
+            const Cell& cell = row.cells[position];
+            const int field = fieldAt(position);
+            if (field == Unnamed || cell.text.empty() || !cell.problem.empty())
+                continue;
+            if (std::string why = take(field, std::string_view(cell.text)); !why.empty()) {
+                errors.push_back({row.line, nameAt(position), std::move(why)});
+                good = false;
+            }
+        }
+        return good;
+    }
+
 private:
     std::vector<int> fields_;
     std::vector<std::string> headers_;

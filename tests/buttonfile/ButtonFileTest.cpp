@@ -1,6 +1,4 @@
-#include "buttonfile/CartFile.h"
-#include "buttonfile/SingleItemFile.h"
-#include "buttonfile/SubscriptionFile.h"
+#include "buttonfile/ButtonFile.h"
 #include "tests/support/FilledPages.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +48,7 @@ TEST(ButtonFile, StartUpAndClearedFilesByteForByte)
 {
     const std::string singleItem = "\r\n\r\n\r\n\r\n\r\n\r\n1\r\n\r\n0\r\n0\r\n0\r\n\r\n1\r\n0\r\n";
     EXPECT_EQ(singleItem.size(), 34u);
-    EXPECT_EQ(saveSingleItem(SingleItemPage::startUp()), singleItem);
+    EXPECT_EQ(savePage(SingleItemPage::startUp()), singleItem);
 
     const std::string subscriptionStartUp = fileOf({".subscription", "", "", "", "", "", "0", "",
         "", "0", "", "", "0", "0", "", "1", "", "", "1", "", "0"});
@@ -58,34 +56,34 @@ TEST(ButtonFile, StartUpAndClearedFilesByteForByte)
         "", "-1", "", "", "-1", "0", "", "1", "", "", "1", "", "0"});
     EXPECT_EQ(subscriptionStartUp.size(), 62u);
     EXPECT_EQ(subscriptionCleared.size(), 65u);
-    EXPECT_EQ(saveSubscription(SubscriptionPage::startUp()), subscriptionStartUp);
-    EXPECT_EQ(saveSubscription(SubscriptionPage::cleared()), subscriptionCleared);
+    EXPECT_EQ(savePage(SubscriptionPage::startUp()), subscriptionStartUp);
+    EXPECT_EQ(savePage(SubscriptionPage::cleared()), subscriptionCleared);
 
     // Loading over a page in another state restores exactly the saved one, units included.
-    const auto single = loadSingleItem(singleItem, filled::singleItemA());
+    const auto single = loadPage(singleItem, filled::singleItemA());
     ASSERT_TRUE(single.accepted());
     EXPECT_EQ(single.page, SingleItemPage::startUp());
 
-    const auto startUp = loadSubscription(subscriptionStartUp, SubscriptionPage::cleared());
+    const auto startUp = loadPage(subscriptionStartUp, SubscriptionPage::cleared());
     ASSERT_TRUE(startUp.accepted());
     EXPECT_EQ(startUp.page, SubscriptionPage::startUp());
-    const auto cleared = loadSubscription(subscriptionCleared, SubscriptionPage::startUp());
+    const auto cleared = loadPage(subscriptionCleared, SubscriptionPage::startUp());
     ASSERT_TRUE(cleared.accepted());
     EXPECT_EQ(cleared.page, SubscriptionPage::cleared());
 }
 
 TEST(ButtonFile, EachFieldOnItsOwnLine)
 {
-    EXPECT_EQ(saveSingleItem(filled::singleItemA()),
+    EXPECT_EQ(savePage(filled::singleItemA()),
         fileOf({"sales@example.com", " Caf\xE9 \"Deluxe\" <set> ", "A-17", "19.95 \x80",
             "http://example.com/thanks", "http://example.com/sorry", "7",
             "http://example.com/own.png", "1", "1", "1", "Gift note", "2", "1"}));
-    EXPECT_EQ(saveSubscription(filled::subscriptionA()),
+    EXPECT_EQ(savePage(filled::subscriptionA()),
         fileOf({".subscription", "club@example.com", " Monthly \"Box\" <club> ", "SUB-9", "0.00",
             "7", "1", "4.99 \x80", "2", "2", "9.99", "1", "4", "1", "12", "2",
             "http://example.com/welcome", "http://example.com/bye", "9",
             "http://example.com/sub.png", "1"}));
-    EXPECT_EQ(saveCart(filled::cartA()),
+    EXPECT_EQ(savePage(filled::cartA()),
         fileOf({".cart", "shop@example.com", " T\xE9-shirt \"XL\" <red> ", "TS-3", "12.50 \x80",
             "http://example.com/paid", "http://example.com/left", "5",
             "http://example.com/cart.png", "1", "1", "Size note", "2", "1"}));
@@ -104,7 +102,7 @@ TEST(ButtonFile, RoundTripRestoresEveryField)
         for (const SingleItemPage& over : singleItems) {
             if (saved == over)
                 continue;
-            const auto loaded = loadSingleItem(saveSingleItem(saved), over);
+            const auto loaded = loadPage(savePage(saved), over);
             ASSERT_TRUE(loaded.accepted());
             EXPECT_EQ(loaded.page, saved);
         }
@@ -125,7 +123,7 @@ TEST(ButtonFile, RoundTripRestoresEveryField)
         for (const SubscriptionPage& over : subscriptions) {
             if (saved == over)
                 continue;
-            const auto loaded = loadSubscription(saveSubscription(saved), over);
+            const auto loaded = loadPage(savePage(saved), over);
             ASSERT_TRUE(loaded.accepted());
             EXPECT_EQ(loaded.page, saved);
         }
@@ -139,7 +137,7 @@ TEST(ButtonFile, RoundTripRestoresEveryField)
         for (const CartPage& over : carts) {
             if (saved == over)
                 continue;
-            const auto loaded = loadCart(saveCart(saved), over);
+            const auto loaded = loadPage(savePage(saved), over);
             ASSERT_TRUE(loaded.accepted());
             EXPECT_EQ(loaded.page, saved);
         }
@@ -156,8 +154,8 @@ TEST(ButtonFile, LineBreaksInsideAValueAreSavedAsBlanks)
     single.email = breaks;
     SingleItemPage expectedSingle = filled::singleItemA();
     expectedSingle.email = blanks;
-    EXPECT_EQ(saveSingleItem(single), saveSingleItem(expectedSingle));
-    const auto loadedSingle = loadSingleItem(saveSingleItem(single), SingleItemPage::startUp());
+    EXPECT_EQ(savePage(single), savePage(expectedSingle));
+    const auto loadedSingle = loadPage(savePage(single), SingleItemPage::startUp());
     ASSERT_TRUE(loadedSingle.accepted());
     EXPECT_EQ(loadedSingle.page, expectedSingle);
 
@@ -165,8 +163,7 @@ TEST(ButtonFile, LineBreaksInsideAValueAreSavedAsBlanks)
     subscription.name = breaks;
     SubscriptionPage expectedSubscription = filled::subscriptionA();
     expectedSubscription.name = blanks;
-    const auto loadedSubscription
-        = loadSubscription(saveSubscription(subscription), SubscriptionPage::startUp());
+    const auto loadedSubscription = loadPage(savePage(subscription), SubscriptionPage::startUp());
     ASSERT_TRUE(loadedSubscription.accepted());
     EXPECT_EQ(loadedSubscription.page, expectedSubscription);
 
@@ -174,16 +171,16 @@ TEST(ButtonFile, LineBreaksInsideAValueAreSavedAsBlanks)
     cart.noteTitle = breaks;
     CartPage expectedCart = filled::cartA();
     expectedCart.noteTitle = blanks;
-    const auto loadedCart = loadCart(saveCart(cart), CartPage::startUp());
+    const auto loadedCart = loadPage(savePage(cart), CartPage::startUp());
     ASSERT_TRUE(loadedCart.accepted());
     EXPECT_EQ(loadedCart.page, expectedCart);
 }
 
 TEST(ButtonFile, FilesOfAnotherPageAreRefusedAndThePageKept)
 {
-    const std::string single = saveSingleItem(filled::singleItemA());
-    const std::string subscription = saveSubscription(filled::subscriptionA());
-    const std::string cart = saveCart(filled::cartA());
+    const std::string single = savePage(filled::singleItemA());
+    const std::string subscription = savePage(filled::subscriptionA());
+    const std::string cart = savePage(filled::cartA());
     const std::string headerless = "hello\r\nworld\r\n";
 
     enum class Page { SingleItem, Subscription, Cart };
@@ -227,19 +224,19 @@ TEST(ButtonFile, FilesOfAnotherPageAreRefusedAndThePageKept)
         LoadVerdict verdict{};
         switch (c.page) {
         case Page::SingleItem: {
-            const auto r = loadSingleItem(c.bytes, singleBefore);
+            const auto r = loadPage(c.bytes, singleBefore);
             verdict = r.verdict;
             EXPECT_EQ(r.page, singleBefore);
             break;
         }
         case Page::Subscription: {
-            const auto r = loadSubscription(c.bytes, subscriptionBefore);
+            const auto r = loadPage(c.bytes, subscriptionBefore);
             verdict = r.verdict;
             EXPECT_EQ(r.page, subscriptionBefore);
             break;
         }
         case Page::Cart: {
-            const auto r = loadCart(c.bytes, cartBefore);
+            const auto r = loadPage(c.bytes, cartBefore);
             verdict = r.verdict;
             EXPECT_EQ(r.page, cartBefore);
             break;
@@ -265,14 +262,14 @@ TEST(ButtonFile, HeaderLikeLinesThatTheSingleItemPageAccepts)
     // A single-item file whose e-mail is ".cart" is an ordinary cart file to the cart page.
     SingleItemPage page = filled::singleItemA();
     page.email = ".cart";
-    const auto asCart = loadCart(saveSingleItem(page), CartPage::startUp());
+    const auto asCart = loadPage(savePage(page), CartPage::startUp());
     ASSERT_TRUE(asCart.accepted());
     EXPECT_EQ(asCart.page.email, page.name);
 
     // Near misses of the headers are e-mail addresses to the single-item page.
     for (const char* email : {".Cart", ".cart ", ".subscription ", ".SUBSCRIPTION"}) {
         page.email = email;
-        const auto loaded = loadSingleItem(saveSingleItem(page), SingleItemPage::startUp());
+        const auto loaded = loadPage(savePage(page), SingleItemPage::startUp());
         ASSERT_TRUE(loaded.accepted()) << email;
         EXPECT_EQ(loaded.page, page);
     }
@@ -282,7 +279,7 @@ TEST(ButtonFile, EmptyAndShortFilesReadMissingLinesAsEmpty)
 {
     // An empty file on the single-item page: texts empty, flags false, background Black, and
     // the image choice as it was.
-    const auto empty = loadSingleItem("", filled::singleItemA());
+    const auto empty = loadPage("", filled::singleItemA());
     ASSERT_TRUE(empty.accepted());
     SingleItemPage expected;
     expected.image = filled::singleItemA().image;
@@ -291,7 +288,7 @@ TEST(ButtonFile, EmptyAndShortFilesReadMissingLinesAsEmpty)
 
     // A subscription file cut after the first unit line: the lines read keep their values, the
     // missing units become the blank item.
-    const auto shortSubscription = loadSubscription(
+    const auto shortSubscription = loadPage(
         fileOf({".subscription", "a", "b", "c", "1.00", "7", "4"}), SubscriptionPage::cleared());
     ASSERT_TRUE(shortSubscription.accepted());
     SubscriptionPage expectedSubscription;
@@ -305,7 +302,7 @@ TEST(ButtonFile, EmptyAndShortFilesReadMissingLinesAsEmpty)
     EXPECT_EQ(shortSubscription.page, expectedSubscription);
 
     // The header alone on the cart page.
-    const auto headerOnly = loadCart(".cart", filled::cartA());
+    const auto headerOnly = loadPage(".cart", filled::cartA());
     ASSERT_TRUE(headerOnly.accepted());
     CartPage expectedCart;
     expectedCart.image = filled::cartA().image;
@@ -313,7 +310,7 @@ TEST(ButtonFile, EmptyAndShortFilesReadMissingLinesAsEmpty)
     EXPECT_EQ(headerOnly.page, expectedCart);
 
     // Lines beyond the layout are not read.
-    const auto longer = loadCart(saveCart(filled::cartA()) + "extra\r\n1\r\n", CartPage::startUp());
+    const auto longer = loadPage(savePage(filled::cartA()) + "extra\r\n1\r\n", CartPage::startUp());
     ASSERT_TRUE(longer.accepted());
     EXPECT_EQ(longer.page, filled::cartA());
 }
@@ -342,9 +339,9 @@ TEST(ButtonFile, OddLinesAreDecodedWithoutComplaint)
     before.shipping = true;
     before.background = Background::White;
     for (const Case& c : flagsAndBackgrounds) {
-        std::string file = withLine(saveSingleItem(filled::singleItemA()), 9, c.line);
+        std::string file = withLine(savePage(filled::singleItemA()), 9, c.line);
         file = withLine(file, 13, c.line);
-        const auto loaded = loadSingleItem(file, before);
+        const auto loaded = loadPage(file, before);
         ASSERT_TRUE(loaded.accepted());
         EXPECT_EQ(loaded.page.shipping, c.flag) << '"' << c.line << '"';
         EXPECT_EQ(loaded.page.background, c.background) << '"' << c.line << '"';
@@ -353,17 +350,17 @@ TEST(ButtonFile, OddLinesAreDecodedWithoutComplaint)
     // Image lines that are no code of the page keep the choice the page had.
     for (const std::string line : {"01", "10", "", "0", "7 ", "+1", "x1", "RadioButton24"}) {
         const auto loaded
-            = loadCart(withLine(saveCart(filled::cartA()), 8, line), CartPage::startUp());
+            = loadPage(withLine(savePage(filled::cartA()), 8, line), CartPage::startUp());
         ASSERT_TRUE(loaded.accepted());
         EXPECT_EQ(loaded.page.image, CartPage::startUp().image) << '"' << line << '"';
     }
     for (const auto& [line, control] : std::vector<std::pair<std::string, std::string>>{
              {"1", "RadioButton24"}, {"6", "RadioButton23"}}) {
-        const auto loaded = loadCart(withLine(saveCart(filled::cartA()), 8, line), filled::cartA());
+        const auto loaded = loadPage(withLine(savePage(filled::cartA()), 8, line), filled::cartA());
         EXPECT_EQ(loaded.page.image.control, control);
     }
-    const auto tenOnSubscription = loadSubscription(
-        withLine(saveSubscription(filled::subscriptionA()), 19, "10"), SubscriptionPage::startUp());
+    const auto tenOnSubscription = loadPage(
+        withLine(savePage(filled::subscriptionA()), 19, "10"), SubscriptionPage::startUp());
     EXPECT_EQ(tenOnSubscription.page.image.control, "RadioButton22");
 
     // Unit positions are read leniently; the same rule holds on all three unit lines.
@@ -405,10 +402,10 @@ TEST(ButtonFile, OddLinesAreDecodedWithoutComplaint)
         {std::string(38, '0') + "-1", PeriodUnit::Blank},
     };
     for (const auto& [line, unit] : units) {
-        std::string file = saveSubscription(filled::subscriptionA());
+        std::string file = savePage(filled::subscriptionA());
         for (std::size_t number : {7, 10, 13})
             file = withLine(file, number, line);
-        const auto loaded = loadSubscription(file, SubscriptionPage::startUp());
+        const auto loaded = loadPage(file, SubscriptionPage::startUp());
         ASSERT_TRUE(loaded.accepted());
         EXPECT_EQ(loaded.page.trial1Unit, unit) << '"' << line << '"';
         EXPECT_EQ(loaded.page.trial2Unit, unit) << '"' << line << '"';
@@ -419,20 +416,21 @@ TEST(ButtonFile, OddLinesAreDecodedWithoutComplaint)
 TEST(ButtonFile, LfOnlyAndCrOnlyFilesLoadLikeCrLfOnes)
 {
     for (const std::string lineEnd : {"\n", "\r"}) {
-        const auto single = loadSingleItem(
-            replaceAll(saveSingleItem(filled::singleItemA()), "\r\n", lineEnd), {});
+        const auto single = loadPage(
+            replaceAll(savePage(filled::singleItemA()), "\r\n", lineEnd), SingleItemPage{});
         EXPECT_EQ(single.page, filled::singleItemA());
-        const auto subscription = loadSubscription(
-            replaceAll(saveSubscription(filled::subscriptionA()), "\r\n", lineEnd), {});
+        const auto subscription = loadPage(
+            replaceAll(savePage(filled::subscriptionA()), "\r\n", lineEnd), SubscriptionPage{});
         EXPECT_EQ(subscription.page, filled::subscriptionA());
-        const auto cart = loadCart(replaceAll(saveCart(filled::cartA()), "\r\n", lineEnd), {});
+        const auto cart
+            = loadPage(replaceAll(savePage(filled::cartA()), "\r\n", lineEnd), CartPage{});
         EXPECT_EQ(cart.page, filled::cartA());
     }
     // Files whose last line has no line end, or which mix the kinds.
-    std::string mixed = saveCart(filled::cartA());
+    std::string mixed = savePage(filled::cartA());
     mixed.resize(mixed.size() - 2);
     mixed = replaceAll(mixed, "\r\nTS-3\r\n", "\nTS-3\r");
-    EXPECT_EQ(loadCart(mixed, {}).page, filled::cartA());
+    EXPECT_EQ(loadPage(mixed, CartPage{}).page, filled::cartA());
 }
 
 TEST(ButtonFile, LongFieldIsSavedWholeAndReadBackCut)
@@ -441,13 +439,13 @@ TEST(ButtonFile, LongFieldIsSavedWholeAndReadBackCut)
     SubscriptionPage page = filled::subscriptionA();
     page.name = long5000;
     page.ownUrl = long5000;
-    const std::string bytes = saveSubscription(page);
+    const std::string bytes = savePage(page);
     EXPECT_EQ(bytes.size(),
-        saveSubscription(filled::subscriptionA()).size() - filled::subscriptionA().name.size()
+        savePage(filled::subscriptionA()).size() - filled::subscriptionA().name.size()
             - filled::subscriptionA().ownUrl.size() + 2 * 5000);
     EXPECT_NE(bytes.find("\r\n" + long5000 + "\r\n"), std::string::npos);
 
-    const auto loaded = loadSubscription(bytes, {});
+    const auto loaded = loadPage(bytes, SubscriptionPage{});
     ASSERT_TRUE(loaded.accepted());
     SubscriptionPage expected = filled::subscriptionA();
     expected.name = long5000.substr(0, 4096);
@@ -459,10 +457,10 @@ TEST(ButtonFile, NulByteEndsTheText)
 {
     // A NUL in the middle of the price line: the price keeps what precedes it and every later
     // line is missing.
-    std::string bytes = withLine(saveSingleItem(filled::singleItemA()), 4,
+    std::string bytes = withLine(savePage(filled::singleItemA()), 4,
         "9.\0"s
         "99");
-    const auto loaded = loadSingleItem(bytes, SingleItemPage::startUp());
+    const auto loaded = loadPage(bytes, SingleItemPage::startUp());
     ASSERT_TRUE(loaded.accepted());
     SingleItemPage expected;
     expected.email = filled::singleItemA().email;
@@ -473,5 +471,6 @@ TEST(ButtonFile, NulByteEndsTheText)
     EXPECT_EQ(loaded.page, expected);
 
     // A NUL at the very start makes the file empty: a headerless file to the cart page.
-    EXPECT_EQ(loadCart("\0"s + saveCart(filled::cartA()), {}).verdict, LoadVerdict::SingleItemFile);
+    EXPECT_EQ(loadPage("\0"s + savePage(filled::cartA()), CartPage{}).verdict,
+        LoadVerdict::SingleItemFile);
 }

@@ -5,9 +5,7 @@
 #include "platform/Files.h"
 #include "tests/generator_ui/GeneratorWindowsFixture.h"
 
-#include "buttonfile/CartFile.h"
-#include "buttonfile/SingleItemFile.h"
-#include "buttonfile/SubscriptionFile.h"
+#include "buttonfile/ButtonFile.h"
 #include "buttons/CartMarkup.h"
 #include "buttons/CodeScrambler.h"
 #include "buttons/SingleItemMarkup.h"
@@ -214,11 +212,11 @@ TEST(BatchCommand, WritesWhatTheBuildersAndSaveGiveForEveryRow)
         std::string file;
     } expected[] = {
         {"001-Caf-Deluxe-large", buttons::BuildSingleItemMarkup(firstRow()),
-            buttonfile::saveSingleItem(firstRow())},
-        {"002-Lamp-shade", second, buttonfile::saveCart(secondRow())},
+            buttonfile::savePage(firstRow())},
+        {"002-Lamp-shade", second, buttonfile::savePage(secondRow())},
         {"003-Club-gold", buttons::BuildSubscriptionMarkup(thirdRow()),
-            buttonfile::saveSubscription(thirdRow())},
-        {"004-Second-last", fourth, buttonfile::saveSingleItem(fourthRow())},
+            buttonfile::savePage(thirdRow())},
+        {"004-Second-last", fourth, buttonfile::savePage(fourthRow())},
     };
     QStringList names;
     for (const auto& e : expected) {
@@ -257,7 +255,7 @@ TEST(BatchCommand, EncryptOptionScramblesEveryButtonAndMarksItsFile)
         scrambler.scramble(buttons::BuildSingleItemMarkup(a)));
     EXPECT_EQ(platform::readFile(dir.filePath("002-B.html")),
         scrambler.scramble(buttons::BuildCartMarkup(b)));
-    EXPECT_EQ(platform::readFile(dir.filePath("002-B.cvn")), buttonfile::saveCart(b));
+    EXPECT_EQ(platform::readFile(dir.filePath("002-B.cvn")), buttonfile::savePage(b));
 }
 
 TEST(BatchCommand, ATableWithFaultsWritesNothingAndNamesEveryFault)
@@ -376,11 +374,11 @@ TEST(BatchCommand, ReadsSpreadsheetExportsInEveryEncoding)
                 "002-Lampenschirm-gro.cvn", "002-Lampenschirm-gro.html", "index.html"}));
         EXPECT_EQ(platform::readFile(out + "/001-Caf-Deluxe-large-20.html"),
             buttons::BuildSingleItemMarkup(first));
-        EXPECT_EQ(platform::readFile(out + "/001-Caf-Deluxe-large-20.cvn"),
-            buttonfile::saveSingleItem(first));
+        EXPECT_EQ(
+            platform::readFile(out + "/001-Caf-Deluxe-large-20.cvn"), buttonfile::savePage(first));
         EXPECT_EQ(platform::readFile(out + "/002-Lampenschirm-gro.html"),
             buttons::BuildCartMarkup(second));
         EXPECT_EQ(
-            platform::readFile(out + "/002-Lampenschirm-gro.cvn"), buttonfile::saveCart(second));
+            platform::readFile(out + "/002-Lampenschirm-gro.cvn"), buttonfile::savePage(second));
     }
 }

@@ -5,7 +5,7 @@
 #include "tests/generator_ui/GeneratorWindowsFixture.h"
 #include "tests/support/TypeText.h"
 
-#include "buttonfile/SingleItemFile.h"
+#include "buttonfile/ButtonFile.h"
 #include "buttons/SingleItemMarkup.h"
 #include "platform/Files.h"
 
@@ -32,7 +32,7 @@ TEST_F(GeneratorWindowsTest, PastedLineBreaksBecomeBlanksAndSaveKeepsEveryLineIn
     desktop.saveAnswers.push_back(path);
     QTest::mouseClick(page.SaveButton, Qt::LeftButton);
     const std::string saved = platform::readFile(path);
-    EXPECT_EQ(saved, buttonfile::saveSingleItem(page.readPage()));
+    EXPECT_EQ(saved, buttonfile::savePage(page.readPage()));
     EXPECT_NE(saved.find("\r\nGarden Gnome XL \r\n"), std::string::npos) << saved;
 
     // Loading it back over a cleared page restores every field in its place.

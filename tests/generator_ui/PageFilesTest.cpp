@@ -4,9 +4,7 @@
 #include "tests/generator_ui/GeneratorWindowsFixture.h"
 #include "tests/support/FilledPages.h"
 
-#include "buttonfile/CartFile.h"
-#include "buttonfile/SingleItemFile.h"
-#include "buttonfile/SubscriptionFile.h"
+#include "buttonfile/ButtonFile.h"
 #include "platform/Files.h"
 
 #include <QComboBox>
@@ -76,17 +74,17 @@ const PageUnderTest pages[] = {
     {"single item", [](TMainForm& f) -> QWidget* { return f.TabSheet1; },
         [](TMainForm& f) { return f.TabSheet1->SaveButton; },
         [](TMainForm& f) { return f.TabSheet1->LoadButton; },
-        [](const Pages& p) { return buttonfile::saveSingleItem(p.single); },
+        [](const Pages& p) { return buttonfile::savePage(p.single); },
         [](Pages& into, const Pages& from) { into.single = from.single; }},
     {"subscription", [](TMainForm& f) -> QWidget* { return f.TabSheet2; },
         [](TMainForm& f) { return f.TabSheet2->Button1; },
         [](TMainForm& f) { return f.TabSheet2->Button2; },
-        [](const Pages& p) { return buttonfile::saveSubscription(p.subscription); },
+        [](const Pages& p) { return buttonfile::savePage(p.subscription); },
         [](Pages& into, const Pages& from) { into.subscription = from.subscription; }},
     {"cart", [](TMainForm& f) -> QWidget* { return f.TabSheet3; },
         [](TMainForm& f) { return f.TabSheet3->Button7; },
         [](TMainForm& f) { return f.TabSheet3->Button8; },
-        [](const Pages& p) { return buttonfile::saveCart(p.cart); },
+        [](const Pages& p) { return buttonfile::savePage(p.cart); },
         [](Pages& into, const Pages& from) { into.cart = from.cart; }},
 };
 
@@ -321,7 +319,7 @@ TEST_F(PageFilesTest, SavingOverAnExistingFileReplacesItWithoutAsking)
 {
     writeBytes(path("old.cvn"), std::string(500, 'x'));
     save(pages[2], path("old.cvn"));
-    EXPECT_EQ(bytesOf(path("old.cvn")), buttonfile::saveCart(CartPage::startUp()));
+    EXPECT_EQ(bytesOf(path("old.cvn")), buttonfile::savePage(CartPage::startUp()));
     EXPECT_EQ(desktop.calls.size(), 1u);
 }
 

@@ -1,9 +1,9 @@
 // Rows of a button table into page records: every column as the window's field, and every
 // fault a seller can make named with its line and column.
 
-#include "table/ButtonTable.h"
+#include "buttonfile/ButtonTable.h"
 
-#include "tests/table/ReadRows.h"
+#include "tests/support/ReadRows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@ namespace {
 
 using table::RowError;
 
-using Read = Rows<table::ButtonTable>;
+using Read = Rows<buttonfile::ButtonTable>;
 
 Read readTable(const std::string& bytes)
 {
-    return readRows<table::ButtonTable>(bytes);
+    return readRows<buttonfile::ButtonTable>(bytes);
 }
 
 TEST(ButtonTable, ReadsEveryFieldOfEachKind)
@@ -47,7 +47,7 @@ TEST(ButtonTable, ReadsEveryFieldOfEachKind)
     single.includeNote = true;
     single.noteTitle = "Note";
     single.background = buttons::Background::Black;
-    EXPECT_EQ(read.records[0], table::ButtonPage(single));
+    EXPECT_EQ(read.records[0], buttons::ButtonPage(single));
 
     buttons::SubscriptionPage subscription;
     subscription.email = "a@b.c";
@@ -67,7 +67,7 @@ TEST(ButtonTable, ReadsEveryFieldOfEachKind)
     subscription.regularUnit = buttons::PeriodUnit::Months;
     subscription.stopAfter = true;
     subscription.paymentCount = "12";
-    EXPECT_EQ(read.records[1], table::ButtonPage(subscription));
+    EXPECT_EQ(read.records[1], buttons::ButtonPage(subscription));
 
     buttons::CartPage cart;
     cart.email = "a@b.c";
@@ -75,7 +75,7 @@ TEST(ButtonTable, ReadsEveryFieldOfEachKind)
     cart.number = "S2";
     cart.price = "4.50";
     cart.image.control = "RadioButton31";
-    EXPECT_EQ(read.records[2], table::ButtonPage(cart));
+    EXPECT_EQ(read.records[2], buttons::ButtonPage(cart));
 }
 
 TEST(ButtonTable, MissingColumnsAndKindKeepTheStartUpPage)
@@ -85,7 +85,7 @@ TEST(ButtonTable, MissingColumnsAndKindKeepTheStartUpPage)
     buttons::SingleItemPage page = buttons::SingleItemPage::startUp();
     page.name = "Lamp";
     ASSERT_EQ(read.records.size(), 1u);
-    EXPECT_EQ(read.records[0], table::ButtonPage(page));
+    EXPECT_EQ(read.records[0], buttons::ButtonPage(page));
 }
 
 TEST(ButtonTable, NamesEveryFaultWithLineAndColumn)
@@ -132,7 +132,7 @@ TEST(ButtonTable, NamesFaultsOfTheHeader)
 {
     std::vector<RowError> errors;
     table::Row header{1, {{"Kind", {}}, {"Colour", {}}, {"name", {}}, {"", {}}, {"NAME", {}}}};
-    const table::ButtonTable buttons(header, errors);
+    const buttonfile::ButtonTable buttons(header, errors);
     const std::vector<RowError> expected{
         {1, "Colour", "no such column"},
         {1, "NAME", "the column is named twice"},

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace table {
+namespace buttons {
 
 // The page on which a seller looks at and tries every button of a table: each button under its
 // item's name, with a link to its own markup file. The page is written piece by piece, so that
@@ -19,4 +19,4 @@ std::string buttonIndexEnd();
 // The text with "&", "<", ">" and the double quote written as HTML entities.
 std::string htmlText(std::string_view text);
 
-} // namespace table
+} // namespace buttons

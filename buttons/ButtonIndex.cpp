@@ -1,6 +1,6 @@
-#include "table/ButtonIndex.h"
+#include "buttons/ButtonIndex.h"
 
-namespace table {
+namespace buttons {
 
 std::string htmlText(std::string_view text)
 {
@@ -55,4 +55,4 @@ std::string buttonIndexEnd()
            "</html>\r\n";
 }
 
-} // namespace table
+} // namespace buttons

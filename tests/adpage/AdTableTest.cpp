@@ -1,9 +1,9 @@
 // Rows of a page table into the settings that Build Page reads from the window.
 
-#include "table/AdTable.h"
+#include "adpage/AdTable.h"
 #include "table/CellValues.h"
 
-#include "tests/table/ReadRows.h"
+#include "tests/support/ReadRows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@ namespace {
 
 using table::RowError;
 
-using Read = Rows<table::AdTable>;
+using Read = Rows<adpage::AdTable>;
 
 Read readTable(const std::string& bytes)
 {
-    return readRows<table::AdTable>(bytes);
+    return readRows<adpage::AdTable>(bytes);
 }
 
 TEST(AdTable, ReadsEveryColumn)

@@ -1,0 +1,19 @@
+#include "batch/BatchRun.h"
+
+#include <QFile>
+
+namespace batch {
+
+std::filesystem::path nativePath(const QString& path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+void reportTableChanged(std::ostream& err, const BatchNames& names, std::string_view tableName,
+    const std::vector<table::RowError>& errors)
+{
+    err << names.program << ": the table changed while the " << names.things << " were made:\n";
+    table::writeErrors(err, tableName, errors);
+}
+
+} // namespace batch

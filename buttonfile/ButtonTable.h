@@ -1,0 +1,38 @@
+#pragma once
+
+#include "buttons/ButtonPage.h"
+#include "table/Columns.h"
+#include "table/TableReader.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace buttonfile {
+
+// A table of buttons, one per row. The header names the columns: "Kind" ("single",
+// "subscription" or "cart"; single when absent or empty) and the fields of the three pages'
+// field tables. A missing column, or an empty value, leaves the field at its start-up value.
+// Texts are taken exactly as written and must be one line that a button file keeps whole.
+// "Image" is a preset's number in the page's order, as a button file stores it, or an http(s)
+// address for the page's own-image choice. Flags read yes/no, 1/0, true/false; units "Day(s)"
+// to "Year(s)" or D, W, M, Y; the background White or Black. A value in a field that the row's
+// kind of button does not have is an error.
+class ButtonTable
+{
+public:
+    ButtonTable(const table::Row& header, std::vector<table::RowError>& errors);
+
+    // The row's page record, or nothing with every fault of the row appended to `errors`.
+    std::optional<buttons::ButtonPage> read(
+        const table::Row& row, std::vector<table::RowError>& errors) const;
+
+    // Every column a table may have, one to a line for --help, each line starting with `indent`.
+    static std::string columnsHelp(std::string_view indent);
+
+private:
+    table::Columns columns_;
+};
+
+} // namespace buttonfile

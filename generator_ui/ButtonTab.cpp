@@ -1,0 +1,164 @@
+#include "generator_ui/ButtonTab.h"
+
+#include "generator_ui/PageBuilders.h"
+#include "generator_ui/PageFiles.h"
+
+#include "buttonfile/ButtonFile.h"
+#include "buttons/ButtonPage.h"
+#include "buttons/ImageCatalogue.h"
+#include "platform/Desktop.h"
+#include "platform/HandlerGuard.h"
+#include "platform/Text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <type_traits>
+
+namespace generator_ui {
+namespace {
+
+using buttons::Background;
+using buttons::ImageChoice;
+using buttons::PeriodUnit;
+
+template<class Widget> Widget* as(const FieldControl& control)
+{
+    return static_cast<Widget*>(control.widget);
+}
+
+// Whether the control is of the kind its field needs.
+template<class Value> bool fits(const FieldControl& control)
+{
+    if constexpr (std::is_same_v<Value, std::string>)
+        return qobject_cast<QLineEdit*>(control.widget) != nullptr;
+    else if constexpr (std::is_same_v<Value, bool>)
+        return qobject_cast<QCheckBox*>(control.widget) != nullptr;
+    else if constexpr (std::is_same_v<Value, PeriodUnit>)
+        return qobject_cast<QComboBox*>(control.widget) != nullptr;
+    else if constexpr (std::is_same_v<Value, Background>)
+        return control.black != nullptr;
+    else
+        return control.widget != nullptr && control.black == nullptr;
+}
+
+PeriodUnit unitOf(const QComboBox* list)
+{
+    const int at = list->currentIndex();
+    return at >= 0 && at < list->count() ? static_cast<PeriodUnit>(at) : PeriodUnit::None;
+}
+
+} // namespace
+
+FieldControl::FieldControl(QRadioButton* white, QRadioButton* black)
+    : widget(white)
+    , black(black)
+{ }
+
+template<class Page>
+ButtonTab<Page>::ButtonTab(PageServices& services, QWidget* parent)
+    : QWidget(parent)
+    , services_(services)
+{ }
+
+template<class Page> void ButtonTab<Page>::bindFields(std::initializer_list<FieldControl> controls)
+{
+    const auto fields = buttons::pageFields<Page>;
+    if (controls.size() != fields.size())
+        qFatal("%s: %zu controls for %zu fields", qPrintable(objectName()), controls.size(),
+            fields.size());
+    controls_.assign(controls);
+    Page page;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        buttons::withValue(fields[i], page, [&](auto& value) {
+            if (!fits<std::remove_reference_t<decltype(value)>>(controls_[i]))
+                qFatal("%s: the control of %s is of another kind", qPrintable(objectName()),
+                    std::string(fields[i].name).c_str());
+        });
+    }
+    writePage(Page::startUp());
+}
+
+template<class Page> Page ButtonTab<Page>::readPage() const
+{
+    Page page;
+    const auto fields = buttons::pageFields<Page>;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const FieldControl& control = controls_[i];
+        buttons::withValue(fields[i], page, [&](auto& value) {
+            using Value = std::remove_reference_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, std::string>)
+                value = platform::toAnsi(as<QLineEdit>(control)->text());
+            else if constexpr (std::is_same_v<Value, bool>)
+                value = as<QCheckBox>(control)->isChecked();
+            else if constexpr (std::is_same_v<Value, PeriodUnit>)
+                value = unitOf(as<QComboBox>(control));
+            else if constexpr (std::is_same_v<Value, Background>)
+                value = backgroundOf(control.black);
+            else
+                value = selectedImage(control.widget, buttons::imagesOf(page));
+        });
+    }
+    return page;
+}
+
+template<class Page> void ButtonTab<Page>::writePage(const Page& page)
+{
+    const auto fields = buttons::pageFields<Page>;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const FieldControl& control = controls_[i];
+        buttons::withValue(fields[i], page, [&](const auto& value) {
+            using Value = std::remove_cvref_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, std::string>)
+                as<QLineEdit>(control)->setText(platform::fromAnsi(value));
+            else if constexpr (std::is_same_v<Value, bool>)
+                as<QCheckBox>(control)->setChecked(value);
+            else if constexpr (std::is_same_v<Value, PeriodUnit>)
+                as<QComboBox>(control)->setCurrentIndex(buttons::position(value));
+            else if constexpr (std::is_same_v<Value, Background>)
+                showBackground(as<QRadioButton>(control), control.black, value);
+            else
+                selectImage(control.widget, value);
+        });
+    }
+}
+
+template<class Page> void ButtonTab<Page>::savePage()
+{
+    savePageFile(services_, [this] { return buttonfile::savePage(readPage()); });
+}
+
+template<class Page> void ButtonTab<Page>::loadPage()
+{
+    loadPageFile(services_, *this, &buttonfile::loadPage<Page>);
+}
+
+template<class Page> void ButtonTab<Page>::makeButton()
+{
+    const Page page = readPage();
+    services_.showResult(buttons::buttonMarkup(page), page.encrypt);
+}
+
+template<class Page> void ButtonTab<Page>::clearPage()
+{
+    writePage(Page::cleared());
+}
+
+template<class Page> void ButtonTab<Page>::offerResaleRights()
+{
+    services_.offerResaleRights();
+}
+
+template<class Page>
+void ButtonTab<Page>::showLink(const QString& caption, const QString& prompt, std::string_view link)
+{
+    services_.desktop().inputBox(window(), caption, prompt, platform::fromAnsi(link));
+}
+
+template class ButtonTab<buttons::SingleItemPage>;
+template class ButtonTab<buttons::SubscriptionPage>;
+template class ButtonTab<buttons::CartPage>;
+
+} // namespace generator_ui

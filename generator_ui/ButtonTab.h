@@ -1,0 +1,79 @@
+#pragma once
+
+#include "generator_ui/PageServices.h"
+
+#include "platform/HandlerGuard.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class QRadioButton;
+
+namespace generator_ui {
+
+// The control that shows one field of a page record: a one-line field for a text, a check box
+// for a flag, a drop-down list for a period unit, the "White" and "Black" radio buttons for the
+// background, and the "Website Button" group, whose radio buttons are the choices, for the
+// picture.
+struct FieldControl
+{
+    FieldControl(QWidget* control)
+        : widget(control)
+    { }
+    FieldControl(QRadioButton* white, QRadioButton* black);
+
+    QWidget* widget;
+    QRadioButton* black = nullptr;
+};
+
+// What the three pages have in common: the page's record, bound to the page's controls in the
+// order of the record's field table, and the commands every page has. Each page lays out its own
+// controls, names them and binds them.
+template<class Page> class ButtonTab : public QWidget
+{
+public:
+    // The record as the controls stand, and the controls set from a record.
+    Page readPage() const;
+    void writePage(const Page& page);
+
+protected:
+    ButtonTab(PageServices& services, QWidget* parent);
+
+    // Binds one control to each field of the record's table, in its order, and shows the page at
+    // start-up. A control of another kind than its field, or a count other than the table's, is
+    // a fault of the program, which then stops at once with the field's name.
+    void bindFields(std::initializer_list<FieldControl> controls);
+
+    // Binds each button's click to its handler, run guarded.
+    template<class Tab>
+    void connectHandlers(
+        std::initializer_list<std::pair<QAbstractButton*, void (Tab::*)()>> handlers)
+    {
+        for (const auto& [button, handler] : handlers)
+            platform::connectClick(button, services_.desktop(), static_cast<Tab*>(this), handler);
+    }
+
+    // The commands: Save asks for a file and writes the record into it; Load asks for a file and
+    // reads it onto the page, or says which page it belongs to; Make Button shows the button's
+    // code; Clear sets the page as the record's cleared() has it.
+    void savePage();
+    void loadPage();
+    void makeButton();
+    void clearPage();
+    void offerResaleRights();
+    // Shows a link in the input box, to copy. Whatever the user answers is of no use.
+    void showLink(const QString& caption, const QString& prompt, std::string_view link);
+
+    PageServices& services_;
+
+private:
+    std::vector<FieldControl> controls_;
+};
+
+} // namespace generator_ui
