@@ -188,19 +188,20 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
         return *status;
     const QStringList files = command.commandArguments();
     if (command.command() == QLatin1String("fill")) {
-        if (files.size() != 1)
-            return usageError(err, Program, QStringLiteral("fill takes one template"));
+        if (const std::optional<int> wrong = command.checkArguments(
+                1, QStringLiteral("fill takes one template"), CommandParser::Output::Optional, err))
+            return *wrong;
         if (parser.isSet(descriptionFile) && parser.isSet(QStringLiteral("description")))
             return usageError(
                 err, Program, QStringLiteral("give --description or --description-file, not both"));
         return fillCommand(command, options, descriptionFile, files.at(0), out, err);
     }
     if (command.command() == QLatin1String("batch")) {
-        if (files.size() != 2)
-            return usageError(err, Program, QStringLiteral("batch takes a template and a table"));
-        if (!command.output())
-            return usageError(
-                err, Program, QStringLiteral("batch needs the output folder: -o DIR"));
+        if (const std::optional<int> wrong
+            = command.checkArguments(2, QStringLiteral("batch takes a template and a table"),
+                CommandParser::Output::Required, err))
+            return *wrong;
+        // The values of a batch are the table's.
         for (const QCommandLineOption& option : options) {
             if (parser.isSet(option))
                 return usageError(err, Program,

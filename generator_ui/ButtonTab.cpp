@@ -10,6 +10,8 @@
 #include "platform/HandlerGuard.h"
 #include "platform/Text.h"
 
+#include <Settings.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -58,10 +60,14 @@ FieldControl::FieldControl(QRadioButton* white, QRadioButton* black)
 { }
 
 template<class Page>
-ButtonTab<Page>::ButtonTab(PageServices& services, QWidget* parent)
+ButtonTab<Page>::ButtonTab(PageServices& services, QWidget* parent, const char* objectName)
     : QWidget(parent)
     , services_(services)
-{ }
+    , column_(new QVBoxLayout(this))
+{
+    setObjectName(QLatin1String(objectName));
+    compact(column_);
+}
 
 template<class Page> void ButtonTab<Page>::bindFields(std::initializer_list<FieldControl> controls)
 {
@@ -152,9 +158,12 @@ template<class Page> void ButtonTab<Page>::offerResaleRights()
 }
 
 template<class Page>
-void ButtonTab<Page>::showLink(const QString& caption, const QString& prompt, std::string_view link)
+void ButtonTab<Page>::showLink(const char* caption, const char* prompt,
+    std::string (*link)(std::string_view email, std::string_view serviceBaseUrl))
 {
-    services_.desktop().inputBox(window(), caption, prompt, platform::fromAnsi(link));
+    services_.desktop().inputBox(window(), QString::fromLatin1(caption),
+        QString::fromLatin1(prompt),
+        platform::fromAnsi(link(readPage().email, settings::ServiceBaseUrl)));
 }
 
 template class ButtonTab<buttons::SingleItemPage>;

@@ -4,7 +4,16 @@
 
 #include "platform/HandlerGuard.h"
 
+// The controls a page is made of, for the pages' declarations.
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <initializer_list>
@@ -12,8 +21,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-class QRadioButton;
 
 namespace generator_ui {
 
@@ -43,7 +50,10 @@ public:
     void writePage(const Page& page);
 
 protected:
-    ButtonTab(PageServices& services, QWidget* parent);
+    // The page, named as its tab sheet, with an empty column of rows for its groups.
+    ButtonTab(PageServices& services, QWidget* parent, const char* objectName);
+
+    QVBoxLayout* column() const { return column_; }
 
     // Binds one control to each field of the record's table, in its order, and shows the page at
     // start-up. A control of another kind than its field, or a count other than the table's, is
@@ -67,12 +77,15 @@ protected:
     void makeButton();
     void clearPage();
     void offerResaleRights();
-    // Shows a link in the input box, to copy. Whatever the user answers is of no use.
-    void showLink(const QString& caption, const QString& prompt, std::string_view link);
+    // Shows the link that `link` makes of the page's e-mail address in the input box, to copy.
+    // Whatever the user answers is of no use.
+    void showLink(const char* caption, const char* prompt,
+        std::string (*link)(std::string_view email, std::string_view serviceBaseUrl));
 
     PageServices& services_;
 
 private:
+    QVBoxLayout* column_;
     std::vector<FieldControl> controls_;
 };
 

@@ -19,32 +19,14 @@
 namespace generator_ui {
 
 CartTab::CartTab(PageServices& services, QWidget* parent)
-    : ButtonTab(services, parent)
+    : ButtonTab(services, parent, "TabSheet3")
 {
-    setObjectName(QStringLiteral("TabSheet3"));
-    auto* column = new QVBoxLayout(this);
-    compact(column);
+    QVBoxLayout* column = this->column();
 
     addEmailRow(column, {Edit4, "Edit4"}, {Button7, "Button7"}, {Button8, "Button8"});
 
-    // "Item Details": the name across the width; the number at the left, the price at the right.
-    GroupBox9 = groupBox(this, "GroupBox9", "Item Details");
-    {
-        auto* grid = new QGridLayout(GroupBox9);
-        compact(grid);
-        Edit15 = lineEdit(GroupBox9, "Edit15");
-        Edit16 = lineEdit(GroupBox9, "Edit16");
-        Edit17 = lineEdit(GroupBox9, "Edit17");
-        grid->addWidget(label(GroupBox9, "Item Name/Service:", Edit15), 0, 0);
-        grid->addWidget(Edit15, 0, 1, 1, 3);
-        grid->addWidget(label(GroupBox9, "Item ID / Number:", Edit16), 1, 0);
-        grid->addWidget(Edit16, 1, 1);
-        grid->addWidget(label(GroupBox9, "Price of Item / Service:", Edit17), 1, 2);
-        grid->addWidget(Edit17, 1, 3);
-        grid->setColumnStretch(1, 1);
-        grid->setColumnStretch(3, 1);
-    }
-    column->addWidget(GroupBox9);
+    addItemDetails(column, {GroupBox9, "GroupBox9"}, {Edit15, "Edit15"}, {Edit16, "Edit16"},
+        {Edit17, "Edit17"});
 
     addReturnUrls(column, {GroupBox10, "GroupBox10"}, {Edit18, "Edit18"}, {Edit19, "Edit19"});
 
@@ -68,27 +50,9 @@ CartTab::CartTab(PageServices& services, QWidget* parent)
         },
         {RadioButton23, "RadioButton23"}, {Edit20, "Edit20"});
 
-    // "Other": the two flags with the note's title beside the second, and the order page's colour.
-    GroupBox12 = groupBox(this, "GroupBox12", "Other");
-    {
-        QWidget* g = GroupBox12;
-        auto* grid = new QGridLayout(g);
-        compact(grid);
-        CheckBox2 = checkBox(g, "CheckBox2", "Collect shipping details from the buyers");
-        CheckBox5 = checkBox(g, "CheckBox5", "Allow buyer to include a note with their purchase");
-        Edit21 = lineEdit(g, "Edit21");
-        QLabel* colour = makeBackgroundPair(g, {RadioButton32, "RadioButton32"}, "White Background",
-            {RadioButton33, "RadioButton33"}, "Black Background");
-        grid->addWidget(CheckBox2, 0, 0, 1, 3);
-        grid->addWidget(CheckBox5, 1, 0);
-        grid->addWidget(label(g, "Title:", Edit21), 1, 1);
-        grid->addWidget(Edit21, 1, 2);
-        grid->addWidget(colour, 0, 3);
-        grid->addWidget(RadioButton32, 1, 3);
-        grid->addWidget(RadioButton33, 2, 3);
-        grid->setColumnStretch(2, 1);
-    }
-    column->addWidget(GroupBox12);
+    addItemOptions(column, {GroupBox12, "GroupBox12"}, {CheckBox2, "CheckBox2"}, std::nullopt,
+        {CheckBox5, "CheckBox5"}, {Edit21, "Edit21"}, {RadioButton32, "RadioButton32"},
+        {RadioButton33, "RadioButton33"});
     column->addStretch(1);
 
     addBottomRow(column, {CheckBox6, "CheckBox6"}, {Button9, "Button9"}, {Button10, "Button10"},
@@ -107,13 +71,6 @@ CartTab::CartTab(PageServices& services, QWidget* parent)
     connectHandlers<CartTab>({{Button7, &CartTab::Button7Click}, {Button8, &CartTab::Button8Click},
         {Button9, &CartTab::Button9Click}, {Button10, &CartTab::Button10Click},
         {Button12, &CartTab::Button12Click}});
-}
-
-void CartTab::Button12Click()
-{
-    showLink(QStringLiteral("View Cart"),
-        QStringLiteral("Send people to this link so they can view their shopping cart:"),
-        buttons::ViewCartLink(readPage().email));
 }
 
 } // namespace generator_ui

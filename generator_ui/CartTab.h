@@ -2,14 +2,8 @@
 
 #include "generator_ui/ButtonTab.h"
 
+#include "buttons/CartMarkup.h"
 #include "buttons/CartPage.h"
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace generator_ui {
 
@@ -17,55 +11,49 @@ namespace generator_ui {
 // The controls are public fields, named as on the page.
 class CartTab : public ButtonTab<buttons::CartPage>
 {
-    Q_OBJECT
-
 public:
     explicit CartTab(PageServices& services, QWidget* parent = nullptr);
 
-    QLineEdit* Edit4 = nullptr;     // e-mail
-    QPushButton* Button7 = nullptr; // "Save"
-    QPushButton* Button8 = nullptr; // "Load"
+    // The controls, a line for each row of the page.
+    QLineEdit* Edit4 = nullptr;                         // e-mail
+    QPushButton *Button7 = nullptr, *Button8 = nullptr; // "Save", "Load"
 
-    QGroupBox* GroupBox9 = nullptr; // "Item Details"
-    QLineEdit* Edit15 = nullptr;
-    QLineEdit* Edit16 = nullptr;
-    QLineEdit* Edit17 = nullptr;
+    QGroupBox* GroupBox9 = nullptr; // "Item Details": name, number, price
+    QLineEdit *Edit15 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr;
 
-    QGroupBox* GroupBox10 = nullptr; // "Return URLs"
-    QLineEdit* Edit18 = nullptr;
-    QLineEdit* Edit19 = nullptr;
+    QGroupBox* GroupBox10 = nullptr; // "Return URLs": success, cancelled
+    QLineEdit *Edit18 = nullptr, *Edit19 = nullptr;
 
-    QGroupBox* GroupBox11 = nullptr;       // "Website Button"
-    QRadioButton* RadioButton23 = nullptr; // the own image
-    QRadioButton* RadioButton24 = nullptr;
-    QRadioButton* RadioButton25 = nullptr;
-    QRadioButton* RadioButton26 = nullptr;
-    QRadioButton* RadioButton27 = nullptr;
-    QRadioButton* RadioButton31 = nullptr;
-    QLabel* Image19 = nullptr;
-    QLabel* Image20 = nullptr;
+    // "Website Button": two rows of presets and their pictures, then the own image's choice and
+    // address.
+    QGroupBox* GroupBox11 = nullptr;
+    QRadioButton *RadioButton24 = nullptr, *RadioButton25 = nullptr, *RadioButton26 = nullptr,
+                 *RadioButton27 = nullptr;
+    QLabel *Image19 = nullptr, *Image20 = nullptr, *Image22 = nullptr, *Image23 = nullptr;
+    QRadioButton* RadioButton31 = nullptr; // the second row: one larger picture
     QLabel* Image21 = nullptr;
-    QLabel* Image22 = nullptr;
-    QLabel* Image23 = nullptr;
-    QLineEdit* Edit20 = nullptr; // own image address
+    QRadioButton* RadioButton23 = nullptr;
+    QLineEdit* Edit20 = nullptr;
 
-    QGroupBox* GroupBox12 = nullptr;       // "Other"
-    QCheckBox* CheckBox2 = nullptr;        // Shipping
-    QCheckBox* CheckBox5 = nullptr;        // IncludeNote
-    QLineEdit* Edit21 = nullptr;           // NoteTitle
-    QRadioButton* RadioButton32 = nullptr; // "White Background"
-    QRadioButton* RadioButton33 = nullptr; // "Black Background"
+    // "Other": Shipping and IncludeNote, the note's title, "White Background", "Black Background"
+    QGroupBox* GroupBox12 = nullptr;
+    QCheckBox *CheckBox2 = nullptr, *CheckBox5 = nullptr;
+    QLineEdit* Edit21 = nullptr;
+    QRadioButton *RadioButton32 = nullptr, *RadioButton33 = nullptr;
 
-    QCheckBox* CheckBox6 = nullptr;  // "Encrypt Code"
-    QPushButton* Button9 = nullptr;  // "Make Button"
-    QPushButton* Button10 = nullptr; // "Clear Form"
-    QPushButton* Button12 = nullptr; // "View Cart"
+    QCheckBox* CheckBox6 = nullptr; // "Encrypt Code"
+    // "Make Button", "Clear Form" and "View Cart"
+    QPushButton *Button9 = nullptr, *Button10 = nullptr, *Button12 = nullptr;
 
     void Button7Click() { savePage(); }
     void Button8Click() { loadPage(); }
     void Button9Click() { makeButton(); }
     void Button10Click() { clearPage(); } // "Clear Form"
-    void Button12Click();                 // "View Cart"
+    void Button12Click()                  // "View Cart"
+    {
+        showLink("View Cart", "Send people to this link so they can view their shopping cart:",
+            &buttons::ViewCartLink);
+    }
 };
 
 } // namespace generator_ui

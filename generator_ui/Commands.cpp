@@ -143,16 +143,15 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
     const QStringList files = command.commandArguments();
     const bool encrypt = command.parser().isSet(encryptOption);
     if (command.command() == QLatin1String("make")) {
-        if (files.size() != 1)
-            return usageError(err, Program, QStringLiteral("make takes one button file"));
+        if (const std::optional<int> wrong = command.checkArguments(1,
+                QStringLiteral("make takes one button file"), CommandParser::Output::Optional, err))
+            return *wrong;
         return makeCommand(files.at(0), encrypt, command.output(), out, err);
     }
     if (command.command() == QLatin1String("batch")) {
-        if (files.size() != 1)
-            return usageError(err, Program, QStringLiteral("batch takes one table"));
-        if (!command.output())
-            return usageError(
-                err, Program, QStringLiteral("batch needs the output folder: -o DIR"));
+        if (const std::optional<int> wrong = command.checkArguments(
+                1, QStringLiteral("batch takes one table"), CommandParser::Output::Required, err))
+            return *wrong;
         return batchCommand(files.at(0), *command.output(), encrypt, err);
     }
     return usageError(err, Program, QStringLiteral("unknown command ") + command.command());

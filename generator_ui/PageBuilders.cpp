@@ -118,6 +118,61 @@ void addReturnUrls(QVBoxLayout* column, Field<QGroupBox> group, Field<QLineEdit>
     column->addWidget(box);
 }
 
+void addItemDetails(QVBoxLayout* column, Field<QGroupBox> group, Field<QLineEdit> name,
+    Field<QLineEdit> number, Field<QLineEdit> price)
+{
+    QGroupBox* box = groupBox(column->parentWidget(), group.name, "Item Details");
+    group.widget = box;
+    auto* grid = new QGridLayout(box);
+    compact(grid);
+    name.widget = lineEdit(box, name.name);
+    number.widget = lineEdit(box, number.name);
+    price.widget = lineEdit(box, price.name);
+    grid->addWidget(label(box, "Item Name/Service:", name.widget), 0, 0);
+    grid->addWidget(name.widget, 0, 1, 1, 3);
+    grid->addWidget(label(box, "Item ID / Number:", number.widget), 1, 0);
+    grid->addWidget(number.widget, 1, 1);
+    grid->addWidget(label(box, "Price of Item / Service:", price.widget), 1, 2);
+    grid->addWidget(price.widget, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    column->addWidget(box);
+}
+
+void addItemOptions(QVBoxLayout* column, Field<QGroupBox> group, Field<QCheckBox> shipping,
+    std::optional<Field<QCheckBox>> multiple, Field<QCheckBox> includeNote,
+    Field<QLineEdit> noteTitle, Field<QRadioButton> white, Field<QRadioButton> black)
+{
+    QGroupBox* box = groupBox(column->parentWidget(), group.name, "Other");
+    group.widget = box;
+    auto* grid = new QGridLayout(box);
+    compact(grid);
+    std::vector<QCheckBox*> flags;
+    flags.push_back(
+        shipping.widget = checkBox(box, shipping.name, "Collect shipping details from the buyers"));
+    if (multiple) {
+        grid->setVerticalSpacing(1); // three rows in the height of two
+        flags.push_back(multiple->widget
+            = checkBox(box, multiple->name, "Allow buyers to purchase more than one of this item"));
+    }
+    includeNote.widget
+        = checkBox(box, includeNote.name, "Allow buyer to include a note with their purchase");
+    noteTitle.widget = lineEdit(box, noteTitle.name);
+    QLabel* colour = makeBackgroundPair(box, white, "White Background", black, "Black Background");
+    // The flag just above the note's row reaches under the note's title.
+    for (std::size_t row = 0; row < flags.size(); ++row)
+        grid->addWidget(flags[row], int(row), 0, 1, row + 1 == flags.size() ? 3 : 1);
+    const int noteRow = int(flags.size());
+    grid->addWidget(includeNote.widget, noteRow, 0);
+    grid->addWidget(label(box, "Title:", noteTitle.widget), noteRow, 1);
+    grid->addWidget(noteTitle.widget, noteRow, 2);
+    grid->addWidget(colour, 0, 3);
+    grid->addWidget(white.widget, 1, 3);
+    grid->addWidget(black.widget, 2, 3);
+    grid->setColumnStretch(2, 1);
+    column->addWidget(box);
+}
+
 void addWebsiteButton(QVBoxLayout* column, Field<QGroupBox> group,
     std::initializer_list<std::initializer_list<Preset>> rows, Field<QRadioButton> ownImage,
     Field<QLineEdit> ownUrl)

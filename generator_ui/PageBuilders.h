@@ -13,6 +13,7 @@
 #include <QSize>
 
 #include <initializer_list>
+#include <optional>
 
 class QBoxLayout;
 class QCheckBox;
@@ -64,6 +65,18 @@ void addEmailRow(
 // The group "Return URLs": the note, "Success URL:" and "Cancelled URL:".
 void addReturnUrls(QVBoxLayout* column, Field<QGroupBox> group, Field<QLineEdit> success,
     Field<QLineEdit> cancelled);
+
+// The group "Item Details" of an item's page: "Item Name/Service:" across the width, under it
+// "Item ID / Number:" at the left and "Price of Item / Service:" at the right.
+void addItemDetails(QVBoxLayout* column, Field<QGroupBox> group, Field<QLineEdit> name,
+    Field<QLineEdit> number, Field<QLineEdit> price);
+
+// The group "Other" of an item's page: the flags one under the other (Shipping, Multiple when the
+// page has it, IncludeNote with the note's title beside it), and the order page's colour at the
+// right.
+void addItemOptions(QVBoxLayout* column, Field<QGroupBox> group, Field<QCheckBox> shipping,
+    std::optional<Field<QCheckBox>> multiple, Field<QCheckBox> includeNote,
+    Field<QLineEdit> noteTitle, Field<QRadioButton> white, Field<QRadioButton> black);
 
 // One preset of the group "Website Button": its radio button, and the passive preview of the
 // service's button picture it stands for, just right of the radio button or just under it.

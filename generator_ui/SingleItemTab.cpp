@@ -17,33 +17,14 @@
 namespace generator_ui {
 
 SingleItemTab::SingleItemTab(PageServices& services, QWidget* parent)
-    : ButtonTab(services, parent)
+    : ButtonTab(services, parent, "TabSheet1")
 {
-    setObjectName(QStringLiteral("TabSheet1"));
-    auto* column = new QVBoxLayout(this);
-    compact(column);
+    QVBoxLayout* column = this->column();
 
     addEmailRow(column, {Email, "Email"}, {SaveButton, "SaveButton"}, {LoadButton, "LoadButton"});
 
-    // "Item Details": the name across the width; the number at the left and the price at the
-    // right under it.
-    GroupBox1 = groupBox(this, "GroupBox1", "Item Details");
-    {
-        auto* grid = new QGridLayout(GroupBox1);
-        compact(grid);
-        Name = lineEdit(GroupBox1, "Name");
-        Number = lineEdit(GroupBox1, "Number");
-        Price = lineEdit(GroupBox1, "Price");
-        grid->addWidget(label(GroupBox1, "Item Name/Service:", Name), 0, 0);
-        grid->addWidget(Name, 0, 1, 1, 3);
-        grid->addWidget(label(GroupBox1, "Item ID / Number:", Number), 1, 0);
-        grid->addWidget(Number, 1, 1);
-        grid->addWidget(label(GroupBox1, "Price of Item / Service:", Price), 1, 2);
-        grid->addWidget(Price, 1, 3);
-        grid->setColumnStretch(1, 1);
-        grid->setColumnStretch(3, 1);
-    }
-    column->addWidget(GroupBox1);
+    addItemDetails(
+        column, {GroupBox1, "GroupBox1"}, {Name, "Name"}, {Number, "Number"}, {Price, "Price"});
 
     addReturnUrls(column, {GroupBox2, "GroupBox2"}, {Success, "Success"}, {Cancelled, "Cancelled"});
 
@@ -73,32 +54,9 @@ SingleItemTab::SingleItemTab(PageServices& services, QWidget* parent)
         },
         {RadioButton9, "RadioButton9"}, {OwnURL, "OwnURL"});
 
-    // "Other": the three flags one under the other, the note's title right of its flag, and the
-    // order page's colour at the right.
-    GroupBox4 = groupBox(this, "GroupBox4", "Other");
-    {
-        QWidget* g = GroupBox4;
-        auto* grid = new QGridLayout(g);
-        compact(grid);
-        grid->setVerticalSpacing(1);
-        Shipping = checkBox(g, "Shipping", "Collect shipping details from the buyers");
-        Multiple = checkBox(g, "Multiple", "Allow buyers to purchase more than one of this item");
-        IncludeNote
-            = checkBox(g, "IncludeNote", "Allow buyer to include a note with their purchase");
-        NoteTitle = lineEdit(g, "NoteTitle");
-        QLabel* colour = makeBackgroundPair(
-            g, {White, "White"}, "White Background", {Black, "Black"}, "Black Background");
-        grid->addWidget(Shipping, 0, 0);
-        grid->addWidget(Multiple, 1, 0, 1, 3);
-        grid->addWidget(IncludeNote, 2, 0);
-        grid->addWidget(label(g, "Title:", NoteTitle), 2, 1);
-        grid->addWidget(NoteTitle, 2, 2);
-        grid->addWidget(colour, 0, 3);
-        grid->addWidget(White, 1, 3);
-        grid->addWidget(Black, 2, 3);
-        grid->setColumnStretch(2, 1);
-    }
-    column->addWidget(GroupBox4);
+    addItemOptions(column, {GroupBox4, "GroupBox4"}, {Shipping, "Shipping"},
+        Field<QCheckBox>{Multiple, "Multiple"}, {IncludeNote, "IncludeNote"},
+        {NoteTitle, "NoteTitle"}, {White, "White"}, {Black, "Black"});
     column->addStretch(1);
 
     addBottomRow(column, {Encrypt, "Encrypt"}, {MakeButton, "MakeButton"},

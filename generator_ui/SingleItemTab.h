@@ -4,69 +4,45 @@
 
 #include "buttons/SingleItemPage.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
 namespace generator_ui {
 
 // The page "Single Item Generator": the form of a button for one item, its record, and its
 // commands. The controls are public fields, named as on the page.
 class SingleItemTab : public ButtonTab<buttons::SingleItemPage>
 {
-    Q_OBJECT
-
 public:
     explicit SingleItemTab(PageServices& services, QWidget* parent = nullptr);
 
+    // The controls, a line for each row of the page.
     QLineEdit* Email = nullptr;
-    QPushButton* SaveButton = nullptr;
-    QPushButton* LoadButton = nullptr;
+    QPushButton *SaveButton = nullptr, *LoadButton = nullptr;
 
     QGroupBox* GroupBox1 = nullptr; // "Item Details"
-    QLineEdit* Name = nullptr;
-    QLineEdit* Number = nullptr;
-    QLineEdit* Price = nullptr;
+    QLineEdit *Name = nullptr, *Number = nullptr, *Price = nullptr;
 
     QGroupBox* GroupBox2 = nullptr; // "Return URLs"
-    QLineEdit* Success = nullptr;
-    QLineEdit* Cancelled = nullptr;
+    QLineEdit *Success = nullptr, *Cancelled = nullptr;
 
-    QGroupBox* GroupBox3 = nullptr; // "Website Button"
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
-    QRadioButton* RadioButton5 = nullptr;
-    QRadioButton* RadioButton6 = nullptr;
-    QRadioButton* RadioButton7 = nullptr;
-    QRadioButton* RadioButton8 = nullptr;
-    QRadioButton* RadioButton9 = nullptr; // the own image
-    QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Image3 = nullptr;
-    QLabel* Image4 = nullptr;
-    QLabel* Image5 = nullptr;
-    QLabel* Image6 = nullptr;
-    QLabel* Image7 = nullptr;
-    QLabel* Image8 = nullptr;
+    // "Website Button": two rows of presets and their pictures, then the own image's choice and
+    // address.
+    QGroupBox* GroupBox3 = nullptr;
+    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
+                 *RadioButton4 = nullptr, *RadioButton5 = nullptr;
+    QLabel *Image1 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr,
+           *Image6 = nullptr;
+    QRadioButton *RadioButton6 = nullptr, *RadioButton7 = nullptr, *RadioButton8 = nullptr;
+    QLabel *Image2 = nullptr, *Image7 = nullptr, *Image8 = nullptr;
+    QRadioButton* RadioButton9 = nullptr;
     QLineEdit* OwnURL = nullptr;
 
     QGroupBox* GroupBox4 = nullptr; // "Other"
-    QCheckBox* Shipping = nullptr;
-    QCheckBox* Multiple = nullptr;
-    QCheckBox* IncludeNote = nullptr;
+    QCheckBox *Shipping = nullptr, *Multiple = nullptr, *IncludeNote = nullptr;
     QLineEdit* NoteTitle = nullptr;
-    QRadioButton* White = nullptr;
-    QRadioButton* Black = nullptr;
+    QRadioButton *White = nullptr, *Black = nullptr;
 
     QCheckBox* Encrypt = nullptr;
-    QPushButton* MakeButton = nullptr;
-    QPushButton* ClearButton = nullptr;
-    QPushButton* Button13 = nullptr; // "Get Resale Rights!"
+    // "Make Button", "Clear" and "Get Resale Rights!"
+    QPushButton *MakeButton = nullptr, *ClearButton = nullptr, *Button13 = nullptr;
 
     void SaveButtonClick() { savePage(); }
     void LoadButtonClick() { loadPage(); }

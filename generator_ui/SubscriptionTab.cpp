@@ -42,11 +42,9 @@ QComboBox* unitList(QWidget* parent, const char* name)
 } // namespace
 
 SubscriptionTab::SubscriptionTab(PageServices& services, QWidget* parent)
-    : ButtonTab(services, parent)
+    : ButtonTab(services, parent, "TabSheet2")
 {
-    setObjectName(QStringLiteral("TabSheet2"));
-    auto* column = new QVBoxLayout(this);
-    compact(column);
+    QVBoxLayout* column = this->column();
 
     addEmailRow(column, {Edit1, "Edit1"}, {Button1, "Button1"}, {Button2, "Button2"});
 
@@ -195,13 +193,6 @@ SubscriptionTab::SubscriptionTab(PageServices& services, QWidget* parent)
         {Button2, &SubscriptionTab::Button2Click}, {Button5, &SubscriptionTab::Button5Click},
         {Button6, &SubscriptionTab::Button6Click}, {Button11, &SubscriptionTab::Button11Click},
         {Button15, &SubscriptionTab::Button13Click}});
-}
-
-void SubscriptionTab::Button11Click()
-{
-    showLink(QStringLiteral("Cancel Subscription"),
-        QStringLiteral("Send people to this link so they can cancel their subscription:"),
-        buttons::CancelSubscriptionLink(readPage().email));
 }
 
 } // namespace generator_ui

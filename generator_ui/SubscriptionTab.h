@@ -2,15 +2,8 @@
 
 #include "generator_ui/ButtonTab.h"
 
+#include "buttons/SubscriptionMarkup.h"
 #include "buttons/SubscriptionPage.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace generator_ui {
 
@@ -19,72 +12,58 @@ namespace generator_ui {
 // the page.
 class SubscriptionTab : public ButtonTab<buttons::SubscriptionPage>
 {
-    Q_OBJECT
-
 public:
     explicit SubscriptionTab(PageServices& services, QWidget* parent = nullptr);
 
-    QLineEdit* Edit1 = nullptr;     // e-mail
-    QPushButton* Button1 = nullptr; // "Save"
-    QPushButton* Button2 = nullptr; // "Load"
+    // The controls, a line for each row of the page.
+    QLineEdit* Edit1 = nullptr;                         // e-mail
+    QPushButton *Button1 = nullptr, *Button2 = nullptr; // "Save", "Load"
 
-    QGroupBox* GroupBox5 = nullptr; // "Item Details"
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QPushButton* Button11 = nullptr; // "Cancel Subscription"
+    // "Item Details": name, reference, "Cancel Subscription"
+    QGroupBox* GroupBox5 = nullptr;
+    QLineEdit *Edit2 = nullptr, *Edit3 = nullptr;
+    QPushButton* Button11 = nullptr;
 
-    QGroupBox* GroupBox8 = nullptr; // "Other": the billing columns
-    QLineEdit* Edit8 = nullptr;
-    QLineEdit* Edit9 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QLineEdit* Edit10 = nullptr;
-    QLineEdit* Edit11 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QLineEdit* Edit12 = nullptr;
-    QLineEdit* Edit13 = nullptr;
-    QComboBox* ComboBox3 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;        // StopAfter
-    QLineEdit* Edit14 = nullptr;           // PaymentCount
-    QRadioButton* RadioButton19 = nullptr; // "White"
-    QRadioButton* RadioButton20 = nullptr; // "Black"
+    // "Other": the billing columns (amount, length and unit of trial 1, trial 2 and the recurring
+    // cycle), StopAfter with the payment count, and the order page's colour, white or black.
+    QGroupBox* GroupBox8 = nullptr;
+    QLineEdit *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr,
+              *Edit12 = nullptr, *Edit13 = nullptr;
+    QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QLineEdit* Edit14 = nullptr;
+    QRadioButton *RadioButton19 = nullptr, *RadioButton20 = nullptr;
 
-    QGroupBox* GroupBox6 = nullptr; // "Return URLs"
-    QLineEdit* Edit5 = nullptr;
-    QLineEdit* Edit6 = nullptr;
+    QGroupBox* GroupBox6 = nullptr; // "Return URLs": success, cancelled
+    QLineEdit *Edit5 = nullptr, *Edit6 = nullptr;
 
-    QGroupBox* GroupBox7 = nullptr;        // "Website Button"
-    QRadioButton* RadioButton10 = nullptr; // the own image
-    QRadioButton* RadioButton11 = nullptr;
-    QRadioButton* RadioButton12 = nullptr;
-    QRadioButton* RadioButton13 = nullptr;
-    QRadioButton* RadioButton14 = nullptr;
-    QRadioButton* RadioButton15 = nullptr;
-    QRadioButton* RadioButton16 = nullptr;
-    QRadioButton* RadioButton17 = nullptr;
-    QRadioButton* RadioButton18 = nullptr;
-    QRadioButton* RadioButton21 = nullptr;
-    QRadioButton* RadioButton22 = nullptr;
-    QLabel* Image9 = nullptr;
-    QLabel* Image10 = nullptr;
-    QLabel* Image11 = nullptr;
-    QLabel* Image12 = nullptr;
-    QLabel* Image13 = nullptr;
-    QLabel* Image14 = nullptr;
-    QLabel* Image15 = nullptr;
-    QLabel* Image16 = nullptr;
-    QLabel* Image17 = nullptr;
-    QLabel* Image18 = nullptr;
-    QLineEdit* Edit7 = nullptr; // own image address
+    // "Website Button": two rows of presets and their pictures, then the own image's choice and
+    // address.
+    QGroupBox* GroupBox7 = nullptr;
+    QRadioButton *RadioButton11 = nullptr, *RadioButton12 = nullptr, *RadioButton13 = nullptr,
+                 *RadioButton14 = nullptr, *RadioButton15 = nullptr;
+    QLabel *Image9 = nullptr, *Image10 = nullptr, *Image11 = nullptr, *Image12 = nullptr,
+           *Image13 = nullptr;
+    QRadioButton *RadioButton18 = nullptr, *RadioButton16 = nullptr, *RadioButton17 = nullptr,
+                 *RadioButton21 = nullptr, *RadioButton22 = nullptr;
+    QLabel *Image14 = nullptr, *Image15 = nullptr, *Image16 = nullptr, *Image17 = nullptr,
+           *Image18 = nullptr;
+    QRadioButton* RadioButton10 = nullptr;
+    QLineEdit* Edit7 = nullptr;
 
-    QCheckBox* CheckBox4 = nullptr;  // "Encrypt Code"
-    QPushButton* Button5 = nullptr;  // "Make Button"
-    QPushButton* Button6 = nullptr;  // "Clear"
-    QPushButton* Button15 = nullptr; // "Get Resale Rights!"
+    QCheckBox* CheckBox4 = nullptr; // "Encrypt Code"
+    // "Make Button", "Clear" and "Get Resale Rights!"
+    QPushButton *Button5 = nullptr, *Button6 = nullptr, *Button15 = nullptr;
 
     void Button1Click() { savePage(); }
     void Button2Click() { loadPage(); }
     void Button5Click() { makeButton(); }
-    void Button11Click(); // "Cancel Subscription"
+    void Button11Click() // "Cancel Subscription"
+    {
+        showLink("Cancel Subscription",
+            "Send people to this link so they can cancel their subscription:",
+            &buttons::CancelSubscriptionLink);
+    }
     void Button6Click() { clearPage(); }
     void Button13Click() { offerResaleRights(); } // "Get Resale Rights!" (Button15)
 };

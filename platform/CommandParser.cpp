@@ -38,6 +38,17 @@ std::optional<int> CommandParser::parse(
     return std::nullopt;
 }
 
+std::optional<int> CommandParser::checkArguments(
+    qsizetype count, const QString& countFault, Output output, std::ostream& err) const
+{
+    if (commandArguments().size() != count)
+        return usageError(err, program_, countFault);
+    if (output == Output::Required && !parser_.isSet(outputOption_))
+        return usageError(
+            err, program_, command() + QStringLiteral(" needs the output folder: -o DIR"));
+    return std::nullopt;
+}
+
 std::optional<QString> CommandParser::output() const
 {
     if (!parser_.isSet(outputOption_))

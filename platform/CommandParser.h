@@ -37,6 +37,16 @@ public:
 
     std::optional<QString> output() const;
 
+    // Whether the command needs -o: a command that writes into a folder has no standard output
+    // to fall back on.
+    enum class Output { Optional, Required };
+
+    // Names a command line the parser cannot judge on `err` and gives its status: a command with
+    // another number of arguments than `count` (`countFault` says what it takes), or one that
+    // requires -o without it. Nothing when the command line is right.
+    std::optional<int> checkArguments(
+        qsizetype count, const QString& countFault, Output output, std::ostream& err) const;
+
 private:
     QCommandLineParser parser_;
     std::string_view program_;
