@@ -107,11 +107,13 @@ int syncFile(int fd)
     return ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
 }
 
-// Writes the file itself, where the folder does not let a new file be made beside it.
+// Writes the file itself, where the folder does not let a new file be made beside it. So that a
+// failure cannot leave the file cut short or half old and half new, the room for the new bytes is
+// reserved before the old bytes are touched: when that fails, the file is left as it was.
 void writeInPlace(const PathEntry& at, std::string_view bytes, const QString& cannotCreate)
 {
-    FileHandle file(::openat(at.folder.get(), at.name.constData(),
-        O_WRONLY | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    FileHandle file(::openat(
+        at.folder.get(), at.name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info
     {
     };
@@ -120,8 +122,25 @@ void writeInPlace(const PathEntry& at, std::string_view bytes, const QString& ca
     if (!S_ISREG(info.st_mode))
         throw Error(cannotCreate, QStringLiteral("not a regular file"));
     ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+
+    const auto size = off_t(bytes.size());
+    if (size > 0) {
+        if (const int error = ::posix_fallocate(file.get(), 0, size)) {
+            // A reservation that got part of the way may have made the file longer; the reason
+            // given is the reservation's, whatever cutting it back says.
+            struct stat now
+            {
+            };
+            if (::fstat(file.get(), &now) == 0 && now.st_size != info.st_size) {
+                [[maybe_unused]] const int cut = ::ftruncate(file.get(), info.st_size);
+            }
+            throw streamWriteError(error);
+        }
+    }
     if (const int error = writeAll(file.get(), bytes))
         throw streamWriteError(error);
+    if (::ftruncate(file.get(), size) != 0)
+        throw streamWriteError(errno);
     if (const int error = syncFile(file.get()))
         throw streamWriteError(error);
     if (const int error = file.close())

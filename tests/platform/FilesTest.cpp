@@ -11,10 +11,12 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -191,6 +193,8 @@ TEST(Files, WriteFailingPartWayKeepsThePreviousFileWhole)
 {
     // A write past the file-size limit fails with EFBIG, as a full disk would. A large save fails
     // inside write(); a small one, smaller than a write buffer, only when the buffer is flushed.
+    // Where only the file is writable, the file is written in place and must fail before its old
+    // bytes are touched.
     struct Case
     {
         std::size_t previous;
@@ -200,6 +204,8 @@ TEST(Files, WriteFailingPartWayKeepsThePreviousFileWhole)
     const Case cases[] = {
         {6000, 1 << 20, false},
         {100, 5000, false},
+        {6000, 1 << 20, true},
+        {100, 5000, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.previous) + " bytes replaced by " + std::to_string(c.next)
@@ -228,6 +234,55 @@ TEST(Files, WriteFailingPartWayKeepsThePreviousFileWhole)
         EXPECT_EQ(entriesOf(folder), QStringList{"button.cvn"});
         chmodPath(folder, 0755);
     }
+}
+
+TEST(Files, InPlaceSaveOnAFullDiskKeepsThePreviousFile)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    QTemporaryDir base;
+    chmodPath(base.path(), 0755);
+    const QString disk = base.filePath("disk");
+    ASSERT_TRUE(QDir().mkdir(disk));
+    const QByteArray mountPoint = QFile::encodeName(disk);
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+        GTEST_SKIP() << "cannot mount a small file system: " << std::strerror(errno);
+    struct Unmount
+    {
+        const QByteArray& path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+
+    const QString folder = disk + "/folder";
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = folder + "/page.html";
+    const std::string previous(8000, 'p');
+    platform::writeFileAtomically(path, previous);
+    onlyTheFileWritable(folder, path);
+    // Whatever room is left is taken.
+    {
+        QFile filler(disk + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) { }
+    }
+
+    const std::string message = errorInChild([&] {
+        becomeSaver();
+        platform::writeFileAtomically(path, std::string(20000, 'n'));
+    });
+    EXPECT_EQ(message, "Stream write error: " + platform::systemReason(ENOSPC).toStdString());
+    EXPECT_TRUE(platform::readFile(path) == previous) << "the previous file was changed";
+    EXPECT_EQ(entriesOf(folder), QStringList{"page.html"});
+
+    // With room again, the same save goes through in place.
+    ASSERT_TRUE(QFile::remove(disk + "/filler"));
+    EXPECT_EQ(errorInChild([&] {
+        becomeSaver();
+        platform::writeFileAtomically(path, std::string(20000, 'n'));
+    }),
+        "no error");
+    EXPECT_EQ(platform::readFile(path), std::string(20000, 'n'));
 }
 
 TEST(Files, ReadsOnlyRegularFilesOfAButtonFilesSize)
