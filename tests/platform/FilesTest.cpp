@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "platform/CommandReport.h"
 #include "platform/Error.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -283,6 +285,36 @@ TEST(Files, InPlaceSaveOnAFullDiskKeepsThePreviousFile)
     }),
         "no error");
     EXPECT_EQ(platform::readFile(path), std::string(20000, 'n'));
+}
+
+TEST(Files, ACommandsFailedSaveNamesTheFileAndTheReason)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("page.html");
+    const QString missing = folder.filePath("missing/page.html");
+    struct Case
+    {
+        QString path;
+        std::function<void()> limits;
+        QString expected;
+    };
+    const Case cases[] = {
+        {missing, [] {},
+            "quorvin: Cannot create file " + missing + ": " + platform::systemReason(ENOENT)},
+        {path, [] { limitFileSize(100); },
+            "quorvin: Stream write error: " + path + ": " + platform::systemReason(EFBIG)},
+    };
+    for (const Case& c : cases) {
+        const std::string said = inChild([&] {
+            c.limits();
+            std::ostringstream out;
+            std::ostringstream err;
+            const int status = platform::command::writeResult(
+                out, err, "quorvin", c.path, std::string(5000, 'n'));
+            return std::to_string(status) + " " + err.str();
+        });
+        EXPECT_EQ(said, "1 " + (c.expected + "\n").toStdString());
+    }
 }
 
 TEST(Files, ReadsOnlyRegularFilesOfAButtonFilesSize)
