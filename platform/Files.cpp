@@ -257,8 +257,11 @@ void writeFileAtomically(const QString& path, std::string_view bytes)
         throw Error(cannotCreate, systemReason(error));
     }
     const int fd = file.file().get();
-    if (exists && ::fchmod(fd, at.info.st_mode & 0777) != 0)
-        throw Error(cannotCreate, systemReason(errno));
+    // A file system without permissions of its own (FAT) may refuse them; the file then stays
+    // readable by this user alone, and the save goes on.
+    if (exists) {
+        [[maybe_unused]] const int kept = ::fchmod(fd, at.info.st_mode & 0777);
+    }
     if (const int error = writeAll(fd, bytes))
         throw streamWriteError(error);
     if (const int error = syncFile(fd))
