@@ -53,9 +53,10 @@ struct PathEntry
     FileHandle folder; // opened for lookups only (O_PATH)
     QByteArray name;   // the entry's name in `folder`
     FileHandle entry;  // O_PATH, not followed; none when nothing stands at the name
+    // What fstat says of `entry`.
     struct stat info
     {
-    };                        // of `entry`
+    };
     int error = 0;            // the errno of a failed lookup
     bool foreignLink = false; // refused: a link owned by another user
 
@@ -64,6 +65,7 @@ struct PathEntry
     QString reason() const;
 };
 
+// Looks the path up as PathEntry says; a failure is told in the entry, nothing is thrown.
 PathEntry lookUp(const QByteArray& path);
 
 // Gives the open file `fd`, made without a name (O_TMPFILE), the name `name` in the folder; false

@@ -1,5 +1,5 @@
 // The batch writer through real files: every file replaced whole, no temporary file left behind,
-// a file never committed leaving no trace, and the errors of a save.
+// a file never committed leaving no trace, the errors of a save, and the folders it refuses.
 
 #include "platform/FolderWriter.h"
 #include "platform/Error.h"
