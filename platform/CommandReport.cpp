@@ -32,7 +32,12 @@ int writeResult(std::ostream& out, std::ostream& err, std::string_view program,
         try {
             writeFileAtomically(*file, bytes);
         } catch (const Error& error) {
-            return fileError(err, program, error);
+            // Every failure names the file, also one whose message does not ("Stream write error").
+            const QString path = fullPath(*file);
+            return fileError(err, program,
+                error.message().contains(path)
+                    ? error
+                    : Error(error.message() + QStringLiteral(": ") + path, error.reason()));
         }
         return Done;
     }

@@ -27,7 +27,8 @@ int fileError(std::ostream& err, std::string_view program, const Error& error);
 int usageError(std::ostream& err, std::string_view program, const QString& why);
 
 // Puts a command's result where its command line says: into `file`, replaced atomically, or
-// without one onto `out` (standard output). Gives Done, or BadInput with the reason on `err`.
+// without one onto `out` (standard output). Gives Done, or BadInput with the message, the file
+// and the system's reason on `err`.
 int writeResult(std::ostream& out, std::ostream& err, std::string_view program,
     const std::optional<QString>& file, std::string_view bytes);
 

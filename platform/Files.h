@@ -36,10 +36,14 @@ std::string readFile(
 // error readFile would for a path that is missing, unreadable or not a regular file.
 void checkReadableFile(const QString& path);
 
-// Replaces the file with the bytes, or creates it. The bytes go to a temporary file beside the
-// target, which is renamed over it only once everything was written, so a failed save leaves
-// the previous file whole and no temporary file behind. Where the folder is read-only but the
-// file itself is writable, the file is written in place instead.
+// Replaces the file with the bytes, or creates it. The bytes go to a file beside the target,
+// which takes the target's name only once everything was written, so a failed save leaves the
+// previous file whole and no temporary file behind. Where the folder is read-only but the file
+// itself is writable, the file is written in place instead, and only once the room for the new
+// bytes is reserved: a full disk then leaves the previous file as it was. A symbolic link of this
+// user is followed, and the file it points at replaced; one of another user is refused (it could
+// point at any file this user may write). What stands at the name is decided on once, on what was
+// opened, and later steps go through what was opened: swapping the name in between changes nothing.
 // Throws platform::Error "Cannot create file <full path>" when the file cannot be created (a
 // missing folder, a folder at the path, no permission), when the target is not a regular file (a
 // pipe or a device would be turned into a file) and when it is a symbolic link owned by another

@@ -2,13 +2,14 @@
 
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/OpenedFiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
@@ -29,41 +30,58 @@ QByteArray temporaryName(const QByteArray& target)
     return '.' + target + '.' + process + ".tmp";
 }
 
-// Gives the open file `fd` the name `name` in the folder, the name a link to it; false with errno
-// when the name is taken or the file system cannot do it.
-bool linkUnnamed(int fd, int folderFd, const QByteArray& name)
+Error streamWriteError(int error)
 {
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    return ::linkat(AT_FDCWD, self.constData(), folderFd, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+    return Error(QStringLiteral("Stream write error"), systemReason(error));
 }
 
-void writeAll(int fd, std::string_view bytes)
+void writeOrThrow(int fd, std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            throw Error(
-                QStringLiteral("Stream write error"), systemReason(written < 0 ? errno : ENOSPC));
-        bytes.remove_prefix(std::size_t(written));
+    if (const int error = writeAll(fd, bytes))
+        throw streamWriteError(error);
+}
+
+// Opens the batch's folder, made when missing, with the policy of a save: a link of this user is
+// followed, one of another user refused. A folder of another user that others may write to is
+// refused too: anyone could swap a finished file before it is used. A sticky one is taken, since
+// there others can neither remove nor rename this user's files.
+int openFolder(const QString& folder)
+{
+    const QString cannotCreate = QStringLiteral("Cannot create folder ") + fullPath(folder);
+    PathEntry at = lookUp(native(folder));
+    if (at.error == ENOENT) { // a folder on the way is missing as well
+        QDir().mkpath(folder);
+        at = lookUp(native(folder));
     }
+    if (!at.failed() && !at.entry) {
+        if (::mkdirat(at.folder.get(), at.name.constData(), 0777) != 0 && errno != EEXIST)
+            throw Error(cannotCreate, systemReason(errno));
+        at = lookUp(native(folder));
+    }
+    if (at.failed())
+        throw Error(cannotCreate, at.reason());
+    if (!at.entry)
+        throw Error(cannotCreate, systemReason(ENOENT));
+    if (!S_ISDIR(at.info.st_mode))
+        throw Error(cannotCreate, systemReason(ENOTDIR));
+    if (at.info.st_uid != ::getuid() && (at.info.st_mode & S_IWOTH) != 0
+        && (at.info.st_mode & S_ISVTX) == 0)
+        throw Error(cannotCreate,
+            QStringLiteral("the folder belongs to another user and others may write to it"));
+    // Opened again through what was looked up, for reading (syncfs needs it), not by its name.
+    const int fd = ::openat(at.entry.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw Error(cannotCreate, systemReason(errno));
+    return fd;
 }
 
 } // namespace
 
 FolderWriter::FolderWriter(const QString& folder)
     : folder_(folder)
-{
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
-        throw Error(QStringLiteral("Cannot create folder ") + fullPath(folder));
-    folderFd_ = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd_ < 0)
-        throw Error(
-            QStringLiteral("Cannot create folder ") + fullPath(folder), systemReason(errno));
-    // Unnamed files are linked through their /proc entry; without it every file is named first.
-    unnamedFiles_ = ::access("/proc/self/fd", X_OK) == 0;
-}
+    , folderFd_(openFolder(folder))
+    , unnamedFiles_(canLinkUnnamed()) // else every file is named first
+{ }
 
 FolderWriter::~FolderWriter()
 {
@@ -74,14 +92,14 @@ FolderWriter::~FolderWriter()
 void FolderWriter::write(const QString& name, std::string_view bytes)
 {
     Stream file(*this, name);
-    writeAll(file.fd_, bytes); // in one piece: nothing to gather
+    writeOrThrow(file.fd_, bytes); // in one piece: nothing to gather
     file.commit();
 }
 
 void FolderWriter::finish()
 {
     if (::syncfs(folderFd_) != 0)
-        throw Error(QStringLiteral("Stream write error"), systemReason(errno));
+        throw streamWriteError(errno);
 }
 
 // The file is made without a name where the file system can (O_TMPFILE) and gets the target's
@@ -142,17 +160,17 @@ void FolderWriter::Stream::write(std::string_view bytes)
         buffer_.append(bytes);
         return;
     }
-    writeAll(fd_, buffer_);
+    writeOrThrow(fd_, buffer_);
     buffer_.clear();
     if (bytes.size() < BufferSize)
         buffer_.append(bytes);
     else
-        writeAll(fd_, bytes);
+        writeOrThrow(fd_, bytes);
 }
 
 void FolderWriter::Stream::commit()
 {
-    writeAll(fd_, buffer_);                // on failure the destructor drops the file
+    writeOrThrow(fd_, buffer_);            // on failure the destructor drops the file
     const int fd = std::exchange(fd_, -1); // closed and named or removed below, whatever happens
     const int folderFd = folder_.folderFd_;
     if (temporary_.isEmpty()) {
@@ -160,7 +178,7 @@ void FolderWriter::Stream::commit()
             // Only local file systems make unnamed files, and their close() reports nothing
             // that write() did not.
             if (::close(fd) != 0)
-                throw Error(QStringLiteral("Stream write error"), systemReason(errno));
+                throw streamWriteError(errno);
             return;
         }
         if (errno != EEXIST) {
@@ -181,7 +199,7 @@ void FolderWriter::Stream::commit()
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlinkat(folderFd, temporary_.constData(), 0);
-        throw Error(QStringLiteral("Stream write error"), systemReason(error));
+        throw streamWriteError(error);
     }
     if (::renameat(folderFd, temporary_.constData(), folderFd, nativeName_.constData()) != 0) {
         const int error = errno;

@@ -20,7 +20,10 @@ class Error;
 class FolderWriter
 {
 public:
-    // Creates the folder (and its parents) when missing. Throws "Cannot create folder <path>".
+    // Creates the folder (and its parents) when missing. Throws "Cannot create folder <path>",
+    // also for a folder that another user could redirect or change under the batch: a link owned
+    // by another user, and a folder owned by another user that others may write to (unless it is
+    // sticky); the reason says which.
     explicit FolderWriter(const QString& folder);
     ~FolderWriter();
     FolderWriter(const FolderWriter&) = delete;

@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "platform/CommandReport.h"
 #include "platform/Error.h"
 
 #include <QDir>
@@ -8,10 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <thread>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -39,10 +46,9 @@ QStringList entriesOf(const QString& folder)
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-// The message of the platform::Error that `action` throws, or "no error", found in a child
-// process, so that limits and the identity the child takes cannot reach the rest of the run.
-// The child reports through a pipe.
-std::string errorInChild(const std::function<void()>& action)
+// What `action` returns, found in a child process, so that limits and the identity the child
+// takes cannot reach the rest of the run. The child reports through a pipe.
+std::string inChild(const std::function<std::string()>& action)
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
@@ -52,12 +58,7 @@ std::string errorInChild(const std::function<void()>& action)
         return "no child";
     if (child == 0) {
         ::close(pipeEnds[0]);
-        std::string message = "no error";
-        try {
-            action();
-        } catch (const platform::Error& error) {
-            message = error.message().toStdString();
-        }
+        const std::string message = action();
         const ssize_t written = ::write(pipeEnds[1], message.data(), message.size());
         ::_exit(written == ssize_t(message.size()) ? 0 : 1);
     }
@@ -73,6 +74,22 @@ std::string errorInChild(const std::function<void()>& action)
     return message;
 }
 
+// The platform::Error that `action` throws in a child process, as "message: reason" (the message
+// alone when there is no reason), or "no error".
+std::string errorInChild(const std::function<void()>& action)
+{
+    return inChild([&] {
+        try {
+            action();
+        } catch (const platform::Error& error) {
+            return (error.reason().isEmpty() ? error.message()
+                                             : error.message() + ": " + error.reason())
+                .toStdString();
+        }
+        return std::string("no error");
+    });
+}
+
 // An account without rights of its own, for running as an ordinary user when the tests run as
 // root (who may write into any folder).
 constexpr uid_t Nobody = 65534;
@@ -80,6 +97,33 @@ constexpr uid_t Nobody = 65534;
 void chmodPath(const QString& path, mode_t mode)
 {
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+// Makes the file writable where its folder is not, for the user who saves (becomeSaver). Root may
+// write into any folder, so as root both belong to an ordinary user, who then saves instead.
+void onlyTheFileWritable(const QString& folder, const QString& file)
+{
+    if (::getuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), Nobody, Nobody), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(file).constData(), Nobody, Nobody), 0);
+    }
+    chmodPath(file, 0644);
+    chmodPath(folder, 0555);
+}
+
+// In a child process: takes the identity that onlyTheFileWritable prepared for.
+void becomeSaver()
+{
+    if (::getuid() == 0 && ::setuid(Nobody) != 0)
+        throw platform::Error("cannot become nobody", "setuid failed");
+}
+
+// A file-size limit in a child process: a write past it fails with EFBIG, as a full disk would.
+void limitFileSize(rlim_t bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, bytes};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 } // namespace
@@ -98,6 +142,21 @@ TEST(Files, WritesAndReadsBytesExactly)
     platform::writeFileAtomically(path, "");
     EXPECT_EQ(platform::readFile(path), "");
     EXPECT_EQ(entriesOf(folder.path()), QStringList{"button.cvn"});
+
+    // A new file gets the permissions the user's mask leaves; a replaced one keeps its own.
+    const auto modeOf = [](const QString& file) {
+        struct stat info
+        {
+        };
+        ::stat(QFile::encodeName(file).constData(), &info);
+        return info.st_mode & 0777;
+    };
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(modeOf(path), 0666 & ~mask);
+    chmodPath(path, 0640);
+    platform::writeFileAtomically(path, "again");
+    EXPECT_EQ(modeOf(path), 0640u);
 }
 
 TEST(Files, CannotCreateInAMissingFolderOrOntoAFolder)
@@ -134,33 +193,127 @@ TEST(Files, CannotOpenAMissingFileOrAFolder)
 
 TEST(Files, WriteFailingPartWayKeepsThePreviousFileWhole)
 {
-    // A write past the file-size limit fails with EFBIG, as a full disk would (SIGXFSZ is
-    // ignored in the child). A large save fails inside write(); a small one, smaller than Qt's
-    // buffer, only when the buffer is flushed.
+    // A write past the file-size limit fails with EFBIG, as a full disk would. A large save fails
+    // inside write(); a small one, smaller than a write buffer, only when the buffer is flushed.
+    // Where only the file is writable, the file is written in place and must fail before its old
+    // bytes are touched.
     struct Case
     {
         std::size_t previous;
         std::size_t next;
+        bool inPlace;
     };
-    for (const Case& c : {Case{6000, 1 << 20}, Case{100, 5000}}) {
-        SCOPED_TRACE(std::to_string(c.previous) + " bytes replaced by " + std::to_string(c.next));
-        QTemporaryDir folder;
-        const QString path = folder.filePath("button.cvn");
+    const Case cases[] = {
+        {6000, 1 << 20, false},
+        {100, 5000, false},
+        {6000, 1 << 20, true},
+        {100, 5000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.previous) + " bytes replaced by " + std::to_string(c.next)
+            + (c.inPlace ? " in place" : ""));
+        QTemporaryDir base;
+        chmodPath(base.path(), 0755);
+        const QString folder = base.filePath("folder");
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QString path = folder + "/button.cvn";
         const std::string previous(c.previous, 'p');
         platform::writeFileAtomically(path, previous);
+        if (c.inPlace)
+            onlyTheFileWritable(folder, path);
 
         const std::string message = errorInChild([&] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{4096, 4096};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
+            if (c.inPlace)
+                becomeSaver();
+            limitFileSize(4096);
             platform::writeFileAtomically(path, std::string(c.next, 'n'));
         });
 
-        EXPECT_EQ(message, "Stream write error");
+        EXPECT_EQ(message, "Stream write error: " + platform::systemReason(EFBIG).toStdString());
         const std::string after = platform::readFile(path);
         EXPECT_EQ(after.size(), previous.size());
         EXPECT_TRUE(after == previous) << "the previous file was changed";
-        EXPECT_EQ(entriesOf(folder.path()), QStringList{"button.cvn"});
+        EXPECT_EQ(entriesOf(folder), QStringList{"button.cvn"});
+        chmodPath(folder, 0755);
+    }
+}
+
+TEST(Files, InPlaceSaveOnAFullDiskKeepsThePreviousFile)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    QTemporaryDir base;
+    chmodPath(base.path(), 0755);
+    const QString disk = base.filePath("disk");
+    ASSERT_TRUE(QDir().mkdir(disk));
+    const QByteArray mountPoint = QFile::encodeName(disk);
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+        GTEST_SKIP() << "cannot mount a small file system: " << std::strerror(errno);
+    struct Unmount
+    {
+        const QByteArray& path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+
+    const QString folder = disk + "/folder";
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = folder + "/page.html";
+    const std::string previous(8000, 'p');
+    platform::writeFileAtomically(path, previous);
+    onlyTheFileWritable(folder, path);
+    // Whatever room is left is taken.
+    {
+        QFile filler(disk + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) { }
+    }
+
+    const std::string message = errorInChild([&] {
+        becomeSaver();
+        platform::writeFileAtomically(path, std::string(20000, 'n'));
+    });
+    EXPECT_EQ(message, "Stream write error: " + platform::systemReason(ENOSPC).toStdString());
+    EXPECT_TRUE(platform::readFile(path) == previous) << "the previous file was changed";
+    EXPECT_EQ(entriesOf(folder), QStringList{"page.html"});
+
+    // With room again, the same save goes through in place.
+    ASSERT_TRUE(QFile::remove(disk + "/filler"));
+    EXPECT_EQ(errorInChild([&] {
+        becomeSaver();
+        platform::writeFileAtomically(path, std::string(20000, 'n'));
+    }),
+        "no error");
+    EXPECT_EQ(platform::readFile(path), std::string(20000, 'n'));
+}
+
+TEST(Files, ACommandsFailedSaveNamesTheFileAndTheReason)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("page.html");
+    const QString missing = folder.filePath("missing/page.html");
+    struct Case
+    {
+        QString path;
+        std::function<void()> limits;
+        QString expected;
+    };
+    const Case cases[] = {
+        {missing, [] {},
+            "quorvin: Cannot create file " + missing + ": " + platform::systemReason(ENOENT)},
+        {path, [] { limitFileSize(100); },
+            "quorvin: Stream write error: " + path + ": " + platform::systemReason(EFBIG)},
+    };
+    for (const Case& c : cases) {
+        const std::string said = inChild([&] {
+            c.limits();
+            std::ostringstream out;
+            std::ostringstream err;
+            const int status = platform::command::writeResult(
+                out, err, "quorvin", c.path, std::string(5000, 'n'));
+            return std::to_string(status) + " " + err.str();
+        });
+        EXPECT_EQ(said, "1 " + (c.expected + "\n").toStdString());
     }
 }
 
@@ -211,23 +364,16 @@ TEST(Files, RefusesToSaveOverAPipeOrADevice)
 
 TEST(Files, WritesInPlaceWhenOnlyTheFolderIsReadOnly)
 {
-    // Root may write into any folder, so the folder's protection is seen by an ordinary user.
-    const bool root = ::getuid() == 0;
     QTemporaryDir base;
     chmodPath(base.path(), 0755);
     const QString folder = base.filePath("read-only");
     ASSERT_TRUE(QDir().mkdir(folder));
     const QString path = folder + "/button.cvn";
-    platform::writeFileAtomically(path, "old");
-    if (root) {
-        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), Nobody, Nobody), 0);
-        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), Nobody, Nobody), 0);
-    }
-    chmodPath(folder, 0555);
+    platform::writeFileAtomically(path, "old bytes, longer than the new");
+    onlyTheFileWritable(folder, path);
 
     const std::string message = errorInChild([&] {
-        if (root && ::setuid(Nobody) != 0)
-            throw platform::Error("cannot become nobody");
+        becomeSaver();
         platform::writeFileAtomically(path, "new bytes");
     });
     EXPECT_EQ(message, "no error");
@@ -237,35 +383,112 @@ TEST(Files, WritesInPlaceWhenOnlyTheFolderIsReadOnly)
     // A file that is not writable itself stays refused.
     chmodPath(path, 0444);
     const std::string refused = errorInChild([&] {
-        if (root && ::setuid(Nobody) != 0)
-            throw platform::Error("cannot become nobody");
+        becomeSaver();
         platform::writeFileAtomically(path, "newer");
     });
-    EXPECT_EQ(refused, "Cannot create file " + path.toStdString());
+    EXPECT_EQ(refused,
+        "Cannot create file " + path.toStdString() + ": "
+            + platform::systemReason(EACCES).toStdString());
     EXPECT_EQ(platform::readFile(path), "new bytes");
     chmodPath(folder, 0755);
 }
 
 TEST(Files, FollowsOnlyLinksOfThisUser)
 {
+    // A link of one's own is followed as the system follows it: the file it points at is replaced,
+    // or made when missing, and the link stays. A target starting with "/" is taken from the
+    // test's folder.
+    struct Case
+    {
+        const char* link;
+        const char* pointsTo;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"absolute.html", "/target.html", "target.html"},
+        {"relative.html", "sub/target.html", "sub/target.html"},
+        {"sub/up.html", "../target.html", "target.html"},
+        {"chain.html", "relative.html", "sub/target.html"},
+        {"dangling.html", "sub/new.html", "sub/new.html"},
+    };
     QTemporaryDir folder;
-    const QString target = folder.filePath("target.html");
-    platform::writeFileAtomically(target, "target");
-    const QString link = folder.filePath("ebay.html");
-    ASSERT_TRUE(QFile::link(target, link));
-
-    // A link of one's own is followed: the file it points at is replaced, the link stays.
-    platform::writeFileAtomically(link, "page");
-    EXPECT_EQ(platform::readFile(target), "page");
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("sub"));
+    platform::writeFileAtomically(folder.filePath("target.html"), "target");
+    platform::writeFileAtomically(folder.filePath("sub/target.html"), "target");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        const QString link = folder.filePath(c.link);
+        const QByteArray pointsTo = c.pointsTo[0] == '/'
+            ? QFile::encodeName(folder.path()) + c.pointsTo
+            : QByteArray(c.pointsTo);
+        ASSERT_EQ(::symlink(pointsTo.constData(), QFile::encodeName(link).constData()), 0);
+        platform::writeFileAtomically(link, std::string("page by ") + c.link);
+        EXPECT_EQ(platform::readFile(folder.filePath(c.file)), std::string("page by ") + c.link);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
 
     if (::getuid() != 0)
         GTEST_SKIP() << "a link owned by another user can only be made as root";
-    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), Nobody, Nobody), 0);
-    EXPECT_EQ(errorOf([&] { platform::writeFileAtomically(link, "planted"); }),
-        "Cannot create file " + link);
-    EXPECT_EQ(platform::readFile(target), "page");
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    // Refused at the name saved to, and behind a link of one's own that leads there.
+    const QString target = folder.filePath("target.html");
+    platform::writeFileAtomically(target, "kept");
+    const QString theirs = folder.filePath("absolute.html");
+    ASSERT_EQ(::lchown(QFile::encodeName(theirs).constData(), Nobody, Nobody), 0);
+    const QString mine = folder.filePath("mine.html");
+    ASSERT_EQ(::symlink("absolute.html", QFile::encodeName(mine).constData()), 0);
+    for (const QString& link : {theirs, mine}) {
+        SCOPED_TRACE(link.toStdString());
+        EXPECT_EQ(errorOf([&] { platform::writeFileAtomically(link, "planted"); }),
+            "Cannot create file " + link);
+        EXPECT_EQ(platform::readFile(target), "kept");
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+}
+
+TEST(Files, ALinkAnotherUserSwapsInDuringSavesIsNeverFollowed)
+{
+    // Another user who may write the folder plants a link at the name being saved, and takes it
+    // away again, as fast as they can. Whenever the save looks, the link must either be refused
+    // or be replaced itself; the file it points at must never be written.
+    if (::getuid() != 0)
+        GTEST_SKIP() << "a link owned by another user can only be made as root";
+    QTemporaryDir base;
+    const QString mine = base.filePath("mine");
+    ASSERT_TRUE(QDir().mkdir(mine));
+    chmodPath(mine, 0700);
+    const QString secret = mine + "/secret.cvn";
+    platform::writeFileAtomically(secret, "secret");
+    const QString shared = base.filePath("shared");
+    ASSERT_TRUE(QDir().mkdir(shared));
+    chmodPath(shared, 0777); // not sticky: anyone may rename and remove anyone's names
+
+    const QByteArray name = QFile::encodeName(shared + "/page.html");
+    const QByteArray planted = QFile::encodeName(shared + "/.planted");
+    const QByteArray pointed = QFile::encodeName(secret);
+    std::atomic<bool> stop{false};
+    std::thread otherUser([&] {
+        while (!stop) {
+            // The link is made and given away under another name, then put in place whole.
+            if (::symlink(pointed.constData(), planted.constData()) == 0
+                && ::lchown(planted.constData(), Nobody, Nobody) == 0)
+                ::rename(planted.constData(), name.constData());
+            ::unlink(name.constData());
+        }
+    });
+    int saved = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline && platform::readFile(secret) == "secret") {
+        try {
+            platform::writeFileAtomically(shared + "/page.html", "page");
+            ++saved;
+        } catch (const platform::Error&) {
+            // Refused while the link stood there.
+        }
+    }
+    stop = true;
+    otherUser.join();
+    EXPECT_EQ(platform::readFile(secret), "secret");
+    EXPECT_GT(saved, 0); // the saves did run, and succeeded whenever the link was away
 }
 
 TEST(Files, ExplainedNamesTheFileOnceAndGivesTheReason)

@@ -1,5 +1,5 @@
 // The batch writer through real files: every file replaced whole, no temporary file left behind,
-// a file never committed leaving no trace, and the errors of a save.
+// a file never committed leaving no trace, the errors of a save, and the folders it refuses.
 
 #include "platform/FolderWriter.h"
 #include "platform/Error.h"
@@ -10,6 +10,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -108,4 +113,80 @@ TEST(FolderWriter, ReportsWhatCannotBeWritten)
         "Cannot create file " + dir.filePath("out/taken.html"));
     EXPECT_EQ(everything(dir.filePath("out")), QStringList{"taken.html"});
     EXPECT_TRUE(QFileInfo(dir.filePath("out/taken.html")).isDir());
+}
+
+TEST(FolderWriter, RefusesAFolderAnotherUserCouldRedirectOrChange)
+{
+    // The batch's folder gets the policy of a save: a link of this user is followed, one of
+    // another user is refused, and so is a folder of another user that others may write to (and
+    // so swap a finished file), unless it is sticky and others cannot touch this user's files.
+    if (::getuid() != 0)
+        GTEST_SKIP() << "links and folders of another user can only be made as root";
+    constexpr uid_t OtherUser = 65534;
+    const QString foreignLink = QStringLiteral("the path is a link owned by another user");
+    const QString openToAll
+        = QStringLiteral("the folder belongs to another user and others may write to it");
+    struct Case
+    {
+        const char* what;
+        // Makes the batch's folder at `path`; `mine` is a private folder of this user.
+        std::function<void(const QString& path, const QString& mine)> make;
+        QString refusal; // empty when the batch goes ahead
+    };
+    const auto folder = [](mode_t mode, uid_t owner) {
+        return [=](const QString& path, const QString&) {
+            ASSERT_TRUE(QDir().mkdir(path));
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+        };
+    };
+    const auto link = [](const QString& to, uid_t owner) {
+        return [=](const QString& path, const QString& mine) {
+            ASSERT_TRUE(QFile::link(mine + to, path));
+            ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), owner, owner), 0);
+        };
+    };
+    const Case cases[] = {
+        {"a link of another user", link("", OtherUser), foreignLink},
+        {"a link of another user to a missing folder", link("/new", OtherUser), foreignLink},
+        {"a folder of another user open to all", folder(0777, OtherUser), openToAll},
+        {"a link of this user", link("", ::getuid()), {}},
+        {"a sticky folder of another user open to all", folder(01777, OtherUser), {}},
+        {"a folder of another user others may not write", folder(0755, OtherUser), {}},
+        {"a folder of this user open to all", folder(0777, ::getuid()), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString mine = dir.filePath("mine");
+        ASSERT_TRUE(QDir().mkdir(mine));
+        ::chmod(QFile::encodeName(mine).constData(), 0700);
+        {
+            QFile earlier(mine + "/index.html");
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier");
+        }
+        const QString path = dir.filePath("out");
+        c.make(path, mine);
+
+        std::string message = "no error";
+        std::string reason;
+        try {
+            platform::FolderWriter writer(path);
+            writer.write("index.html", "batch");
+            writer.finish();
+        } catch (const platform::Error& error) {
+            message = error.message().toStdString();
+            reason = error.reason().toStdString();
+        }
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(message, "no error");
+            EXPECT_EQ(bytesOf(path + "/index.html"), "batch");
+        } else {
+            EXPECT_EQ(message, "Cannot create folder " + path.toStdString());
+            EXPECT_EQ(reason, c.refusal.toStdString());
+            EXPECT_EQ(bytesOf(mine + "/index.html"), "earlier");
+            EXPECT_EQ(everything(mine), QStringList{"index.html"});
+        }
+    }
 }
