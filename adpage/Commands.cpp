@@ -154,7 +154,7 @@ fill    Fills the template with the values given, exactly as Build Page does, an
         writes the page to PAGE or to standard output (Windows-1252 text). The options:
 )" + optionsHelp()
         + R"(        Example: tessaly fill template.html --name "Desk lamp" --picture
-                 https://example.com/lamp.jpg --text-color #202020 -o lamp.html
+                 https://example.com/lamp.jpg --text-color '#202020' -o lamp.html
 
 batch   Fills the template once per row of a CSV table: DIR/NNN-<name>.html. The
         first row names the columns after the options, in any case, blanks, "-" and

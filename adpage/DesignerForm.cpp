@@ -191,7 +191,7 @@ TForm1::TForm1(
     // template's path is a file name and keeps every character.
     for (QLineEdit* field :
         {Edit1, Edit2, Edit3, Edit4, Edit6, Edit7, Edit8, Edit9, ComboBox1->lineEdit()})
-        platform::keepAnsiLine(*field);
+        platform::keepWindows1252Line(*field);
     platform::keepSingleLine(*Edit5);
 
     CHButton1 = new SkyButton(QStringLiteral("Build Page"), this);
@@ -235,7 +235,7 @@ void TForm1::buildSettingsPage()
 
     Label2 = makeLabel(GroupBox1, "Label2", QStringLiteral("Description:"), {8, 56});
     // Page text: what the field shows is what the page gets.
-    Memo2 = new platform::AnsiPlainTextEdit(GroupBox1);
+    Memo2 = new platform::Windows1252TextEdit(GroupBox1);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(88, 56, 297, 81);
     Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -334,18 +334,18 @@ void TForm1::buildTabOrder()
 AdSettings TForm1::readAdSettings() const
 {
     AdSettings settings;
-    settings.itemName = platform::toAnsi(Edit1->text());
-    settings.description = platform::toAnsi(withCrLf(*Memo2->document()));
-    settings.shippingInfo = platform::toAnsi(Edit2->text());
-    settings.condition = platform::toAnsi(Edit3->text());
-    settings.contactEmail = platform::toAnsi(Edit4->text());
+    settings.itemName = platform::toWindows1252(Edit1->text());
+    settings.description = platform::toWindows1252(withCrLf(*Memo2->document()));
+    settings.shippingInfo = platform::toWindows1252(Edit2->text());
+    settings.condition = platform::toWindows1252(Edit3->text());
+    settings.contactEmail = platform::toWindows1252(Edit4->text());
     settings.useBackgroundImage = CheckBox1->isChecked();
-    settings.backgroundImage = platform::toAnsi(Edit6->text());
+    settings.backgroundImage = platform::toWindows1252(Edit6->text());
     for (int i = 0; i < ComboBox1->count(); ++i)
-        settings.pictureLinks.push_back(platform::toAnsi(ComboBox1->itemText(i)));
-    settings.otherAuctionsUrl = platform::toAnsi(Edit8->text());
+        settings.pictureLinks.push_back(platform::toWindows1252(ComboBox1->itemText(i)));
+    settings.otherAuctionsUrl = platform::toWindows1252(Edit8->text());
     settings.showImage = CheckBox2->isChecked();
-    settings.imageUrl = platform::toAnsi(Edit9->text());
+    settings.imageUrl = platform::toWindows1252(Edit9->text());
     settings.backgroundColor = backgroundColor_;
     settings.textColor = textColor_;
     settings.linkColor = linkColor_;
@@ -375,7 +375,7 @@ void TForm1::CHButton1Click()
     // The check only advises: the page is shown and written whatever it finds. The page is shown
     // first, so that it is there even when writing the file fails.
     sourceWindow_.ShowSource(
-        platform::fromAnsi(page), checkPage(filled->templateBytes, settings, page));
+        platform::fromWindows1252(page), checkPage(filled->templateBytes, settings, page));
     const QString path = outputPath();
     sourceWindow_.showPageLocation(path, false); // until it is written
     try {

@@ -127,10 +127,10 @@ int main(int argc, char* argv[])
     form.CHButton1Click();
     adpage::TForm2& source = windows.form2;
     source.Memo1->moveCursor(QTextCursor::Start);
-    for (int row = 0; row < source.ListBox1->count(); ++row) {
-        if (source.ListBox1->item(row)->text().contains(QLatin1String("%descripton%"))) {
-            source.ListBox1->setCurrentRow(row);
-            emit source.ListBox1->itemClicked(source.ListBox1->item(row));
+    for (int row = 0; row < source.FindingsList->count(); ++row) {
+        if (source.FindingsList->item(row)->text().contains(QLatin1String("%descripton%"))) {
+            source.FindingsList->setCurrentRow(row);
+            emit source.FindingsList->itemClicked(source.FindingsList->item(row));
         }
     }
     ok = save(source, folder, QStringLiteral("source-code")) && ok;

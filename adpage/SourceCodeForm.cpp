@@ -47,7 +47,7 @@ QString findingLabel(const Finding& finding)
         label += QStringLiteral(", line %1").arg(finding.pageLine);
     else if (finding.templateLine > 0)
         label += QStringLiteral(", template line %1").arg(finding.templateLine);
-    return label + QStringLiteral(": ") + platform::fromAnsi(finding.text);
+    return label + QStringLiteral(": ") + platform::fromWindows1252(finding.text);
 }
 
 // The text box hands out line breaks as paragraph separators; the page's own are CR LF.
@@ -92,19 +92,19 @@ TForm2::TForm2(platform::Desktop& desktop, QWidget* parent)
     CHButton2->setObjectName(QStringLiteral("CHButton2"));
     CHButton2->setGeometry(368, 344, 97, 25);
 
-    CHButton3 = new SkyButton(QStringLiteral("Preview"), this);
-    CHButton3->setObjectName(QStringLiteral("CHButton3"));
-    CHButton3->setGeometry(502, 344, 99, 25);
-    CHButton3->setEnabled(false);
+    PreviewButton = new SkyButton(QStringLiteral("Preview"), this);
+    PreviewButton->setObjectName(QStringLiteral("PreviewButton"));
+    PreviewButton->setGeometry(502, 344, 99, 25);
+    PreviewButton->setEnabled(false);
 
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setAccessibleName(QStringLiteral("Findings"));
-    ListBox1->setGeometry(FindingsGeometry);
-    ListBox1->setIconSize(QSize(16, 16));
-    ListBox1->hide();
-    connect(ListBox1, &QListWidget::itemClicked, this, &TForm2::ListBox1Choose);
-    connect(ListBox1, &QListWidget::itemActivated, this, &TForm2::ListBox1Choose);
+    FindingsList = new QListWidget(this);
+    FindingsList->setObjectName(QStringLiteral("FindingsList"));
+    FindingsList->setAccessibleName(QStringLiteral("Findings"));
+    FindingsList->setGeometry(FindingsGeometry);
+    FindingsList->setIconSize(QSize(16, 16));
+    FindingsList->hide();
+    connect(FindingsList, &QListWidget::itemClicked, this, &TForm2::FindingsListChoose);
+    connect(FindingsList, &QListWidget::itemActivated, this, &TForm2::FindingsListChoose);
 
     // Read-only but selectable, so that the path can be copied; empty until a page is built.
     PageLocationLabel = new QLabel(QStringLiteral("Page written to:"), this);
@@ -116,11 +116,12 @@ TForm2::TForm2(platform::Desktop& desktop, QWidget* parent)
     PageLocation->setGeometry(112, 374, 577, 21);
     PageLocationLabel->setBuddy(PageLocation);
 
-    platform::chainTabOrder({Memo1, CHButton2, CHButton1, CHButton3, PageLocation, ListBox1});
+    platform::chainTabOrder(
+        {Memo1, CHButton2, CHButton1, PreviewButton, PageLocation, FindingsList});
 
     platform::connectClick(CHButton1, desktop_, this, &TForm2::CHButton1Click);
     platform::connectClick(CHButton2, desktop_, this, &TForm2::CHButton2Click);
-    platform::connectClick(CHButton3, desktop_, this, &TForm2::CHButton3Click);
+    platform::connectClick(PreviewButton, desktop_, this, &TForm2::PreviewButtonClick);
 
     move(OuterTopLeft);
     resize(ClassicClientSize);
@@ -143,7 +144,7 @@ void TForm2::showPageLocation(const QString& path, bool written)
     PageLocation->setText(platform::fullPath(path));
     PageLocation->setCursorPosition(0);
     writtenPage_ = written ? path : QString();
-    CHButton3->setEnabled(written);
+    PreviewButton->setEnabled(written);
 }
 
 QString TForm2::sourceText() const
@@ -167,7 +168,7 @@ void TForm2::CHButton2Click()
     desktop_.setClipboardText(withCrLf(cursor.selectedText()));
 }
 
-void TForm2::CHButton3Click()
+void TForm2::PreviewButtonClick()
 {
     if (writtenPage_.isEmpty())
         return;
@@ -182,8 +183,8 @@ void TForm2::CHButton3Click()
 
 void TForm2::showFindings(const std::vector<Finding>& findings)
 {
-    ListBox1->clear();
-    const bool wasShown = !ListBox1->isHidden();
+    FindingsList->clear();
+    const bool wasShown = !FindingsList->isHidden();
     const bool show = !findings.empty();
     const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     const QIcon note = style()->standardIcon(QStyle::SP_MessageBoxInformation);
@@ -192,15 +193,15 @@ void TForm2::showFindings(const std::vector<Finding>& findings)
             finding.kind == Finding::Kind::Warning ? warning : note, findingLabel(finding));
         item->setData(LineRole, static_cast<int>(finding.pageLine));
         item->setToolTip(item->text());
-        ListBox1->addItem(item);
+        FindingsList->addItem(item);
     }
-    ListBox1->setHidden(!show);
+    FindingsList->setHidden(!show);
     // The window grows by the list's room while there are findings, and gives it back after.
     if (show != wasShown)
         resize(width(), height() + (show ? FindingsRoom : -FindingsRoom));
 }
 
-void TForm2::ListBox1Choose(QListWidgetItem* item)
+void TForm2::FindingsListChoose(QListWidgetItem* item)
 {
     if (item)
         goToLine(item->data(LineRole).toInt());
@@ -235,7 +236,7 @@ void TForm2::showEvent(QShowEvent* event)
     outerSizeFitted_ = true;
     resize(OuterSize.width() - frame.left() - frame.right(),
         OuterSize.height() - frame.top() - frame.bottom()
-            + (ListBox1->isHidden() ? 0 : FindingsRoom));
+            + (FindingsList->isHidden() ? 0 : FindingsRoom));
 }
 
 } // namespace adpage

@@ -37,10 +37,10 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
     SkyButton* CHButton1 = nullptr;      // "Select All"
     SkyButton* CHButton2 = nullptr;      // "Copy"
-    SkyButton* CHButton3 = nullptr;      // "Preview"
+    SkyButton* PreviewButton = nullptr;  // "Preview"
     QLabel* PageLocationLabel = nullptr; // "Page written to:" or "Page not written:"
     QLineEdit* PageLocation = nullptr;   // the page file's full path, to select and copy
-    QListWidget* ListBox1 = nullptr;     // the findings; choosing one with a page line goes there
+    QListWidget* FindingsList = nullptr; // the findings; choosing one with a page line goes there
 
     // Replaces the text box's text with the page and the list with the findings, and shows the
     // window without blocking, in front of the others.
@@ -54,9 +54,9 @@ public:
     // The text box's text with CR LF line breaks, as it would be copied.
     QString sourceText() const;
 
-    void CHButton1Click(); // "Select All"
-    void CHButton2Click(); // "Copy"
-    void CHButton3Click(); // "Preview"
+    void CHButton1Click();     // "Select All"
+    void CHButton2Click();     // "Copy"
+    void PreviewButtonClick(); // "Preview"
 
     // Shows the page's line (counted from 1) in the middle of the text box, marked.
     void goToLine(int line);
@@ -66,7 +66,7 @@ protected:
 
 private:
     void showFindings(const std::vector<Finding>& findings);
-    void ListBox1Choose(QListWidgetItem* item);
+    void FindingsListChoose(QListWidgetItem* item);
 
     platform::Desktop& desktop_;
     bool outerSizeFitted_ = false;

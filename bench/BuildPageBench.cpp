@@ -112,7 +112,7 @@ void showOnly(benchmark::State& state)
         if (!page) {
             const auto bytes = adpage::TemplateFiller(
                 designer.windows.form1.Edit5->text(), designer.windows.form1.readAdSettings());
-            page = std::make_unique<QString>(platform::fromAnsi(bytes.value()));
+            page = std::make_unique<QString>(platform::fromWindows1252(bytes.value()));
         }
         designer.windows.form2.ShowSource(*page);
         QApplication::processEvents();

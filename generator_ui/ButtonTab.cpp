@@ -96,7 +96,7 @@ template<class Page> Page ButtonTab<Page>::readPage() const
         buttons::withValue(fields[i], page, [&](auto& value) {
             using Value = std::remove_reference_t<decltype(value)>;
             if constexpr (std::is_same_v<Value, std::string>)
-                value = platform::toAnsi(as<QLineEdit>(control)->text());
+                value = platform::toWindows1252(as<QLineEdit>(control)->text());
             else if constexpr (std::is_same_v<Value, bool>)
                 value = as<QCheckBox>(control)->isChecked();
             else if constexpr (std::is_same_v<Value, PeriodUnit>)
@@ -118,7 +118,7 @@ template<class Page> void ButtonTab<Page>::writePage(const Page& page)
         buttons::withValue(fields[i], page, [&](const auto& value) {
             using Value = std::remove_cvref_t<decltype(value)>;
             if constexpr (std::is_same_v<Value, std::string>)
-                as<QLineEdit>(control)->setText(platform::fromAnsi(value));
+                as<QLineEdit>(control)->setText(platform::fromWindows1252(value));
             else if constexpr (std::is_same_v<Value, bool>)
                 as<QCheckBox>(control)->setChecked(value);
             else if constexpr (std::is_same_v<Value, PeriodUnit>)
@@ -163,7 +163,7 @@ void ButtonTab<Page>::showLink(const char* caption, const char* prompt,
 {
     services_.desktop().inputBox(window(), QString::fromLatin1(caption),
         QString::fromLatin1(prompt),
-        platform::fromAnsi(link(readPage().email, settings::ServiceBaseUrl)));
+        platform::fromWindows1252(link(readPage().email, settings::ServiceBaseUrl)));
 }
 
 template class ButtonTab<buttons::SingleItemPage>;

@@ -6,11 +6,11 @@
 #include "generator_ui/DialogFont.h"
 #include "generator_ui/HelpForm.h"
 #include "generator_ui/PageFiles.h"
-#include "generator_ui/PageStyle.h"
 #include "generator_ui/PromotionForm.h"
 #include "generator_ui/ResultForm.h"
 #include "generator_ui/SingleItemTab.h"
 #include "generator_ui/SubscriptionTab.h"
+#include "generator_ui/WindowStyle.h"
 
 #include "buttonfile/ButtonFile.h"
 #include "platform/Desktop.h"
@@ -54,7 +54,7 @@ TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpF
     PageControl1->setGeometry(0, 0, 499, 567);
     PageControl1->tabBar()->setExpanding(false);
     PageControl1->tabBar()->setUsesScrollButtons(false);
-    PageControl1->tabBar()->setStyle(pageStyle());
+    PageControl1->tabBar()->setStyle(windowStyle());
 
     PageServices& services = *this;
     TabSheet1 = new SingleItemTab(services);
@@ -116,7 +116,7 @@ std::optional<QString> TMainForm::askOpenPath()
 void TMainForm::showResult(const std::string& markup, bool encrypt)
 {
     const std::string finalText = encrypt ? scrambler_.scramble(markup) : markup;
-    resultForm_.setCodeText(platform::fromAnsi(finalText));
+    resultForm_.setCodeText(platform::fromWindows1252(finalText));
     desktop_.showModal(&resultForm_);
 }
 

@@ -1,6 +1,6 @@
 #include "generator_ui/PageBuilders.h"
 
-#include "generator_ui/PageStyle.h"
+#include "generator_ui/WindowStyle.h"
 #include "platform/FieldText.h"
 
 #include <QCheckBox>
@@ -37,7 +37,7 @@ QLineEdit* lineEdit(QWidget* parent, const char* name)
 {
     auto* field = named(new QLineEdit(parent), name);
     // What the field shows is what the button and the file get: one line of Windows-1252 text.
-    platform::keepAnsiLine(*field);
+    platform::keepWindows1252Line(*field);
     return field;
 }
 
@@ -61,7 +61,7 @@ QRadioButton* radioButton(QWidget* parent, const char* name, const char* caption
 QGroupBox* groupBox(QWidget* parent, const char* name, const char* title)
 {
     auto* box = named(new QGroupBox(QString::fromLatin1(title), parent), name);
-    box->setStyle(pageStyle());
+    box->setStyle(windowStyle());
     return box;
 }
 

@@ -48,7 +48,7 @@ void loadPageBytes(platform::Desktop& desktop, Tab& tab, const std::string& byte
 {
     const buttonfile::LoadResult<Page> result = load(bytes, tab.readPage());
     if (!result.accepted()) {
-        desktop.message(tab.window(), platform::fromAnsi(result.message()),
+        desktop.message(tab.window(), platform::fromWindows1252(result.message()),
             desktop.applicationTitle(), platform::MessageIcon::None);
         return;
     }

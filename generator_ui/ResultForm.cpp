@@ -104,7 +104,7 @@ void TResultForm::Button1Click()
 void TResultForm::Button2Click()
 {
     const QString page = GetTempFile();
-    platform::writeFileAtomically(page, platform::toAnsi(codeText()));
+    platform::writeFileAtomically(page, platform::toWindows1252(codeText()));
     if (!desktop_.open(page)) {
         // The page is there all the same: give its path, selected for copying.
         desktop_.inputBox(this, QStringLiteral("Test"),

@@ -21,7 +21,7 @@
 
 namespace generator_ui {
 
-using platform::fromAnsi;
+using platform::fromWindows1252;
 
 namespace {
 
@@ -31,7 +31,7 @@ QComboBox* unitList(QWidget* parent, const char* name)
     auto* list = named(new QComboBox(parent), name);
     list->setEditable(false);
     for (std::string_view item : buttons::PeriodUnitItems)
-        list->addItem(fromAnsi(item));
+        list->addItem(fromWindows1252(item));
     // The blank choice shows nothing; a screen reader says what it means.
     list->setItemData(buttons::position(buttons::PeriodUnit::Blank), QStringLiteral("no unit"),
         Qt::AccessibleTextRole);

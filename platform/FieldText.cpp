@@ -54,9 +54,9 @@ private:
 
 } // namespace
 
-QString ansiLine(const QString& text)
+QString windows1252Line(const QString& text)
 {
-    return fromAnsi(toAnsi(withLineBreaksAsBlanks(text)));
+    return fromWindows1252(toWindows1252(withLineBreaksAsBlanks(text)));
 }
 
 QString singleLine(const QString& text)
@@ -64,7 +64,7 @@ QString singleLine(const QString& text)
     return withLineBreaksAsBlanks(text);
 }
 
-QString ansiText(const QString& text)
+QString windows1252Text(const QString& text)
 {
     // The plain text field keeps its line breaks as paragraph separators; they are not page
     // text to be replaced, only the characters between them are.
@@ -73,7 +73,7 @@ QString ansiText(const QString& text)
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i == text.size() || isLineBreak(text.at(i))) {
-            held += fromAnsi(toAnsi(text.mid(start, i - start)));
+            held += fromWindows1252(toWindows1252(text.mid(start, i - start)));
             if (i < text.size())
                 held += text.at(i);
             start = i + 1;
@@ -82,10 +82,10 @@ QString ansiText(const QString& text)
     return held;
 }
 
-void keepAnsiLine(QLineEdit& field)
+void keepWindows1252Line(QLineEdit& field)
 {
-    field.setValidator(new FieldRule(&ansiLine, &field));
-    field.setText(ansiLine(field.text()));
+    field.setValidator(new FieldRule(&windows1252Line, &field));
+    field.setText(windows1252Line(field.text()));
 }
 
 void keepSingleLine(QLineEdit& field)
@@ -94,9 +94,9 @@ void keepSingleLine(QLineEdit& field)
     field.setText(singleLine(field.text()));
 }
 
-void AnsiPlainTextEdit::keyPressEvent(QKeyEvent* event)
+void Windows1252TextEdit::keyPressEvent(QKeyEvent* event)
 {
-    const QString held = ansiText(event->text());
+    const QString held = windows1252Text(event->text());
     if (held == event->text())
         return QPlainTextEdit::keyPressEvent(event);
     QKeyEvent changed(event->type(), event->key(), event->modifiers(), held, event->isAutoRepeat(),
@@ -105,9 +105,9 @@ void AnsiPlainTextEdit::keyPressEvent(QKeyEvent* event)
     event->setAccepted(changed.isAccepted());
 }
 
-void AnsiPlainTextEdit::inputMethodEvent(QInputMethodEvent* event)
+void Windows1252TextEdit::inputMethodEvent(QInputMethodEvent* event)
 {
-    const QString held = ansiText(event->commitString());
+    const QString held = windows1252Text(event->commitString());
     if (held == event->commitString())
         return QPlainTextEdit::inputMethodEvent(event);
     QInputMethodEvent changed(event->preeditString(), event->attributes());
@@ -116,12 +116,12 @@ void AnsiPlainTextEdit::inputMethodEvent(QInputMethodEvent* event)
     event->setAccepted(changed.isAccepted());
 }
 
-void AnsiPlainTextEdit::insertFromMimeData(const QMimeData* source)
+void Windows1252TextEdit::insertFromMimeData(const QMimeData* source)
 {
     if (!source->hasText())
         return;
     QMimeData held;
-    held.setText(ansiText(source->text()));
+    held.setText(windows1252Text(source->text()));
     QPlainTextEdit::insertFromMimeData(&held);
 }
 

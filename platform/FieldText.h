@@ -14,20 +14,20 @@ namespace platform {
 // separator) becomes one blank.
 
 // The text as a one-line field of page text holds it.
-QString ansiLine(const QString& text);
+QString windows1252Line(const QString& text);
 // The text as a one-line field of a file path holds it: one line, every character kept (a path is
 // a file name, not page text).
 QString singleLine(const QString& text);
 // The text as a multi-line field of page text holds it: line breaks stay.
-QString ansiText(const QString& text);
+QString windows1252Text(const QString& text);
 
-// Makes the field hold what ansiLine or singleLine give, for every edit.
-void keepAnsiLine(QLineEdit& field);
+// Makes the field hold what windows1252Line or singleLine give, for every edit.
+void keepWindows1252Line(QLineEdit& field);
 void keepSingleLine(QLineEdit& field);
 
 // A multi-line field of page text: what is typed, pasted or dropped into it is changed by
-// ansiText before it goes in, so one undo takes back the whole insertion.
-class AnsiPlainTextEdit : public QPlainTextEdit
+// windows1252Text before it goes in, so one undo takes back the whole insertion.
+class Windows1252TextEdit : public QPlainTextEdit
 {
 public:
     using QPlainTextEdit::QPlainTextEdit;

@@ -37,7 +37,7 @@ const CodePage& codePage()
 
 } // namespace
 
-std::string toAnsi(const QString& text)
+std::string toWindows1252(const QString& text)
 {
     const CodePage& table = codePage();
     std::string bytes;
@@ -55,7 +55,7 @@ std::string toAnsi(const QString& text)
     return bytes;
 }
 
-QString fromAnsi(std::string_view bytes)
+QString fromWindows1252(std::string_view bytes)
 {
     const CodePage& table = codePage();
     QString text(qsizetype(bytes.size()), Qt::Uninitialized);

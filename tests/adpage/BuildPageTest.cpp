@@ -40,7 +40,7 @@ const QByteArray Page = "<html>\r\n<head><title>Caf\xe9 \x80"
 
 QString decoded(const QByteArray& bytes)
 {
-    return platform::fromAnsi(std::string_view(bytes.constData(), bytes.size()));
+    return platform::fromWindows1252(std::string_view(bytes.constData(), bytes.size()));
 }
 
 class BuildPageTest : public DesignerTest

@@ -28,7 +28,7 @@ protected:
         QTest::mouseClick(form1().CHButton1, Qt::LeftButton);
     }
 
-    QListWidget& list() { return *form2().ListBox1; }
+    QListWidget& list() { return *form2().FindingsList; }
 
     QStringList items()
     {
@@ -104,8 +104,8 @@ TEST_F(PageFindingsTest, NoFindingsNoListAndTheWindowKeepsItsSize)
 TEST_F(PageFindingsTest, PreviewOpensTheWrittenPage)
 {
     build(CleanTemplate);
-    ASSERT_TRUE(form2().CHButton3->isEnabled());
-    QTest::mouseClick(form2().CHButton3, Qt::LeftButton);
+    ASSERT_TRUE(form2().PreviewButton->isEnabled());
+    QTest::mouseClick(form2().PreviewButton, Qt::LeftButton);
 
     const auto opened = desktop.callsOf("open");
     ASSERT_EQ(opened.size(), 1u);
@@ -117,7 +117,7 @@ TEST_F(PageFindingsTest, PreviewWithoutABrowserGivesThePathToOpen)
 {
     build(CleanTemplate);
     desktop.openSucceeds = false;
-    QTest::mouseClick(form2().CHButton3, Qt::LeftButton);
+    QTest::mouseClick(form2().PreviewButton, Qt::LeftButton);
 
     ASSERT_EQ(desktop.callsOf("open").size(), 1u);
     const auto messages = desktop.callsOf("message");
@@ -129,13 +129,13 @@ TEST_F(PageFindingsTest, PreviewWithoutABrowserGivesThePathToOpen)
 
 TEST_F(PageFindingsTest, PreviewIsOffUntilAPageIsWritten)
 {
-    EXPECT_FALSE(form2().CHButton3->isEnabled());
+    EXPECT_FALSE(form2().PreviewButton->isEnabled());
     // A page that cannot be written is shown, but there is nothing of it to preview.
     start(folder.filePath("no-such-folder"));
     build(CleanTemplate);
     ASSERT_TRUE(form2().isVisible());
     EXPECT_EQ(desktop.callsOf("showError").size(), 1u);
-    EXPECT_FALSE(form2().CHButton3->isEnabled());
+    EXPECT_FALSE(form2().PreviewButton->isEnabled());
 }
 
 } // namespace

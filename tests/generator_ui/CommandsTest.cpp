@@ -72,7 +72,7 @@ TEST_F(GeneratorWindowsTest, MakeGivesWhatMakeButtonShowsForTheFile)
         desktop.openAnswers.push_back(Corpus + c.file);
         mainForm().findChild<QPushButton*>(QString::fromLatin1(c.load))->click();
         mainForm().findChild<QPushButton*>(QString::fromLatin1(c.make))->click();
-        const std::string shown = platform::toAnsi(resultForm().codeText());
+        const std::string shown = platform::toWindows1252(resultForm().codeText());
 
         const Outcome made = run({"make", Corpus + c.file});
         EXPECT_EQ(made.status, 0) << made.err;

@@ -115,7 +115,7 @@ TEST_F(GeneratorWindowsTest, MakeButtonShowsExactlyTheMarkupOrItsScramblingOfThe
 
     QTest::mouseClick(form.TabSheet1->MakeButton, Qt::LeftButton);
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(platform::toAnsi(shown.at(0)), markup);
+    EXPECT_EQ(platform::toWindows1252(shown.at(0)), markup);
 
     // A second press shows only its own text, not the first one's with it.
     form.TabSheet1->Name->setText(QStringLiteral("Other"));
@@ -123,7 +123,7 @@ TEST_F(GeneratorWindowsTest, MakeButtonShowsExactlyTheMarkupOrItsScramblingOfThe
     second.name = "Other";
     QTest::mouseClick(form.TabSheet1->MakeButton, Qt::LeftButton);
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(platform::toAnsi(shown.at(1)), buttons::BuildSingleItemMarkup(second));
+    EXPECT_EQ(platform::toWindows1252(shown.at(1)), buttons::BuildSingleItemMarkup(second));
 
     // Encrypted: the scrambler's output alone, continuing the run's one filler sequence.
     QTest::mouseClick(form.TabSheet1->Encrypt, Qt::LeftButton);
@@ -133,8 +133,8 @@ TEST_F(GeneratorWindowsTest, MakeButtonShowsExactlyTheMarkupOrItsScramblingOfThe
     buttons::CodeScrambler fresh;
     const std::string plain = buttons::BuildSingleItemMarkup(second);
     ASSERT_EQ(shown.size(), 4);
-    EXPECT_EQ(platform::toAnsi(shown.at(2)), fresh.scramble(plain));
-    EXPECT_EQ(platform::toAnsi(shown.at(3)), fresh.scramble(plain));
+    EXPECT_EQ(platform::toWindows1252(shown.at(2)), fresh.scramble(plain));
+    EXPECT_EQ(platform::toWindows1252(shown.at(3)), fresh.scramble(plain));
     EXPECT_EQ(shown.at(3).indexOf(QStringLiteral("business")), -1);
     EXPECT_EQ(modalShowings("ResultForm"), 4);
     EXPECT_TRUE(desktop.callsOf("showError").empty());
@@ -168,7 +168,7 @@ TEST_F(GeneratorWindowsTest, PlainEnterInTheFieldsRunsMakeButtonAndOnAnotherButt
         EXPECT_EQ(modalShowings("ResultForm"), c.showings)
             << c.widget->objectName().toStdString() << " key " << c.key << " mod " << c.modifiers;
     }
-    EXPECT_EQ(platform::toAnsi(resultForm().codeText()),
+    EXPECT_EQ(platform::toWindows1252(resultForm().codeText()),
         buttons::BuildSingleItemMarkup(form.TabSheet1->readPage()));
 
     // Enter with the focus on "Clear" clears the page instead of building a button.

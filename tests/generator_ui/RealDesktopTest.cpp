@@ -54,5 +54,5 @@ TEST(RealDesktop, HelpAndResultWindowsBlockUntilClosedAndCopyAllReachesTheClipbo
     EXPECT_TRUE(resultRan);
     EXPECT_EQ(resultModal, &windows.resultForm);
     EXPECT_FALSE(windows.resultForm.isVisible());
-    EXPECT_EQ(platform::toAnsi(QGuiApplication::clipboard()->text()), markup);
+    EXPECT_EQ(platform::toWindows1252(QGuiApplication::clipboard()->text()), markup);
 }

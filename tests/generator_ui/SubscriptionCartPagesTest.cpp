@@ -28,8 +28,8 @@ using namespace generator_ui;
 
 using buttons::CartPage;
 using buttons::SubscriptionPage;
-using platform::fromAnsi;
-using platform::toAnsi;
+using platform::fromWindows1252;
+using platform::toWindows1252;
 
 namespace {
 
@@ -176,7 +176,7 @@ TEST_F(GeneratorWindowsTest, EachControlOfBothPagesHoldsItsOwnRecordField)
     // Typed into the control, the text reaches its field alone, 8-bit letters included.
     for (const TextField& text : texts) {
         const std::string value = "<" + text.edit->objectName().toStdString() + "> \xE9\x80 ";
-        text.edit->setText(fromAnsi(value));
+        text.edit->setText(fromWindows1252(value));
         S expectedS = S::startUp();
         C expectedC = C::startUp();
         text.field(expectedS, expectedC) = value;
@@ -250,10 +250,10 @@ TEST_F(GeneratorWindowsTest, MakeButtonOnBothPagesShowsExactlyTheBuiltOrScramble
     ASSERT_EQ(shown.texts.size(), 4);
     const std::string blankSubscription = buttons::BuildSubscriptionMarkup(SubscriptionPage{});
     const std::string blankCart = buttons::BuildCartMarkup(CartPage{});
-    EXPECT_EQ(toAnsi(shown.texts[0]), blankSubscription);
-    EXPECT_EQ(toAnsi(shown.texts[1]), blankSubscription);
-    EXPECT_EQ(toAnsi(shown.texts[2]), blankCart);
-    EXPECT_EQ(toAnsi(shown.texts[3]), blankCart);
+    EXPECT_EQ(toWindows1252(shown.texts[0]), blankSubscription);
+    EXPECT_EQ(toWindows1252(shown.texts[1]), blankSubscription);
+    EXPECT_EQ(toWindows1252(shown.texts[2]), blankCart);
+    EXPECT_EQ(toWindows1252(shown.texts[3]), blankCart);
 
     // Filled in, plain and then with "Encrypt Code" ticked.
     SubscriptionPage subscription = filled::subscriptionA();
@@ -271,11 +271,11 @@ TEST_F(GeneratorWindowsTest, MakeButtonOnBothPagesShowsExactlyTheBuiltOrScramble
     QTest::mouseClick(form.TabSheet3->CheckBox6, Qt::LeftButton);
     QTest::mouseClick(form.TabSheet3->Button9, Qt::LeftButton);
     ASSERT_EQ(shown.texts.size(), 8);
-    EXPECT_EQ(toAnsi(shown.texts[4]), buttons::BuildSubscriptionMarkup(subscription));
-    EXPECT_EQ(
-        toAnsi(shown.texts[5]), fresh.scramble(buttons::BuildSubscriptionMarkup(subscription)));
-    EXPECT_EQ(toAnsi(shown.texts[6]), buttons::BuildCartMarkup(cart));
-    EXPECT_EQ(toAnsi(shown.texts[7]), fresh.scramble(buttons::BuildCartMarkup(cart)));
+    EXPECT_EQ(toWindows1252(shown.texts[4]), buttons::BuildSubscriptionMarkup(subscription));
+    EXPECT_EQ(toWindows1252(shown.texts[5]),
+        fresh.scramble(buttons::BuildSubscriptionMarkup(subscription)));
+    EXPECT_EQ(toWindows1252(shown.texts[6]), buttons::BuildCartMarkup(cart));
+    EXPECT_EQ(toWindows1252(shown.texts[7]), fresh.scramble(buttons::BuildCartMarkup(cart)));
     EXPECT_EQ(shown.texts[5].indexOf(QStringLiteral("business")), -1);
     EXPECT_EQ(shown.texts[7].indexOf(QStringLiteral("business")), -1);
     EXPECT_EQ(modalShowings("ResultForm"), 8);
@@ -323,9 +323,9 @@ TEST_F(GeneratorWindowsTest, EnterBuildsTheVisiblePagesButtonOnly)
         = buttons::BuildSubscriptionMarkup(filled::subscriptionA());
     const std::string cartMarkup = buttons::BuildCartMarkup(filled::cartA());
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(toAnsi(shown.texts[i]), fresh.scramble(subscriptionMarkup)) << i;
+        EXPECT_EQ(toWindows1252(shown.texts[i]), fresh.scramble(subscriptionMarkup)) << i;
     for (int i = 4; i < 6; ++i)
-        EXPECT_EQ(toAnsi(shown.texts[i]), fresh.scramble(cartMarkup)) << i;
+        EXPECT_EQ(toWindows1252(shown.texts[i]), fresh.scramble(cartMarkup)) << i;
 
     // Enter with the focus on a button presses that button: "Clear Form" clears, "View Cart"
     // shows its link; no result window.
@@ -362,22 +362,23 @@ TEST_F(GeneratorWindowsTest, CancelSubscriptionAndViewCartShowTheirLinkAndChange
         {form.TabSheet2, form.TabSheet2->Edit1, form.TabSheet2->Button11,
             QStringLiteral("club@example.com"), QStringLiteral("typed over"),
             {cancelCaption, cancelPrompt,
-                fromAnsi(base + "/cgi-bin/webscr?cmd=_subscr-find&alias=club@example.com")}},
+                fromWindows1252(base + "/cgi-bin/webscr?cmd=_subscr-find&alias=club@example.com")}},
         {form.TabSheet2, form.TabSheet2->Edit1, form.TabSheet2->Button11, QString(), std::nullopt,
             {cancelCaption, cancelPrompt,
-                fromAnsi(base + "/cgi-bin/webscr?cmd=_subscr-find&alias=")}},
+                fromWindows1252(base + "/cgi-bin/webscr?cmd=_subscr-find&alias=")}},
         {form.TabSheet2, form.TabSheet2->Edit1, form.TabSheet2->Button11, QStringLiteral(" a b&c "),
             std::nullopt,
             {cancelCaption, cancelPrompt,
-                fromAnsi(base + "/cgi-bin/webscr?cmd=_subscr-find&alias= a b&c ")}},
+                fromWindows1252(base + "/cgi-bin/webscr?cmd=_subscr-find&alias= a b&c ")}},
         {form.TabSheet3, form.TabSheet3->Edit4, form.TabSheet3->Button12,
             QStringLiteral("shop@example.com"), std::nullopt,
             {cartCaption, cartPrompt,
-                fromAnsi(base + "/cgi-bin/webscr?cmd=_cart&display=1&business=shop@example.com")}},
+                fromWindows1252(
+                    base + "/cgi-bin/webscr?cmd=_cart&display=1&business=shop@example.com")}},
         {form.TabSheet3, form.TabSheet3->Edit4, form.TabSheet3->Button12, QString(),
             QStringLiteral(""),
             {cartCaption, cartPrompt,
-                fromAnsi(base + "/cgi-bin/webscr?cmd=_cart&display=1&business=")}},
+                fromWindows1252(base + "/cgi-bin/webscr?cmd=_cart&display=1&business=")}},
     };
     for (const Case& c : cases) {
         form.TabSheet1->writePage(filled::singleItemA());

@@ -22,9 +22,9 @@ TEST(FieldText, RulesOfTheThreeKindsOfField)
     struct Case
     {
         QString typed;
-        QString line;     // ansiLine
+        QString line;     // windows1252Line
         QString pathLine; // singleLine
-        QString memo;     // ansiText
+        QString memo;     // windows1252Text
     };
     const Case cases[] = {
         {"a\r\nb\rc\nd", "a b c d", "a b c d", "a\r\nb\rc\nd"},
@@ -40,9 +40,9 @@ TEST(FieldText, RulesOfTheThreeKindsOfField)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        EXPECT_EQ(platform::ansiLine(c.typed), c.line);
+        EXPECT_EQ(platform::windows1252Line(c.typed), c.line);
         EXPECT_EQ(platform::singleLine(c.typed), c.pathLine);
-        EXPECT_EQ(platform::ansiText(c.typed), c.memo);
+        EXPECT_EQ(platform::windows1252Text(c.typed), c.memo);
     }
 }
 
@@ -54,7 +54,7 @@ TEST(FieldText, FieldsHoldWhatIsTypedPastedOrSetAsTheyWillUseIt)
     QApplication app(argc, argv);
 
     QLineEdit line;
-    platform::keepAnsiLine(line);
+    platform::keepWindows1252Line(line);
     typeText(&line, Foreign);
     EXPECT_EQ(line.text(), ForeignHeld);
     EXPECT_EQ(line.cursorPosition(), ForeignHeld.size());
@@ -74,7 +74,7 @@ TEST(FieldText, FieldsHoldWhatIsTypedPastedOrSetAsTheyWillUseIt)
     path.insert(QStringLiteral("/tmp/\u0142\u00F3d\u017A\n/t.htm"));
     EXPECT_EQ(path.text(), QStringLiteral("/tmp/\u0142\u00F3d\u017A /t.htm"));
 
-    platform::AnsiPlainTextEdit memo;
+    platform::Windows1252TextEdit memo;
     typeText(&memo, QStringLiteral("caf\u00E9 \u0141"));
     QGuiApplication::clipboard()->setText(QStringLiteral("\nsecond \u4E2D line\n"));
     memo.paste();

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-using platform::fromAnsi;
-using platform::toAnsi;
+using platform::fromWindows1252;
+using platform::toWindows1252;
 
 TEST(Text, EveryByteRoundTripsThroughUnicode)
 {
     std::string all;
     for (int byte = 0; byte < 256; ++byte)
         all += static_cast<char>(byte);
-    EXPECT_EQ(toAnsi(fromAnsi(all)), all);
+    EXPECT_EQ(toWindows1252(fromWindows1252(all)), all);
 }
 
 TEST(Text, WindowsCodePageCharactersMapToTheirBytes)
@@ -28,14 +28,14 @@ TEST(Text, WindowsCodePageCharactersMapToTheirBytes)
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf16(c.unicode);
-        EXPECT_EQ(toAnsi(text), c.bytes);
-        EXPECT_EQ(fromAnsi(c.bytes), text);
+        EXPECT_EQ(toWindows1252(text), c.bytes);
+        EXPECT_EQ(fromWindows1252(c.bytes), text);
     }
 }
 
 TEST(Text, CharactersTheCodePageCannotHoldBecomeQuestionMarks)
 {
-    EXPECT_EQ(toAnsi(QString::fromUtf16(u"a\u4e00b")), "a?b");
-    EXPECT_EQ(toAnsi(QString::fromUtf16(u"\u0101")), "?");             // ā has no byte of its own
-    EXPECT_EQ(toAnsi(QString::fromUtf8("x\xF0\x9F\x98\x80y")), "x?y"); // one emoji, one "?"
+    EXPECT_EQ(toWindows1252(QString::fromUtf16(u"a\u4e00b")), "a?b");
+    EXPECT_EQ(toWindows1252(QString::fromUtf16(u"\u0101")), "?"); // ā has no byte of its own
+    EXPECT_EQ(toWindows1252(QString::fromUtf8("x\xF0\x9F\x98\x80y")), "x?y"); // one emoji, one "?"
 }

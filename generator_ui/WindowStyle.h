@@ -8,6 +8,6 @@ namespace generator_ui {
 // padding beside the tab captions (so that the three tabs end before "Help") and group-box frames
 // drawn as plain rounded outlines (the default style loads a picture from its resources for them,
 // which costs the program's start-up an image plug-in). One instance, owned by the application.
-QStyle* pageStyle();
+QStyle* windowStyle();
 
 } // namespace generator_ui

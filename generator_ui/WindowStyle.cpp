@@ -1,4 +1,4 @@
-#include "generator_ui/PageStyle.h"
+#include "generator_ui/WindowStyle.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -13,7 +13,7 @@ namespace generator_ui {
 
 namespace {
 
-class PageStyle : public QProxyStyle
+class WindowStyle : public QProxyStyle
 {
 public:
     int pixelMetric(
@@ -51,11 +51,11 @@ public:
 
 } // namespace
 
-QStyle* pageStyle()
+QStyle* windowStyle()
 {
     static QPointer<QStyle> style;
     if (!style) {
-        style = new PageStyle;
+        style = new WindowStyle;
         style->setParent(qApp); // destroyed with the application
     }
     return style;
