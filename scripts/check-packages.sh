@@ -2,8 +2,8 @@
 # Builds the Debian packages (scripts/package.sh) and checks them and what they install: the
 # installed tree under a DESTDIR, Debian's validators on the desktop entries, metainfo and MIME
 # type, the manual pages as man shows them, the installed programs run from that tree
-# (offscreen), tessaly from a folder it may not write as the user nobody, and lintian and
-# dpkg-deb on the packages. Exits non-zero on any failure.
+# (offscreen), tessaly from a folder it may not write as the user nobody, and dpkg-deb and
+# lintian on the packages, where any warning or info fails. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/package.sh
@@ -147,6 +147,7 @@ for program in quorvin tessaly; do
         esac
     done
     echo "$deb holds its $held files"
-    lintian --fail-on error "$deb"
+    # Not a word from lintian, and none hidden: overrides are ignored.
+    lintian --display-info --no-override --fail-on error,warning,info "$deb"
 done
 echo "-- packages checked"
