@@ -44,9 +44,11 @@ done
 echo "${#expected[@]} files installed where expected"
 
 echo "-- desktop-file-validate"
+# Its hints fail too: one says that an additional category lacks the main category it belongs to.
 for entry in "$share"/applications/*.desktop; do
-    desktop-file-validate "$entry"
-    echo "${entry##*/}: valid"
+    said=$(desktop-file-validate "$entry" 2>&1) || fail "$said"
+    [ -z "$said" ] || fail "$said"
+    echo "${entry##*/}: valid, without a hint"
 done
 echo "-- appstreamcli validate --no-net"
 for metainfo in "$share"/metainfo/*.xml; do
