@@ -19,7 +19,7 @@ std::string BuildCartMarkup(const CartPage& page, std::string_view serviceBaseUr
     // One line per piece of the markup, in order.
     // clang-format off
     return joinPieces({
-        "<form target=\"paypal\" action=\"", value(serviceBaseUrl),
+        "<form target=\"quorvin\" action=\"", value(serviceBaseUrl),
             "/cgi-bin/webscr\" method=\"post\"> "
             "<input type=\"hidden\" name=\"cmd\" value=\"_cart\">",
         "<input type=\"hidden\" name=\"business\" value=\"", value(page.email), ValueEnd,

@@ -10,7 +10,7 @@
 namespace buttons {
 
 // The one-line HTML form of an add-to-cart button for the page's values; it opens the service
-// in the browser window named "paypal". Field texts go in exactly as typed.
+// in the browser window named "quorvin". Field texts go in exactly as typed.
 std::string BuildCartMarkup(
     const CartPage& page, std::string_view serviceBaseUrl = settings::ServiceBaseUrl);
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian packages (scripts/package.sh) and checks them and what they install: the
 # installed tree under a DESTDIR, Debian's validators on the desktop entries, metainfo and MIME
-# type, the installed programs run from that tree (offscreen), tessaly from a folder it may not
-# write as the user nobody, and lintian and dpkg-deb on the packages. Exits non-zero on any failure.
+# type, the manual pages as man shows them, the installed programs run from that tree
+# (offscreen), tessaly from a folder it may not write as the user nobody, and dpkg-deb and
+# lintian on the packages, where any warning or info fails. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/package.sh
@@ -30,7 +31,8 @@ for id in $quorvin_id $tessaly_id; do
     done
 done
 for program in quorvin tessaly; do
-    expected+=(usr/share/doc/$program/copyright usr/share/doc/$program/changelog.gz)
+    expected+=(usr/share/doc/$program/copyright usr/share/doc/$program/changelog.gz
+        usr/share/man/man1/$program.1.gz)
 done
 for file in "${expected[@]}"; do
     [ -f "$stage/$file" ] || fail "not installed: /$file"
@@ -42,9 +44,11 @@ done
 echo "${#expected[@]} files installed where expected"
 
 echo "-- desktop-file-validate"
+# Its hints fail too: one says that an additional category lacks the main category it belongs to.
 for entry in "$share"/applications/*.desktop; do
-    desktop-file-validate "$entry"
-    echo "${entry##*/}: valid"
+    said=$(desktop-file-validate "$entry" 2>&1) || fail "$said"
+    [ -z "$said" ] || fail "$said"
+    echo "${entry##*/}: valid, without a hint"
 done
 echo "-- appstreamcli validate --no-net"
 for metainfo in "$share"/metainfo/*.xml; do
@@ -58,6 +62,26 @@ grep -qx '50:application/x-quorvin-button:\*\.cvn' "$work/mime/globs2" \
 grep -qx '50:application/x-quorvin-button:\*\.qvn' "$work/mime/globs2" \
     || fail "x.qvn is not mapped to application/x-quorvin-button"
 grep "application/x-quorvin-button" "$work/mime/globs2"
+
+echo "-- the manual pages"
+# man as a user runs it, on the installed tree, with groff's warnings on; the page holds its
+# sections and every option that the installed program's --help names.
+for program in quorvin tessaly; do
+    page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -M "$share/man" --warnings "$program" 2>"$work/man.err") \
+        || fail "man $program failed: $(cat "$work/man.err")"
+    [ -s "$work/man.err" ] && fail "man $program warns: $(cat "$work/man.err")"
+    for section in NAME SYNOPSIS DESCRIPTION "OPTIONS AND COMMANDS" FILES "EXIT STATUS" EXAMPLES; do
+        grep -qx "$section" <<<"$page" || fail "man $program has no section $section"
+    done
+    grep -qx "       $program - .*" <<<"$page" || fail "man $program has no NAME line"
+    options=$(env -u DISPLAY -u WAYLAND_DISPLAY "$stage/usr/bin/$program" --help \
+        | grep -oE -- '(^|[ ,[])--?[a-z][a-z-]*' | sed 's/^[ ,[]//' | sort -u)
+    [ -n "$options" ] || fail "$program --help names no option"
+    for option in $options; do
+        grep -qe "$option\b" <<<"$page" || fail "man $program does not name $option"
+    done
+    echo "man $program: $(wc -l <<<"$page") lines, every section, $(wc -w <<<"$options") options"
+done
 
 echo "-- the installed programs"
 for program in quorvin tessaly; do
@@ -125,6 +149,7 @@ for program in quorvin tessaly; do
         esac
     done
     echo "$deb holds its $held files"
-    lintian --fail-on error "$deb"
+    # Not a word from lintian, and none hidden: overrides are ignored.
+    lintian --display-info --no-override --fail-on error,warning,info "$deb"
 done
 echo "-- packages checked"

@@ -11,9 +11,10 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libcsv-
 # X server.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
     chromium xvfb dbus-daemon at-spi2-core python3-pyatspi)
-# Packages needed to build the Debian packages and to check them and what they install.
+# Packages needed to build the Debian packages and to check them and what they install (man-db
+# shows the manual pages as a user reads them).
 PACKAGE_PACKAGES=(dpkg-dev fakeroot file lintian desktop-file-utils appstream shared-mime-info
-    util-linux)
+    util-linux man-db)
 
 ensure_packages() {
     local missing=()

@@ -2,7 +2,9 @@
 // what the browser posts when each page submits its button. Checks, for every case:
 //   - the plain and the scrambled button post exactly the same bytes;
 //   - each expected field is posted once, with exactly the bytes typed;
-//   - the post goes to the form's own address.
+//   - the post goes to the form's own address;
+//   - the post lands in the window the form names as its target (<case>.window; the page adds
+//     its own name to it), or in the page's own frame when the form names none.
 // usage: node ButtonPostCheck.js <chromium> <folder>
 'use strict';
 const childProcess = require('child_process');
@@ -26,13 +28,19 @@ if (cases.length === 0) {
 }
 const pages = cases.flatMap((name) => [`${name}-plain`, `${name}-scrambled`]);
 
-// The index holds every page in a frame of its own, so one browser run posts them all. The
-// cart's form opens its own window ("paypal"), which popup blocking must not stop.
+// The index holds every page in a frame of its own, so one browser run posts them all. A form
+// with a target opens a window of that name, which popup blocking must not stop.
 const index = '<!DOCTYPE html><html><body>' +
     pages.map((page) => `<iframe src="/pages/${page}.html"></iframe>`).join('') +
     '</body></html>';
 
 const posts = new Map(); // page -> raw body
+const windows = new Map(); // page -> the name of the window its post landed in
+
+// What a post answers: a page that tells the server the name of the window it was loaded into.
+const answer = (page) => '<!DOCTYPE html><html><body><script>' +
+    `fetch('/window/${page}', { method: 'POST', body: window.name });` +
+    '</script></body></html>';
 let browser = null;
 let finished = false;
 
@@ -96,8 +104,19 @@ function check() {
                      `typed ${hex}`);
             }
         }
-        if (failures === 0)
-            console.log(`${name}: plain and scrambled post the same ${plain.length} bytes, as typed`);
+        const target = fs.readFileSync(path.join(folder, `${name}.window`), 'latin1');
+        for (const kind of ['plain', 'scrambled']) {
+            const page = `${name}-${kind}`;
+            const expected = target ? `${target}-${page}` : '';
+            if (windows.get(page) !== expected) {
+                fail(`${page}: posted into the window "${windows.get(page)}", ` +
+                     `expected "${expected}"`);
+            }
+        }
+        if (failures === 0) {
+            console.log(`${name}: plain and scrambled post the same ${plain.length} bytes, as typed, ` +
+                        (target ? `into the window "${target}"` : 'in their own frame'));
+        }
     }
     return failures === 0;
 }
@@ -123,9 +142,20 @@ const server = http.createServer((request, response) => {
             if (posts.has(postMatch[1]))
                 console.error(`${postMatch[1]}: posted twice`);
             posts.set(postMatch[1], Buffer.concat(chunks));
-            response.writeHead(200, { 'Content-Type': 'text/plain' });
-            response.end('received');
-            if (pages.every((page) => posts.has(page)))
+            response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+            response.end(answer(postMatch[1]));
+        });
+        return;
+    }
+    const windowMatch = /^\/window\/([a-z]+-(?:plain|scrambled))$/.exec(url);
+    if (request.method === 'POST' && windowMatch) {
+        const chunks = [];
+        request.on('data', (chunk) => chunks.push(chunk));
+        request.on('end', () => {
+            windows.set(windowMatch[1], Buffer.concat(chunks).toString('utf8'));
+            response.writeHead(204);
+            response.end();
+            if (pages.every((page) => posts.has(page) && windows.has(page)))
                 finish();
         });
         return;
@@ -137,7 +167,7 @@ const server = http.createServer((request, response) => {
 });
 
 const timer = setTimeout(() => {
-    console.error('timed out waiting for the posts');
+    console.error('timed out waiting for the posts and their windows');
     finish();
 }, 150000);
 

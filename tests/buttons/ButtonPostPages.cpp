@@ -42,6 +42,7 @@ struct Case
     std::string name;
     std::function<std::string(std::string_view base)> build;
     post_check::Fields fields;
+    std::string window; // the form's target, empty when it posts in its own frame
 };
 
 } // namespace
@@ -68,7 +69,8 @@ int main(int argc, char** argv)
                 return buttons::BuildSingleItemMarkup(p, base);
             },
             {{"business", Hostile}, {"item_name", Entity}, {"item_number", Letters},
-                {"amount", ControlRange}}},
+                {"amount", ControlRange}},
+            ""},
         {"subscription",
             [](std::string_view base) {
                 buttons::SubscriptionPage p;
@@ -79,7 +81,8 @@ int main(int argc, char** argv)
                 return buttons::BuildSubscriptionMarkup(p, base);
             },
             {{"business", Hostile}, {"item_name", Entity}, {"item_number", Letters},
-                {"a3", ControlRange}}},
+                {"a3", ControlRange}},
+            ""},
         {"cart",
             [](std::string_view base) {
                 buttons::CartPage p;
@@ -90,7 +93,8 @@ int main(int argc, char** argv)
                 return buttons::BuildCartMarkup(p, base);
             },
             {{"business", Hostile}, {"item_name", Entity}, {"item_number", Letters},
-                {"amount", ControlRange}}},
+                {"amount", ControlRange}},
+            CartWindow},
     };
 
     buttons::CodeScrambler scrambler;
@@ -98,7 +102,7 @@ int main(int argc, char** argv)
         const std::string plain = page(c.build("/post/" + c.name + "-plain"), c.name + "-plain");
         const std::string scrambled = page(
             scrambler.scramble(c.build("/post/" + c.name + "-scrambled")), c.name + "-scrambled");
-        if (!post_check::writeCase(folder, c.name, c.fields, plain, scrambled)) {
+        if (!post_check::writeCase(folder, c.name, c.fields, c.window, plain, scrambled)) {
             std::cerr << "cannot write " << (folder / c.name) << "\n";
             return 1;
         }

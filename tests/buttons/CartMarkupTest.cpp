@@ -12,7 +12,7 @@ namespace {
 
 // The blank page's markup, written out piece by piece.
 const std::string BlankMarkup
-    = R"(<form target="paypal" action="http://pay.example/cgi-bin/webscr" method="post"> )"
+    = R"(<form target="quorvin" action="http://pay.example/cgi-bin/webscr" method="post"> )"
       R"(<input type="hidden" name="cmd" value="_cart">)"
       R"(<input type="hidden" name="business" value="">)"
       R"(<input type="hidden" name="item_name" value="">)"
@@ -33,7 +33,7 @@ TEST(CartMarkup, BlankPageGivesTheWholeFixedText)
 {
     EXPECT_EQ(BuildCartMarkup(CartPage::startUp(), TestBase), BlankMarkup);
     EXPECT_EQ(BuildCartMarkup(CartPage::cleared(), TestBase), BlankMarkup);
-    EXPECT_EQ(BlankMarkup.size(), 710 + 2 * TestBase.size());
+    EXPECT_EQ(BlankMarkup.size(), 711 + 2 * TestBase.size());
 }
 
 TEST(CartMarkup, EachFieldLandsInItsPlaceWithQuoteAndAmpersandEscaped)
@@ -162,7 +162,7 @@ TEST(CartMarkup, PostsToTheBaseAddressItIsGiven)
 {
     const std::string markup = BuildCartMarkup({}, "http://127.0.0.1:8765");
     EXPECT_EQ(
-        markup.rfind(R"(<form target="paypal" action="http://127.0.0.1:8765/cgi-bin/webscr")", 0),
+        markup.rfind(R"(<form target="quorvin" action="http://127.0.0.1:8765/cgi-bin/webscr")", 0),
         0u);
     EXPECT_NE(
         markup.find(R"(src="http://127.0.0.1:8765/images/x-click-but22.gif")"), std::string::npos);

@@ -39,7 +39,7 @@ TEST(OtherBaseUrl, ButtonsPostThereAndShowItsImages)
 
     const std::string cart = BuildCartMarkup({});
     EXPECT_TRUE(contains(cart, R"(action="http://127.0.0.1:8765/cgi-bin/webscr")"));
-    EXPECT_EQ(cart.size(), 710 + 2 * Other.size());
+    EXPECT_EQ(cart.size(), 711 + 2 * Other.size());
 
     EXPECT_EQ(CancelSubscriptionLink("me"),
         "http://127.0.0.1:8765/cgi-bin/webscr?cmd=_subscr-find&alias=me");

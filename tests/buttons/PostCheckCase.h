@@ -6,6 +6,8 @@
 //                                             submits its button to /post/<case>-<kind>/...
 //   <case>.expect                             one line per field: name, a tab, the value's bytes
 //                                             in hexadecimal, as the browser must post them
+//   <case>.window                             the window the form names as its target, empty
+//                                             when the form posts in the frame it stands in
 // and the values the cases type, which a button must post exactly as typed.
 
 #include <cstdio>
@@ -24,6 +26,10 @@ inline const std::string Hostile
 inline const std::string Entity = "Tom&copy";
 // Windows-1252: the euro sign, an en dash, the trade mark sign and typographic quotes.
 inline const std::string Letters = "\x80 \x96 \x99 \x93quotes\x94";
+
+// The window the cart's form posts into, which keeps the service's pages together in the
+// browser. The single-item and subscription forms name none.
+inline const std::string CartWindow = "quorvin";
 
 using Fields = std::vector<std::pair<std::string, std::string>>; // name, bytes posted as typed
 
@@ -45,14 +51,16 @@ inline std::string hexOf(const std::string& bytes)
     return hex;
 }
 
-// Writes the case's three files into the folder; false when one cannot be written.
+// Writes the case's four files into the folder; false when one cannot be written.
 inline bool writeCase(const std::filesystem::path& folder, const std::string& name,
-    const Fields& fields, const std::string& plainPage, const std::string& scrambledPage)
+    const Fields& fields, const std::string& window, const std::string& plainPage,
+    const std::string& scrambledPage)
 {
     std::string expect;
     for (const auto& [field, value] : fields)
         expect += field + "\t" + hexOf(value) + "\n";
     return writeFile(folder / (name + ".expect"), expect)
+        && writeFile(folder / (name + ".window"), window)
         && writeFile(folder / (name + "-plain.html"), plainPage)
         && writeFile(folder / (name + "-scrambled.html"), scrambledPage);
 }

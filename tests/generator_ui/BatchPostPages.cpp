@@ -37,12 +37,13 @@ struct Case
     std::string row; // the table's columns after Encrypt
     std::string amountField;
     std::string amount;
+    std::string window; // the form's target, empty when it posts in its own frame
 };
 
 const std::vector<Case> Cases = {
-    {"tablesingle", "single,19.95,,,", "amount", "19.95"},
-    {"tablesubscription", "subscription,,9.99,1,M", "a3", "9.99"},
-    {"tablecart", "cart,19.95,,,", "amount", "19.95"},
+    {"tablesingle", "single,19.95,,,", "amount", "19.95", ""},
+    {"tablesubscription", "subscription,,9.99,1,M", "a3", "9.99", ""},
+    {"tablecart", "cart,19.95,,,", "amount", "19.95", CartWindow},
 };
 
 std::string csvQuoted(const std::string& text)
@@ -138,7 +139,7 @@ int main(int argc, char** argv)
         if (!writeCase(folder, c.name,
                 {{"business", Hostile}, {"item_name", Entity}, {"item_number", Letters},
                     {c.amountField, c.amount}},
-                pages[0], pages[1])) {
+                c.window, pages[0], pages[1])) {
             std::cerr << "cannot write " << (folder / c.name).string() << '\n';
             return 1;
         }
