@@ -38,6 +38,34 @@ struct AdField
     std::string_view help;
 };
 
+// The lines of the field table, one for each kind.
+constexpr AdField oneLine(
+    std::string_view name, std::string AdSettings::*text, Placeholder fills, std::string_view help)
+{
+    return {name, AdField::Kind::Line, text, nullptr, nullptr, fills, help};
+}
+constexpr AdField multiLine(
+    std::string_view name, std::string AdSettings::*text, Placeholder fills, std::string_view help)
+{
+    return {name, AdField::Kind::Lines, text, nullptr, nullptr, fills, help};
+}
+constexpr AdField linkList(std::string_view name, std::vector<std::string> AdSettings::*links,
+    Placeholder fills, std::string_view help)
+{
+    return {name, AdField::Kind::Links, nullptr, links, nullptr, fills, help};
+}
+constexpr AdField switchedLine(std::string_view name, std::string AdSettings::*text,
+    bool AdSettings::*switchedOn, Placeholder fills, std::string_view help)
+{
+    return {name, AdField::Kind::SwitchedLine, text, nullptr, switchedOn, fills, help};
+}
+// A colour goes into the body tag.
+constexpr AdField colour(
+    std::string_view name, std::string AdSettings::*text, std::string_view help)
+{
+    return {name, AdField::Kind::Colour, text, nullptr, nullptr, Placeholder::Body, help};
+}
+
 // Where a value comes from: a table's cell, or one command option.
 enum class ValueSource { Cell, Option };
 
