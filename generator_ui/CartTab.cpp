@@ -4,6 +4,7 @@
 #include "generator_ui/PageBuilders.h"
 
 #include "buttons/CartMarkup.h"
+#include "buttons/ImageCatalogue.h"
 #include "platform/TabOrder.h"
 #include "platform/Text.h"
 
@@ -31,24 +32,23 @@ CartTab::CartTab(PageServices& services, QWidget* parent)
     addReturnUrls(column, {GroupBox10, "GroupBox10"}, {Edit18, "Edit18"}, {Edit19, "Edit19"});
 
     // Four presets in the first row, one with a larger picture in the second.
-    addWebsiteButton(column, {GroupBox11, "GroupBox11"},
+    addWebsiteButton(column, {GroupBox11, "GroupBox11"}, buttons::cartImages(),
         {
             {
-                {{RadioButton24, "RadioButton24"}, {Image19, "Image19"}, {87, 23}, "Add to Cart",
-                    "Add to Cart, gold"},
-                {{RadioButton25, "RadioButton25"}, {Image20, "Image20"}, {106, 24}, "Add to Cart",
+                {RadioButton24, {Image19, "Image19"}, {87, 23}, "Add to Cart", "Add to Cart, gold"},
+                {RadioButton25, {Image20, "Image20"}, {106, 24}, "Add to Cart",
                     "Add to Cart, blue, wide", true},
-                {{RadioButton26, "RadioButton26"}, {Image22, "Image22"}, {70, 35}, "Add to\nCart",
+                {RadioButton26, {Image22, "Image22"}, {70, 35}, "Add to\nCart",
                     "Add to Cart, on two lines"},
-                {{RadioButton27, "RadioButton27"}, {Image23, "Image23"}, {90, 23}, "Add to Cart",
-                    "Add to Cart, blue", true},
+                {RadioButton27, {Image23, "Image23"}, {90, 23}, "Add to Cart", "Add to Cart, blue",
+                    true},
             },
             {
-                {{RadioButton31, "RadioButton31"}, {Image21, "Image21"}, {150, 52},
+                {RadioButton31, {Image21, "Image21"}, {150, 52},
                     "Add to Cart\nfast, free and secure", "Add to Cart, fast, free and secure"},
             },
         },
-        {RadioButton23, "RadioButton23"}, {Edit20, "Edit20"});
+        RadioButton23, {Edit20, "Edit20"});
 
     addItemOptions(column, {GroupBox12, "GroupBox12"}, {CheckBox2, "CheckBox2"}, std::nullopt,
         {CheckBox5, "CheckBox5"}, {Edit21, "Edit21"}, {RadioButton32, "RadioButton32"},

@@ -14,6 +14,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 namespace generator_ui {
 namespace {
 
@@ -174,9 +177,16 @@ void addItemOptions(QVBoxLayout* column, Field<QGroupBox> group, Field<QCheckBox
 }
 
 void addWebsiteButton(QVBoxLayout* column, Field<QGroupBox> group,
-    std::initializer_list<std::initializer_list<Preset>> rows, Field<QRadioButton> ownImage,
-    Field<QLineEdit> ownUrl)
+    buttons::ImageCatalogue catalogue, std::initializer_list<std::initializer_list<Preset>> rows,
+    QRadioButton*& ownImage, Field<QLineEdit> ownUrl)
 {
+    // The names of the choices, in the catalogue's order: the presets, then the own image.
+    std::vector<std::string> presets;
+    std::string own;
+    for (const buttons::ImageEntry& entry : catalogue)
+        (entry.ownImage ? own : presets.emplace_back()) = std::string(entry.control);
+    std::size_t next = 0;
+
     QGroupBox* box = groupBox(column->parentWidget(), group.name, "Website Button");
     group.widget = box;
     auto* lines = new QVBoxLayout(box);
@@ -187,20 +197,22 @@ void addWebsiteButton(QVBoxLayout* column, Field<QGroupBox> group,
         auto* line = new QHBoxLayout;
         line->setSpacing(0);
         for (const Preset& preset : row) {
-            preset.choice.widget = radioButton(box, preset.choice.name);
+            if (next == presets.size())
+                qFatal("%s: more presets than its image catalogue holds", group.name);
+            preset.choice = radioButton(box, presets[next++].c_str());
             preset.picture.widget = previewPicture(box, preset.picture.name, preset.size,
                 preset.caption, preset.blue ? blueButtonPicture() : ButtonPictureStyle());
             const QString spoken = QString::fromLatin1(preset.spoken);
-            preset.choice.widget->setAccessibleName(spoken);
+            preset.choice->setAccessibleName(spoken);
             preset.picture.widget->setAccessibleName(spoken);
             if (preset.place == Preset::Picture::Beside) {
-                line->addWidget(preset.choice.widget);
+                line->addWidget(preset.choice);
                 line->addSpacing(2);
                 line->addWidget(preset.picture.widget, 0, Qt::AlignVCenter);
             } else {
                 auto* stacked = new QVBoxLayout;
                 stacked->setSpacing(0);
-                stacked->addWidget(preset.choice.widget, 0, Qt::AlignLeft);
+                stacked->addWidget(preset.choice, 0, Qt::AlignLeft);
                 stacked->addWidget(preset.picture.widget);
                 line->addLayout(stacked);
             }
@@ -209,14 +221,16 @@ void addWebsiteButton(QVBoxLayout* column, Field<QGroupBox> group,
         lines->addLayout(line);
     }
 
-    ownImage.widget = radioButton(box, ownImage.name, OwnImageCaption);
-    ownImage.widget->setAccessibleDescription(
+    if (next != presets.size())
+        qFatal("%s: fewer presets than its image catalogue holds", group.name);
+    ownImage = radioButton(box, own.c_str(), OwnImageCaption);
+    ownImage->setAccessibleDescription(
         QStringLiteral("The button shows the image at the address in the field below"));
     ownUrl.widget = lineEdit(box, ownUrl.name);
     ownUrl.widget->setAccessibleName(QStringLiteral("Address of your own image"));
     ownUrl.widget->setAccessibleDescription(QStringLiteral(
         "The exact URL of an image on your website, used when your own image is chosen"));
-    lines->addWidget(ownImage.widget);
+    lines->addWidget(ownImage);
     lines->addWidget(ownUrl.widget);
     column->addWidget(box);
 }

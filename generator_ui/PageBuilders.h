@@ -84,7 +84,8 @@ struct Preset
 {
     enum class Picture { Beside, Below };
 
-    Field<QRadioButton> choice;
+    // The choice's radio button, named after its entry of the page's image catalogue.
+    QRadioButton*& choice;
     Field<QLabel> picture;
     QSize size;
     const char* caption; // lines separated by "\n"
@@ -97,11 +98,13 @@ struct Preset
 
 // The group "Website Button": the prompt, the presets row by row, and the own image with its
 // caption across the width and its address field under it. All choices are children of the
-// group, which makes them one exclusive group. The choices are named after their pictures, the
-// address field after what it holds.
+// group, which makes them one exclusive group. The presets, row by row, are the catalogue's
+// entries in its order and take their names from it, as does the own image; a page whose presets
+// do not match its catalogue stops the program at once. A screen reader names the presets after
+// their pictures, the address field after what it holds.
 void addWebsiteButton(QVBoxLayout* column, Field<QGroupBox> group,
-    std::initializer_list<std::initializer_list<Preset>> rows, Field<QRadioButton> ownImage,
-    Field<QLineEdit> ownUrl);
+    buttons::ImageCatalogue catalogue, std::initializer_list<std::initializer_list<Preset>> rows,
+    QRadioButton*& ownImage, Field<QLineEdit> ownUrl);
 
 // The page's selected "Website Button" choice, tested in catalogue order; and the selection of a
 // choice by its control name, which deselects the others of its group.

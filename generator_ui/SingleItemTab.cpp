@@ -3,6 +3,7 @@
 #include "generator_ui/DefaultButton.h"
 #include "generator_ui/PageBuilders.h"
 
+#include "buttons/ImageCatalogue.h"
 #include "platform/TabOrder.h"
 
 #include <QCheckBox>
@@ -29,30 +30,26 @@ SingleItemTab::SingleItemTab(PageServices& services, QWidget* parent)
     addReturnUrls(column, {GroupBox2, "GroupBox2"}, {Success, "Success"}, {Cancelled, "Cancelled"});
 
     // Five presets, then three.
-    addWebsiteButton(column, {GroupBox3, "GroupBox3"},
+    addWebsiteButton(column, {GroupBox3, "GroupBox3"}, buttons::singleItemImages(),
         {
             {
-                {{RadioButton1, "RadioButton1"}, {Image1, "Image1"}, {68, 23}, "Buy Now",
-                    "Buy Now, gold"},
-                {{RadioButton2, "RadioButton2"}, {Image3, "Image3"}, {62, 31}, "Buy Now",
-                    "Buy Now, blue", true},
-                {{RadioButton3, "RadioButton3"}, {Image4, "Image4"}, {62, 31}, "Pay Now",
-                    "Pay Now"},
-                {{RadioButton4, "RadioButton4"}, {Image5, "Image5"}, {62, 31}, "Buy Now\nquorvin",
+                {RadioButton1, {Image1, "Image1"}, {68, 23}, "Buy Now", "Buy Now, gold"},
+                {RadioButton2, {Image3, "Image3"}, {62, 31}, "Buy Now", "Buy Now, blue", true},
+                {RadioButton3, {Image4, "Image4"}, {62, 31}, "Pay Now", "Pay Now"},
+                {RadioButton4, {Image5, "Image5"}, {62, 31}, "Buy Now\nquorvin",
                     "Buy Now, quorvin"},
-                {{RadioButton5, "RadioButton5"}, {Image6, "Image6"}, {72, 23}, "Click Here",
-                    "Click Here", true},
+                {RadioButton5, {Image6, "Image6"}, {72, 23}, "Click Here", "Click Here", true},
             },
             {
-                {{RadioButton6, "RadioButton6"}, {Image2, "Image2"}, {73, 44}, "Buy Now\nall cards",
+                {RadioButton6, {Image2, "Image2"}, {73, 44}, "Buy Now\nall cards",
                     "Buy Now, all cards"},
-                {{RadioButton7, "RadioButton7"}, {Image7, "Image7"}, {150, 52},
-                    "Buy Now\nfast, free and secure", "Buy Now, fast, free and secure"},
-                {{RadioButton8, "RadioButton8"}, {Image8, "Image8"}, {150, 52},
-                    "Pay Now\nwith quorvin", "Pay Now with quorvin", true},
+                {RadioButton7, {Image7, "Image7"}, {150, 52}, "Buy Now\nfast, free and secure",
+                    "Buy Now, fast, free and secure"},
+                {RadioButton8, {Image8, "Image8"}, {150, 52}, "Pay Now\nwith quorvin",
+                    "Pay Now with quorvin", true},
             },
         },
-        {RadioButton9, "RadioButton9"}, {OwnURL, "OwnURL"});
+        RadioButton9, {OwnURL, "OwnURL"});
 
     addItemOptions(column, {GroupBox4, "GroupBox4"}, {Shipping, "Shipping"},
         Field<QCheckBox>{Multiple, "Multiple"}, {IncludeNote, "IncludeNote"},

@@ -3,6 +3,7 @@
 #include "generator_ui/DefaultButton.h"
 #include "generator_ui/PageBuilders.h"
 
+#include "buttons/ImageCatalogue.h"
 #include "buttons/SubscriptionMarkup.h"
 #include "platform/TabOrder.h"
 #include "platform/Text.h"
@@ -144,34 +145,31 @@ SubscriptionTab::SubscriptionTab(PageServices& services, QWidget* parent)
     // Two rows of five presets; in the second row all but the first have their radio button
     // above the picture.
     using Place = Preset::Picture;
-    addWebsiteButton(column, {GroupBox7, "GroupBox7"},
+    addWebsiteButton(column, {GroupBox7, "GroupBox7"}, buttons::subscriptionImages(),
         {
             {
-                {{RadioButton11, "RadioButton11"}, {Image9, "Image9"}, {73, 44},
-                    "Subscribe\nall cards", "Subscribe, all cards"},
-                {{RadioButton12, "RadioButton12"}, {Image10, "Image10"}, {73, 44},
-                    "Pay Now\nall cards", "Pay Now, all cards", true},
-                {{RadioButton13, "RadioButton13"}, {Image11, "Image11"}, {62, 31}, "Subscribe",
-                    "Subscribe"},
-                {{RadioButton14, "RadioButton14"}, {Image12, "Image12"}, {62, 31}, "Sign Up",
-                    "Sign Up", true},
-                {{RadioButton15, "RadioButton15"}, {Image13, "Image13"}, {62, 31},
-                    "Subscribe\nquorvin", "Subscribe, quorvin"},
+                {RadioButton11, {Image9, "Image9"}, {73, 44}, "Subscribe\nall cards",
+                    "Subscribe, all cards"},
+                {RadioButton12, {Image10, "Image10"}, {73, 44}, "Pay Now\nall cards",
+                    "Pay Now, all cards", true},
+                {RadioButton13, {Image11, "Image11"}, {62, 31}, "Subscribe", "Subscribe"},
+                {RadioButton14, {Image12, "Image12"}, {62, 31}, "Sign Up", "Sign Up", true},
+                {RadioButton15, {Image13, "Image13"}, {62, 31}, "Subscribe\nquorvin",
+                    "Subscribe, quorvin"},
             },
             {
-                {{RadioButton18, "RadioButton18"}, {Image14, "Image14"}, {72, 32}, "Join Now",
-                    "Join Now", true},
-                {{RadioButton16, "RadioButton16"}, {Image15, "Image15"}, {76, 23}, "Subscribe",
-                    "Subscribe, slim", false, Place::Below},
-                {{RadioButton17, "RadioButton17"}, {Image16, "Image16"}, {76, 21}, "Sign Up",
-                    "Sign Up, slim", true, Place::Below},
-                {{RadioButton21, "RadioButton21"}, {Image17, "Image17"}, {104, 21}, "Subscribe Now",
-                    "Subscribe Now", false, Place::Below},
-                {{RadioButton22, "RadioButton22"}, {Image18, "Image18"}, {84, 23}, "Join Today",
-                    "Join Today", true, Place::Below},
+                {RadioButton18, {Image14, "Image14"}, {72, 32}, "Join Now", "Join Now", true},
+                {RadioButton16, {Image15, "Image15"}, {76, 23}, "Subscribe", "Subscribe, slim",
+                    false, Place::Below},
+                {RadioButton17, {Image16, "Image16"}, {76, 21}, "Sign Up", "Sign Up, slim", true,
+                    Place::Below},
+                {RadioButton21, {Image17, "Image17"}, {104, 21}, "Subscribe Now", "Subscribe Now",
+                    false, Place::Below},
+                {RadioButton22, {Image18, "Image18"}, {84, 23}, "Join Today", "Join Today", true,
+                    Place::Below},
             },
         },
-        {RadioButton10, "RadioButton10"}, {Edit7, "Edit7"});
+        RadioButton10, {Edit7, "Edit7"});
     column->addStretch(1);
 
     addBottomRow(column, {CheckBox4, "CheckBox4"}, {Button5, "Button5"}, {Button6, "Button6"},
