@@ -36,34 +36,37 @@ struct AdField
     std::optional<Placeholder> fills;
     // One line for a person: what the value is.
     std::string_view help;
+    // Whether the value is the seller's own, kept for the next start, or belongs to one item.
+    enum class Belongs { Item, Seller } belongs = Belongs::Item;
 };
 
 // The lines of the field table, one for each kind.
-constexpr AdField oneLine(
-    std::string_view name, std::string AdSettings::*text, Placeholder fills, std::string_view help)
+constexpr AdField oneLine(std::string_view name, std::string AdSettings::*text, Placeholder fills,
+    std::string_view help, AdField::Belongs belongs = AdField::Belongs::Item)
 {
-    return {name, AdField::Kind::Line, text, nullptr, nullptr, fills, help};
+    return {name, AdField::Kind::Line, text, nullptr, nullptr, fills, help, belongs};
 }
-constexpr AdField multiLine(
-    std::string_view name, std::string AdSettings::*text, Placeholder fills, std::string_view help)
+constexpr AdField multiLine(std::string_view name, std::string AdSettings::*text, Placeholder fills,
+    std::string_view help, AdField::Belongs belongs = AdField::Belongs::Item)
 {
-    return {name, AdField::Kind::Lines, text, nullptr, nullptr, fills, help};
+    return {name, AdField::Kind::Lines, text, nullptr, nullptr, fills, help, belongs};
 }
 constexpr AdField linkList(std::string_view name, std::vector<std::string> AdSettings::*links,
-    Placeholder fills, std::string_view help)
+    Placeholder fills, std::string_view help, AdField::Belongs belongs = AdField::Belongs::Item)
 {
-    return {name, AdField::Kind::Links, nullptr, links, nullptr, fills, help};
+    return {name, AdField::Kind::Links, nullptr, links, nullptr, fills, help, belongs};
 }
 constexpr AdField switchedLine(std::string_view name, std::string AdSettings::*text,
-    bool AdSettings::*switchedOn, Placeholder fills, std::string_view help)
+    bool AdSettings::*switchedOn, Placeholder fills, std::string_view help,
+    AdField::Belongs belongs = AdField::Belongs::Item)
 {
-    return {name, AdField::Kind::SwitchedLine, text, nullptr, switchedOn, fills, help};
+    return {name, AdField::Kind::SwitchedLine, text, nullptr, switchedOn, fills, help, belongs};
 }
 // A colour goes into the body tag.
-constexpr AdField colour(
-    std::string_view name, std::string AdSettings::*text, std::string_view help)
+constexpr AdField colour(std::string_view name, std::string AdSettings::*text,
+    std::string_view help, AdField::Belongs belongs = AdField::Belongs::Item)
 {
-    return {name, AdField::Kind::Colour, text, nullptr, nullptr, Placeholder::Body, help};
+    return {name, AdField::Kind::Colour, text, nullptr, nullptr, Placeholder::Body, help, belongs};
 }
 
 // Where a value comes from: a table's cell, or one command option.

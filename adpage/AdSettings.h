@@ -34,24 +34,28 @@ struct AdSettings
 
 // The values a table column or a command option can give, in the order --help lists them. The
 // two check boxes have no column of their own: a background image or an image ticks its box.
+// The seller's own values are kept for the next start; the rest belong to one item.
+inline constexpr auto Seller = AdField::Belongs::Seller;
 inline constexpr AdField AdFields[] = {
     oneLine("Name", &AdSettings::itemName, Placeholder::Name, "the item's name"),
     multiLine("Description", &AdSettings::description, Placeholder::Description,
         "the item's description"),
-    oneLine("Shipping", &AdSettings::shippingInfo, Placeholder::Shipping, "the shipping details"),
-    oneLine("Condition", &AdSettings::condition, Placeholder::Condition, "the item's condition"),
-    oneLine("Email", &AdSettings::contactEmail, Placeholder::Email, "your e-mail address"),
+    oneLine("Shipping", &AdSettings::shippingInfo, Placeholder::Shipping, "the shipping details",
+        Seller),
+    oneLine("Condition", &AdSettings::condition, Placeholder::Condition, "the item's condition",
+        Seller),
+    oneLine("Email", &AdSettings::contactEmail, Placeholder::Email, "your e-mail address", Seller),
     linkList("Picture", &AdSettings::pictureLinks, Placeholder::Picture,
         "the pictures' addresses, for the %picture% places in order"),
     oneLine("Auction", &AdSettings::otherAuctionsUrl, Placeholder::Auction,
-        "the address of your other auctions"),
+        "the address of your other auctions", Seller),
     switchedLine("BackgroundImage", &AdSettings::backgroundImage, &AdSettings::useBackgroundImage,
         Placeholder::Body, "the page's background picture"),
     switchedLine("Image", &AdSettings::imageUrl, &AdSettings::showImage, Placeholder::Image,
-        "the address of the image to show"),
-    colour("BackgroundColor", &AdSettings::backgroundColor, "the page's background colour"),
-    colour("TextColor", &AdSettings::textColor, "the colour of the text"),
-    colour("LinkColor", &AdSettings::linkColor, "the colour of links"),
+        "the address of the image to show", Seller),
+    colour("BackgroundColor", &AdSettings::backgroundColor, "the page's background colour", Seller),
+    colour("TextColor", &AdSettings::textColor, "the colour of the text", Seller),
+    colour("LinkColor", &AdSettings::linkColor, "the colour of links", Seller),
 };
 
 } // namespace adpage

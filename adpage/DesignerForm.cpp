@@ -20,13 +20,16 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -223,6 +226,7 @@ TForm1::TForm1(
     ComboBox1->view()->installEventFilter(this);
 
     platform::placeCentredOnce(this, desktop_.primaryScreenSize());
+    restoreSeller();
     FormCreate();
 }
 
@@ -331,25 +335,110 @@ void TForm1::buildTabOrder()
         Shape2, Shape3, SpeedButton1, CHButton1, CHButton2});
 }
 
+std::vector<TForm1::TextControl> TForm1::textControls() const
+{
+    return {{&AdSettings::itemName, Edit1}, {&AdSettings::shippingInfo, Edit2},
+        {&AdSettings::condition, Edit3}, {&AdSettings::contactEmail, Edit4},
+        {&AdSettings::backgroundImage, Edit6}, {&AdSettings::otherAuctionsUrl, Edit8},
+        {&AdSettings::imageUrl, Edit9}};
+}
+
+std::vector<TForm1::SwitchControl> TForm1::switchControls() const
+{
+    return {{&AdSettings::useBackgroundImage, CheckBox1}, {&AdSettings::showImage, CheckBox2}};
+}
+
+std::vector<TForm1::ColourControl> TForm1::colourControls()
+{
+    return {{&AdSettings::backgroundColor, Shape1, &backgroundColor_},
+        {&AdSettings::textColor, Shape2, &textColor_},
+        {&AdSettings::linkColor, Shape3, &linkColor_}};
+}
+
 AdSettings TForm1::readAdSettings() const
 {
     AdSettings settings;
-    settings.itemName = platform::toWindows1252(Edit1->text());
+    for (const TextControl& control : textControls())
+        settings.*control.member = platform::toWindows1252(control.field->text());
+    for (const SwitchControl& control : switchControls())
+        settings.*control.member = control.box->isChecked();
     settings.description = platform::toWindows1252(withCrLf(*Memo2->document()));
-    settings.shippingInfo = platform::toWindows1252(Edit2->text());
-    settings.condition = platform::toWindows1252(Edit3->text());
-    settings.contactEmail = platform::toWindows1252(Edit4->text());
-    settings.useBackgroundImage = CheckBox1->isChecked();
-    settings.backgroundImage = platform::toWindows1252(Edit6->text());
     for (int i = 0; i < ComboBox1->count(); ++i)
         settings.pictureLinks.push_back(platform::toWindows1252(ComboBox1->itemText(i)));
-    settings.otherAuctionsUrl = platform::toWindows1252(Edit8->text());
-    settings.showImage = CheckBox2->isChecked();
-    settings.imageUrl = platform::toWindows1252(Edit9->text());
     settings.backgroundColor = backgroundColor_;
     settings.textColor = textColor_;
     settings.linkColor = linkColor_;
     return settings;
+}
+
+namespace {
+
+QString settingsKey(const AdField& field, const char* suffix = "")
+{
+    return QStringLiteral("Page/")
+        + QString::fromLatin1(field.name.data(), qsizetype(field.name.size()))
+        + QLatin1String(suffix);
+}
+
+} // namespace
+
+void TForm1::rememberSeller()
+{
+    QSettings& stored = desktop_.settings();
+    const AdSettings settings = readAdSettings();
+    for (const AdField& field : AdFields) {
+        if (field.belongs != AdField::Belongs::Seller || !field.text)
+            continue;
+        stored.setValue(settingsKey(field), platform::fromWindows1252(settings.*field.text));
+        if (field.switch_)
+            stored.setValue(settingsKey(field, "On"), settings.*field.switch_);
+    }
+    stored.setValue(QStringLiteral("Template"), Edit5->text());
+    stored.setValue(QStringLiteral("Folders/Browse"), browseFolder_);
+    stored.sync();
+}
+
+void TForm1::restoreSeller()
+{
+    const QSettings& stored = desktop_.settings();
+    for (const AdField& field : AdFields) {
+        if (field.belongs != AdField::Belongs::Seller || !field.text
+            || !stored.contains(settingsKey(field)))
+            continue;
+        // A stored value is taken as a command option's would be, and refused where it would be.
+        AdSettings value;
+        const std::string text
+            = platform::toWindows1252(stored.value(settingsKey(field)).toString());
+        if (!setField(field, value, text, ValueSource::Option).empty())
+            continue;
+        for (const TextControl& control : textControls()) {
+            if (control.member == field.text)
+                control.field->setText(platform::fromWindows1252(value.*field.text));
+        }
+        for (const SwitchControl& control : switchControls()) {
+            if (control.member == field.switch_)
+                control.box->setChecked(
+                    stored.value(settingsKey(field, "On")).toString() == QLatin1String("true"));
+        }
+        for (const ColourControl& control : colourControls()) {
+            if (control.member == field.text && !(value.*field.text).empty()) {
+                control.swatch->setColor(QColor(QString::fromLatin1(value.*field.text)));
+                *control.text = value.*field.text;
+            }
+        }
+    }
+    const QString templatePath = stored.value(QStringLiteral("Template")).toString();
+    if (QFileInfo(templatePath).isFile())
+        Edit5->setText(templatePath);
+    const QString folder = stored.value(QStringLiteral("Folders/Browse")).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        browseFolder_ = folder;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    rememberSeller();
+    QWidget::closeEvent(event);
 }
 
 QString TForm1::outputPath() const
@@ -364,6 +453,7 @@ void TForm1::FormCreate()
 
 void TForm1::CHButton1Click()
 {
+    rememberSeller();
     const AdSettings settings = readAdSettings();
     const std::optional<FilledTemplate> filled = fillTemplateFile(Edit5->text(), settings);
     if (!filled) {
@@ -393,9 +483,14 @@ void TForm1::CHButton2Click()
 
 void TForm1::SpeedButton1Click()
 {
-    const std::optional<QString> path = desktop_.openFileName(this, platform::FileDialogOptions{});
-    if (path)
+    platform::FileDialogOptions options;
+    if (!browseFolder_.isEmpty())
+        options.initialPath = browseFolder_ + QLatin1Char('/');
+    const std::optional<QString> path = desktop_.openFileName(this, options);
+    if (path) {
         Edit5->setText(*path);
+        browseFolder_ = QFileInfo(*path).absolutePath();
+    }
 }
 
 void TForm1::SpeedButton3Click()

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -97,10 +98,41 @@ public:
     // Where "Build Page" writes ebay.html.
     QString outputPath() const;
 
+    // The seller's values (the AdFields that belong to the seller), the template and the folder
+    // last browsed, into the settings and back onto the window. A stored value that no longer
+    // fits (a colour that is no colour, a template that was deleted, a folder that is gone) is
+    // left out.
+    void rememberSeller();
+    void restoreSeller();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing the main window ends the program; the seller's values are kept for the next start.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The controls that show the record's fields, for reading the record and for setting the
+    // seller's values back.
+    struct TextControl
+    {
+        std::string AdSettings::*member;
+        QLineEdit* field;
+    };
+    struct SwitchControl
+    {
+        bool AdSettings::*member;
+        QCheckBox* box;
+    };
+    struct ColourControl
+    {
+        std::string AdSettings::*member;
+        ColorSwatch* swatch;
+        std::string* text;
+    };
+    std::vector<TextControl> textControls() const;
+    std::vector<SwitchControl> switchControls() const;
+    std::vector<ColourControl> colourControls();
+
     void buildSettingsPage();
     void buildSettings2Page();
     void buildTabOrder();
@@ -116,6 +148,7 @@ private:
     std::string backgroundColor_; // Shape1
     std::string textColor_;       // Shape2
     std::string linkColor_;       // Shape3
+    QString browseFolder_;        // the folder of the template last chosen with Browse
 };
 
 } // namespace adpage

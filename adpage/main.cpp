@@ -1,6 +1,6 @@
 // tessaly ("Velmora"), the auction page builder: runs one of its commands (fill, batch) without
 // a window, or reads its command line, creates its windows and runs until the main window closes.
-// It reads no configuration.
+// Its commands read no settings; the window keeps the seller's values for the next start.
 
 #include "adpage/CommandLine.h"
 #include "adpage/Commands.h"
@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(version);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(settings::TessalyDesktopId));
     QApplication::setWindowIcon(platform::paintedIcon(adpage::paintProgramIcon));
-    platform::QtDesktop desktop(title);
+    platform::QtDesktop desktop(title, QStringLiteral("Tessaly"));
 
     adpage::DesignerWindows windows(
         desktop, adpage::pageFolder(QApplication::applicationDirPath()));

@@ -57,7 +57,8 @@ const std::vector<std::string_view>& columnNames()
         std::vector<std::string_view> all{"Kind"};
         auto add = [&all](const auto& fields) {
             for (const auto& field : fields) {
-                if (field.column && std::find(all.begin(), all.end(), field.name) == all.end())
+                if ((field.use & buttons::TableColumn)
+                    && std::find(all.begin(), all.end(), field.name) == all.end())
                     all.push_back(field.name);
             }
         };
@@ -77,7 +78,7 @@ template<class Page> const buttons::PageField<Page>* fieldUnder(int column)
         for (const std::string_view name : columnNames()) {
             const buttons::PageField<Page>* found = nullptr;
             for (const buttons::PageField<Page>& field : buttons::pageFields<Page>) {
-                if (field.column && field.name == name)
+                if ((field.use & buttons::TableColumn) && field.name == name)
                     found = &field;
             }
             byColumn.push_back(found);

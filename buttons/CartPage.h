@@ -34,19 +34,23 @@ struct CartPage
 
 // In the order of the page and of its button file.
 inline constexpr PageField<CartPage> CartFields[] = {
-    {"Email", &CartPage::email, "the quorvin e-mail address the payments go to"},
+    {"Email", &CartPage::email, "the quorvin e-mail address the payments go to",
+        TableColumn | SellersValue},
     {"Name", &CartPage::name, "the item's name"},
     {"Number", &CartPage::number, "the item's ID or number"},
     {"Price", &CartPage::price, "the item's price"},
-    {"Success", &CartPage::success, "where the buyer goes after paying"},
-    {"Cancelled", &CartPage::cancelled, "where the buyer goes after cancelling"},
+    {"Success", &CartPage::success, "where the buyer goes after paying",
+        TableColumn | SellersValue},
+    {"Cancelled", &CartPage::cancelled, "where the buyer goes after cancelling",
+        TableColumn | SellersValue},
     {"Image", &CartPage::image, "the button's picture"},
-    {"OwnURL", &CartPage::ownUrl, "the address of your own picture", false},
+    {"OwnURL", &CartPage::ownUrl, "the address of your own picture", SellersValue},
     {"Shipping", &CartPage::shipping, "collect the buyer's shipping address"},
     {"IncludeNote", &CartPage::includeNote, "let the buyer add a note"},
     {"NoteTitle", &CartPage::noteTitle, "the title over the buyer's note"},
-    {"Background", &CartPage::background, "the colour of the order page"},
-    {"Encrypt", &CartPage::encrypt, "scramble the button's code"},
+    {"Background", &CartPage::background, "the colour of the order page",
+        TableColumn | SellersValue},
+    {"Encrypt", &CartPage::encrypt, "scramble the button's code", TableColumn | SellersValue},
 };
 template<> inline constexpr std::span<const PageField<CartPage>> pageFields<CartPage> = CartFields;
 

@@ -21,6 +21,12 @@ using FieldMember = std::variant<std::string Page::*, bool Page::*, PeriodUnit P
 // One line of a page's field table. Each page record lists its fields once, in the order of its
 // page and its button file; the table columns, the --help list of columns and the page's controls
 // are all read off that list.
+// What a field is used for besides the page and its button file.
+enum FieldUse : unsigned {
+    TableColumn = 1, // a table names it as a column of its own
+    SellersValue = 2 // the seller's own, remembered for the next start; the rest are the item's
+};
+
 template<class Page> struct PageField
 {
     // The field's name as a table column names it ("Trial1Unit").
@@ -28,9 +34,9 @@ template<class Page> struct PageField
     FieldMember<Page> member;
     // One line for a person: what the value is for.
     std::string_view help;
-    // False for a field that a table gives under another column: the own image's address is
-    // written under Image, in place of a preset's number.
-    bool column = true;
+    // FieldUse flags. The own image's address has no column: a table writes it under Image, in
+    // place of a preset's number.
+    unsigned use = TableColumn;
 };
 
 // A record's field table; each record specialises it beside its own definition.

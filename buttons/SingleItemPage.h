@@ -35,20 +35,24 @@ struct SingleItemPage
 
 // In the order of the page and of its button file.
 inline constexpr PageField<SingleItemPage> SingleItemFields[] = {
-    {"Email", &SingleItemPage::email, "the quorvin e-mail address the payments go to"},
+    {"Email", &SingleItemPage::email, "the quorvin e-mail address the payments go to",
+        TableColumn | SellersValue},
     {"Name", &SingleItemPage::name, "the item's name"},
     {"Number", &SingleItemPage::number, "the item's ID or number"},
     {"Price", &SingleItemPage::price, "the item's price"},
-    {"Success", &SingleItemPage::success, "where the buyer goes after paying"},
-    {"Cancelled", &SingleItemPage::cancelled, "where the buyer goes after cancelling"},
+    {"Success", &SingleItemPage::success, "where the buyer goes after paying",
+        TableColumn | SellersValue},
+    {"Cancelled", &SingleItemPage::cancelled, "where the buyer goes after cancelling",
+        TableColumn | SellersValue},
     {"Image", &SingleItemPage::image, "the button's picture"},
-    {"OwnURL", &SingleItemPage::ownUrl, "the address of your own picture", false},
+    {"OwnURL", &SingleItemPage::ownUrl, "the address of your own picture", SellersValue},
     {"Shipping", &SingleItemPage::shipping, "collect the buyer's shipping address"},
     {"Multiple", &SingleItemPage::multiple, "let the buyer buy more than one"},
     {"IncludeNote", &SingleItemPage::includeNote, "let the buyer add a note"},
     {"NoteTitle", &SingleItemPage::noteTitle, "the title over the buyer's note"},
-    {"Background", &SingleItemPage::background, "the colour of the order page"},
-    {"Encrypt", &SingleItemPage::encrypt, "scramble the button's code"},
+    {"Background", &SingleItemPage::background, "the colour of the order page",
+        TableColumn | SellersValue},
+    {"Encrypt", &SingleItemPage::encrypt, "scramble the button's code", TableColumn | SellersValue},
 };
 template<>
 inline constexpr std::span<const PageField<SingleItemPage>>

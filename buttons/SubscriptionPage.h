@@ -47,7 +47,8 @@ struct SubscriptionPage
 
 // In the order of the button file: the billing fields come before the addresses and the image.
 inline constexpr PageField<SubscriptionPage> SubscriptionFields[] = {
-    {"Email", &SubscriptionPage::email, "the quorvin e-mail address the payments go to"},
+    {"Email", &SubscriptionPage::email, "the quorvin e-mail address the payments go to",
+        TableColumn | SellersValue},
     {"Name", &SubscriptionPage::name, "the subscription's name"},
     {"Number", &SubscriptionPage::number, "the subscription's reference ID"},
     {"Trial1Amount", &SubscriptionPage::trial1Amount, "what the first trial period costs"},
@@ -61,12 +62,16 @@ inline constexpr PageField<SubscriptionPage> SubscriptionFields[] = {
     {"RegularUnit", &SubscriptionPage::regularUnit, "the unit of the billing cycle"},
     {"StopAfter", &SubscriptionPage::stopAfter, "stop after a number of payments"},
     {"PaymentCount", &SubscriptionPage::paymentCount, "the number of payments"},
-    {"Background", &SubscriptionPage::background, "the colour of the order page"},
-    {"Success", &SubscriptionPage::success, "where the buyer goes after paying"},
-    {"Cancelled", &SubscriptionPage::cancelled, "where the buyer goes after cancelling"},
+    {"Background", &SubscriptionPage::background, "the colour of the order page",
+        TableColumn | SellersValue},
+    {"Success", &SubscriptionPage::success, "where the buyer goes after paying",
+        TableColumn | SellersValue},
+    {"Cancelled", &SubscriptionPage::cancelled, "where the buyer goes after cancelling",
+        TableColumn | SellersValue},
     {"Image", &SubscriptionPage::image, "the button's picture"},
-    {"OwnURL", &SubscriptionPage::ownUrl, "the address of your own picture", false},
-    {"Encrypt", &SubscriptionPage::encrypt, "scramble the button's code"},
+    {"OwnURL", &SubscriptionPage::ownUrl, "the address of your own picture", SellersValue},
+    {"Encrypt", &SubscriptionPage::encrypt, "scramble the button's code",
+        TableColumn | SellersValue},
 };
 template<>
 inline constexpr std::span<const PageField<SubscriptionPage>>

@@ -7,6 +7,7 @@
 #include "buttons/ButtonPage.h"
 #include "buttons/ImageCatalogue.h"
 #include "platform/Desktop.h"
+#include "platform/FieldText.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Text.h"
 
@@ -44,6 +45,26 @@ template<class Value> bool fits(const FieldControl& control)
         return control.black != nullptr;
     else
         return control.widget != nullptr && control.black == nullptr;
+}
+
+// The group of a page's values in the settings, and the group of the texts any page stored last.
+QString settingsGroup(const buttons::SingleItemPage&)
+{
+    return QStringLiteral("SingleItem");
+}
+QString settingsGroup(const buttons::SubscriptionPage&)
+{
+    return QStringLiteral("Subscription");
+}
+QString settingsGroup(const buttons::CartPage&)
+{
+    return QStringLiteral("Cart");
+}
+const QString AnyPage = QStringLiteral("LastTyped");
+
+QString settingsKey(const QString& group, std::string_view name)
+{
+    return group + QLatin1Char('/') + QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 PeriodUnit unitOf(const QComboBox* list)
@@ -133,7 +154,7 @@ template<class Page> void ButtonTab<Page>::writePage(const Page& page)
 
 template<class Page> void ButtonTab<Page>::savePage()
 {
-    savePageFile(services_, [this] { return buttonfile::savePage(readPage()); });
+    savePageFile(services_, readPage().name, [this] { return buttonfile::savePage(readPage()); });
 }
 
 template<class Page> void ButtonTab<Page>::loadPage()
@@ -155,6 +176,62 @@ template<class Page> void ButtonTab<Page>::clearPage()
 template<class Page> void ButtonTab<Page>::offerResaleRights()
 {
     services_.offerResaleRights();
+}
+
+template<class Page> void ButtonTab<Page>::rememberSellersValues(QSettings& settings) const
+{
+    const Page page = readPage();
+    const QString group = settingsGroup(page);
+    for (const buttons::PageField<Page>& field : buttons::pageFields<Page>) {
+        if (!(field.use & buttons::SellersValue))
+            continue;
+        const QString key = settingsKey(group, field.name);
+        buttons::withValue(field, page, [&](const auto& value) {
+            using Value = std::remove_cvref_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, std::string>) {
+                settings.setValue(key, platform::fromWindows1252(value));
+                if (!value.empty())
+                    settings.setValue(
+                        settingsKey(AnyPage, field.name), platform::fromWindows1252(value));
+            } else if constexpr (std::is_same_v<Value, bool>) {
+                settings.setValue(key, value);
+            } else if constexpr (std::is_same_v<Value, Background>) {
+                settings.setValue(key,
+                    value == Background::Black ? QStringLiteral("Black") : QStringLiteral("White"));
+            }
+        });
+    }
+}
+
+template<class Page> void ButtonTab<Page>::restoreSellersValues(const QSettings& settings)
+{
+    Page page = readPage();
+    const QString group = settingsGroup(page);
+    for (const buttons::PageField<Page>& field : buttons::pageFields<Page>) {
+        if (!(field.use & buttons::SellersValue))
+            continue;
+        const QString stored = settings.value(settingsKey(group, field.name)).toString();
+        buttons::withValue(field, page, [&](auto& value) {
+            using Value = std::remove_cvref_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, std::string>) {
+                QString text = stored;
+                if (text.isEmpty())
+                    text = settings.value(settingsKey(AnyPage, field.name)).toString();
+                // What a one-line field of page text can hold, and nothing else.
+                if (text == platform::windows1252Line(text))
+                    value = platform::toWindows1252(text);
+            } else if constexpr (std::is_same_v<Value, bool>) {
+                if (stored == QLatin1String("true") || stored == QLatin1String("false"))
+                    value = stored == QLatin1String("true");
+            } else if constexpr (std::is_same_v<Value, Background>) {
+                if (stored == QLatin1String("White"))
+                    value = Background::White;
+                else if (stored == QLatin1String("Black"))
+                    value = Background::Black;
+            }
+        });
+    }
+    writePage(page);
 }
 
 template<class Page>

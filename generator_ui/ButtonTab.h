@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -48,6 +49,13 @@ public:
     // The record as the controls stand, and the controls set from a record.
     Page readPage() const;
     void writePage(const Page& page);
+
+    // The seller's values of the page (its fields marked SellersValue) into the settings, and
+    // back onto the page. A text the page has not stored, or stored empty, is the one another
+    // page stored last: an e-mail address typed on one page is offered on all three. A stored
+    // value that does not fit its field is left out.
+    void rememberSellersValues(QSettings& settings) const;
+    void restoreSellersValues(const QSettings& settings);
 
 protected:
     // The page, named as its tab sheet, with an empty column of rows for its groups.

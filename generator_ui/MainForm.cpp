@@ -19,10 +19,13 @@
 #include "platform/Placement.h"
 #include "platform/TabOrder.h"
 #include "platform/Text.h"
+#include "table/CellValues.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -80,6 +83,7 @@ TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpF
     platform::chainTabOrder({PageControl1, Button3, Button4});
 
     PageControl1->setCurrentWidget(TabSheet1);
+    restoreSeller();
     FormCreate();
 }
 
@@ -93,28 +97,70 @@ platform::Desktop& TMainForm::desktop()
     return desktop_;
 }
 
-std::optional<QString> TMainForm::askSavePath()
+std::optional<QString> TMainForm::askSavePath(const std::string& itemName)
 {
-    const platform::FileDialogOptions options{{},
-        QStringLiteral("Corvane Generator Files (*.cvn *.qvn)"), DefaultSuffix, saveDialogPath_};
+    QString offered = saveDialogPath_;
+    if (!itemName.empty()) {
+        const QString folder
+            = saveDialogPath_.isEmpty() ? saveFolder_ : QFileInfo(saveDialogPath_).absolutePath();
+        offered = (folder.isEmpty() ? QString() : folder + QLatin1Char('/'))
+            + QString::fromLatin1(table::fileNamePart(itemName)) + QLatin1Char('.') + DefaultSuffix;
+    } else if (offered.isEmpty() && !saveFolder_.isEmpty()) {
+        offered = saveFolder_ + QLatin1Char('/');
+    }
+    const platform::FileDialogOptions options{
+        {}, QStringLiteral("Corvane Generator Files (*.cvn *.qvn)"), DefaultSuffix, offered};
     std::optional<QString> path = desktop_.saveFileName(this, options);
-    if (path)
+    if (path) {
         saveDialogPath_ = *path;
+        saveFolder_ = QFileInfo(*path).absolutePath();
+    }
     return path;
 }
 
 std::optional<QString> TMainForm::askOpenPath()
 {
-    const platform::FileDialogOptions options{{},
-        QStringLiteral("Quorvin Generator Files (*.cvn *.qvn)"), DefaultSuffix, openDialogPath_};
+    const QString offered = !openDialogPath_.isEmpty() || loadFolder_.isEmpty()
+        ? openDialogPath_
+        : loadFolder_ + QLatin1Char('/');
+    const platform::FileDialogOptions options{
+        {}, QStringLiteral("Quorvin Generator Files (*.cvn *.qvn)"), DefaultSuffix, offered};
     std::optional<QString> path = desktop_.openFileName(this, options);
-    if (path)
+    if (path) {
         openDialogPath_ = *path;
+        loadFolder_ = QFileInfo(*path).absolutePath();
+    }
     return path;
+}
+
+void TMainForm::rememberSeller()
+{
+    QSettings& settings = desktop_.settings();
+    TabSheet1->rememberSellersValues(settings);
+    TabSheet2->rememberSellersValues(settings);
+    TabSheet3->rememberSellersValues(settings);
+    settings.setValue(QStringLiteral("Folders/Save"), saveFolder_);
+    settings.setValue(QStringLiteral("Folders/Load"), loadFolder_);
+    settings.sync();
+}
+
+void TMainForm::restoreSeller()
+{
+    const QSettings& settings = desktop_.settings();
+    TabSheet1->restoreSellersValues(settings);
+    TabSheet2->restoreSellersValues(settings);
+    TabSheet3->restoreSellersValues(settings);
+    const auto folder = [&settings](const char* key) {
+        const QString stored = settings.value(QLatin1String(key)).toString();
+        return !stored.isEmpty() && QFileInfo(stored).isDir() ? stored : QString();
+    };
+    saveFolder_ = folder("Folders/Save");
+    loadFolder_ = folder("Folders/Load");
 }
 
 void TMainForm::showResult(const std::string& markup, bool encrypt)
 {
+    rememberSeller();
     const std::string finalText = encrypt ? scrambler_.scramble(markup) : markup;
     resultForm_.setCodeText(platform::fromWindows1252(finalText));
     desktop_.showModal(&resultForm_);
@@ -169,7 +215,9 @@ void TMainForm::showOnItsPage(const buttons::CartPage& page)
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    // Closing the main window ends the program: nothing is asked or saved, every window goes.
+    // Closing the main window ends the program: nothing is asked, the seller's values are kept
+    // for the next start, every window goes.
+    rememberSeller();
     resultForm_.hide();
     helpForm_.hide();
     form2_.hide();

@@ -64,10 +64,15 @@ protected:
 private:
     // What the pages share.
     platform::Desktop& desktop() override;
-    std::optional<QString> askSavePath() override;
+    std::optional<QString> askSavePath(const std::string& itemName) override;
     std::optional<QString> askOpenPath() override;
     void showResult(const std::string& markup, bool encrypt) override;
     void offerResaleRights() override;
+
+    // The seller's values of the three pages and the folders last used, into the settings and
+    // back. A folder that is gone is not offered.
+    void rememberSeller();
+    void restoreSeller();
 
     // Puts a record on its page and that page in front.
     void showOnItsPage(const buttons::SingleItemPage& page);
@@ -82,6 +87,8 @@ private:
     buttons::CodeScrambler scrambler_; // one for the whole run: its fillers continue a sequence
     QString saveDialogPath_;           // the path last chosen in the save dialog
     QString openDialogPath_;           // the path last chosen in the open dialog
+    QString saveFolder_;               // the folders of those paths, kept for the next start
+    QString loadFolder_;
 };
 
 } // namespace generator_ui

@@ -280,7 +280,9 @@ void addBottomRow(QVBoxLayout* column, Field<QCheckBox> encrypt, Field<QPushButt
     auto* row = new QHBoxLayout;
     encrypt.widget = checkBox(page, encrypt.name, "Encrypt Code");
     encrypt.widget->setAccessibleDescription(QStringLiteral(
-        "Scrambles the button's code so that its details cannot be read in the page source"));
+        "Scrambles the button's code so that its details are not readable at a glance in the page "
+        "source. It does not stop a buyer from changing the price: check the amount of every "
+        "payment before you ship"));
     make.widget = pushButton(page, make.name, "Make Button");
     clear.widget = pushButton(page, clear.name, clearCaption);
     last.widget = pushButton(page, last.name, lastCaption);

@@ -33,9 +33,10 @@ inline std::string readButtonFile(const QString& path)
 // Asks for the file and writes the page's file bytes, which are taken only after the dialog. A
 // cancelled dialog writes nothing. File errors propagate to the handler's guard, which shows them
 // in the error box.
-template<class FileBytes> void savePageFile(PageServices& services, FileBytes fileBytes)
+template<class FileBytes>
+void savePageFile(PageServices& services, const std::string& itemName, FileBytes fileBytes)
 {
-    if (const std::optional<QString> path = services.askSavePath())
+    if (const std::optional<QString> path = services.askSavePath(itemName))
         platform::writeFileAtomically(*path, fileBytes());
 }
 

@@ -22,8 +22,9 @@ public:
     virtual platform::Desktop& desktop() = 0;
 
     // The file to save to or to load, offering the path last chosen in that dialog; a new choice
-    // is remembered. Nothing when the user cancels.
-    virtual std::optional<QString> askSavePath() = 0;
+    // is remembered. Save offers a file named after the item (its name as typed) in that folder
+    // when the item has a name. Nothing when the user cancels.
+    virtual std::optional<QString> askSavePath(const std::string& itemName) = 0;
     virtual std::optional<QString> askOpenPath() = 0;
 
     // Scrambles the markup when asked to, puts the final text into the result window's code box

@@ -1,6 +1,6 @@
 // quorvin, the order-button generator: runs one of its commands (make, batch) without a window,
-// or reads its command line, creates its windows and runs until the main window closes. It reads
-// no configuration.
+// or reads its command line, creates its windows and runs until the main window closes. Its
+// commands read no settings; the window keeps the seller's values for the next start.
 
 #include "generator_ui/ApplicationTitle.h"
 #include "generator_ui/ButtonPicture.h"
@@ -39,7 +39,8 @@ int main(int argc, char* argv[])
     // The title is not set by the program: like the toolkit's default it is the program file's
     // name. It only captions the program's message boxes; window captions stay as they are.
     platform::QtDesktop desktop(
-        generator_ui::applicationTitleFor(QCoreApplication::applicationFilePath()));
+        generator_ui::applicationTitleFor(QCoreApplication::applicationFilePath()),
+        QStringLiteral("Quorvin"));
     QApplication::setWindowIcon(platform::paintedIcon(generator_ui::paintProgramIcon));
 
     generator_ui::GeneratorWindows windows(desktop);

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QDialog;
+class QSettings;
 class QWidget;
 
 namespace platform {
@@ -17,7 +18,8 @@ struct FileDialogOptions
     QString title;         // empty: the platform's own title
     QString filter;        // Qt filter text ("Corvane Generator Files (*.cvn *.qvn)"); empty: all
     QString defaultSuffix; // without the dot; added when the user types a name without one
-    QString initialPath;   // the file offered when the dialog opens (the path last chosen)
+    QString initialPath;   // the file offered when the dialog opens (the path last chosen), or a
+                           // folder to open in, ending in "/"
 };
 
 enum class MessageIcon { None, Information, Warning, Error };
@@ -58,7 +60,7 @@ public:
     virtual void setClipboardText(const QString& text) = 0;
 
     // The shell's "open" on a local file or a web address. False when no program could be started
-    // for it (no browser, no desktop to ask); true says only that the request was handed on.
+    // for it or the opener failed (no browser, no desktop to ask); true when it was handed on.
     virtual bool open(const QString& fileOrAddress) = 0;
 
     // A folder that belongs to this user alone, ending in a separator. Throws platform::Error
@@ -70,6 +72,10 @@ public:
 
     // Shows a dialog modally and returns when it is hidden again.
     virtual void showModal(QDialog* dialog) = 0;
+
+    // Where the program keeps what the user set for the next start: the seller's own values and
+    // the folders last used, never what belongs to one item.
+    virtual QSettings& settings() = 0;
 };
 
 } // namespace platform

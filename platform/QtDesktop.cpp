@@ -1,12 +1,12 @@
 #include "platform/QtDesktop.h"
 
+#include "platform/Opener.h"
 #include "platform/PrivateFolder.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -32,7 +32,9 @@ std::optional<QString> runFileDialog(
         dialog.setNameFilter(options.filter);
     if (!options.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(options.defaultSuffix);
-    if (!options.initialPath.isEmpty())
+    if (options.initialPath.endsWith(QLatin1Char('/')))
+        dialog.setDirectory(options.initialPath);
+    else if (!options.initialPath.isEmpty())
         dialog.selectFile(options.initialPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -41,9 +43,25 @@ std::optional<QString> runFileDialog(
 
 } // namespace
 
-QtDesktop::QtDesktop(QString applicationTitle)
+QtDesktop::QtDesktop(QString applicationTitle, const QString& settingsName)
     : title_(std::move(applicationTitle))
-{ }
+{
+    if (settingsName.isEmpty()) {
+        throwawayFolder_ = std::make_unique<QTemporaryDir>();
+        settings_ = std::make_unique<QSettings>(
+            throwawayFolder_->filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    } else {
+        settings_ = std::make_unique<QSettings>(
+            QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quorvin"), settingsName);
+    }
+}
+
+QtDesktop::~QtDesktop() = default;
+
+QSettings& QtDesktop::settings()
+{
+    return *settings_;
+}
 
 QString QtDesktop::applicationTitle() const
 {
@@ -109,10 +127,7 @@ void QtDesktop::setClipboardText(const QString& text)
 
 bool QtDesktop::open(const QString& fileOrAddress)
 {
-    const QUrl url = fileOrAddress.contains(QLatin1String("://"))
-        ? QUrl(fileOrAddress)
-        : QUrl::fromLocalFile(fileOrAddress);
-    return QDesktopServices::openUrl(url);
+    return openWithDesktop(fileOrAddress);
 }
 
 QString QtDesktop::privateTempFolder()

@@ -2,13 +2,21 @@
 
 #include "platform/Desktop.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
 namespace platform {
 
 // The real desktop: Qt's standard dialogs, clipboard, desktop services and screen.
 class QtDesktop final : public Desktop
 {
 public:
-    explicit QtDesktop(QString applicationTitle);
+    // `settingsName` names the program's settings file (INI, in the user's configuration
+    // folder); without one, settings last only as long as this object, in a file of its own.
+    explicit QtDesktop(QString applicationTitle, const QString& settingsName = {});
+    ~QtDesktop() override;
 
     QString applicationTitle() const override;
     std::optional<QString> openFileName(QWidget* parent, const FileDialogOptions& options) override;
@@ -24,9 +32,12 @@ public:
     QString privateTempFolder() override;
     QSize primaryScreenSize() const override;
     void showModal(QDialog* dialog) override;
+    QSettings& settings() override;
 
 private:
     QString title_;
+    std::unique_ptr<QTemporaryDir> throwawayFolder_;
+    std::unique_ptr<QSettings> settings_;
 };
 
 } // namespace platform

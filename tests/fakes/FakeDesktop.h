@@ -2,6 +2,9 @@
 
 #include "platform/Desktop.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 #include <QColor>
 #include <QSize>
 #include <QString>
@@ -64,4 +67,9 @@ public:
     QString privateTempFolder() override { return tempFolder; }
     QSize primaryScreenSize() const override { return screen; }
     void showModal(QDialog* window) override;
+    QSettings& settings() override { return store; }
+
+    // The settings, in a file of this desktop's own.
+    QTemporaryDir storeFolder;
+    QSettings store{storeFolder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
 };

@@ -112,11 +112,12 @@ TEST(RealDialogs, SaveAddsTheDefaultExtensionLoadOffersTheLastFileAndRefusalsAre
     EXPECT_TRUE(messageShown);
     EXPECT_EQ(form.TabSheet3->Edit15->text(), "kept");
 
-    // The next time, each dialog offers the file last chosen in it.
+    // The next time, the save dialog offers a file named after the item in the folder last
+    // chosen, and the open dialog the file last chosen in it.
     FileDialogAnswer saveAgain{files.filePath(QStringLiteral("cart.qvn"))};
     saveAgain.arm();
     QTest::mouseClick(form.TabSheet3->Button7, Qt::LeftButton);
-    EXPECT_EQ(saveAgain.offered, saved);
+    EXPECT_EQ(saveAgain.offered, files.filePath(QStringLiteral("kept.cvn")));
     EXPECT_TRUE(QFile::exists(files.filePath(QStringLiteral("cart.qvn"))));
     EXPECT_FALSE(QFile::exists(files.filePath(QStringLiteral("cart.qvn.cvn"))));
     FileDialogAnswer openAgain{files.filePath(QStringLiteral("cart.qvn"))};
