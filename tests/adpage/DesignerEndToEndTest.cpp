@@ -5,6 +5,7 @@
 #include "adpage/ColorSwatch.h"
 #include "adpage/SkyButton.h"
 #include "platform/QtDesktop.h"
+#include "tests/support/FakeOpener.h"
 #include "tests/support/WhenModal.h"
 
 #include <QApplication>
@@ -92,6 +93,43 @@ TEST(DesignerEndToEnd, RealColourDialogMessageBoxAndClipboard)
     QFile output(folder.filePath("ebay.html"));
     ASSERT_TRUE(output.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(output.readAll()), page);
+}
+
+// Preview hands the written page to the desktop's opener and believes its answer: a failing
+// opener brings the box that says which file to open, a working one does not.
+TEST(DesignerEndToEnd, PreviewSaysWhereThePageIsWhenTheOpenerFails)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    platform::QtDesktop desktop(QStringLiteral("Velmora"));
+    adpage::DesignerWindows windows(desktop, folder.path());
+    windows.showMainWindow();
+    const QString templatePath = folder.filePath("page.htm");
+    {
+        QFile file(templatePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<p>%name%</p>");
+    }
+    windows.form1.Edit5->setText(templatePath);
+    QTest::mouseClick(windows.form1.CHButton1, Qt::LeftButton);
+    ASSERT_TRUE(windows.form2.isVisible());
+    for (const bool works : {false, true}) {
+        SCOPED_TRACE(works ? "working opener" : "failing opener");
+        const FakeOpener opener(works ? "exit 0" : "exit 3");
+        QString said;
+        if (!works) {
+            whenModal<QMessageBox>([&](QMessageBox* box) {
+                said = box->text();
+                box->accept();
+            });
+        }
+        QTest::mouseClick(windows.form2.PreviewButton, Qt::LeftButton);
+        EXPECT_TRUE(opener.addressGiven().endsWith("ebay.html"));
+        if (works)
+            EXPECT_TRUE(said.isEmpty());
+        else
+            EXPECT_TRUE(said.contains(folder.filePath("ebay.html"))) << said.toStdString();
+    }
 }
 
 } // namespace

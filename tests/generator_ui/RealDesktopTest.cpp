@@ -8,10 +8,12 @@
 #include "generator_ui/SubscriptionTab.h"
 #include "platform/QtDesktop.h"
 #include "platform/Text.h"
+#include "tests/support/FakeOpener.h"
 #include "tests/support/WhenModal.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -55,4 +57,35 @@ TEST(RealDesktop, HelpAndResultWindowsBlockUntilClosedAndCopyAllReachesTheClipbo
     EXPECT_EQ(resultModal, &windows.resultForm);
     EXPECT_FALSE(windows.resultForm.isVisible());
     EXPECT_EQ(platform::toWindows1252(QGuiApplication::clipboard()->text()), markup);
+}
+
+// Test hands the page to the desktop's opener and believes its answer: a failing opener brings
+// the box with the page's path to copy, a working one does not.
+TEST(RealDesktop, TestSaysWhereThePageIsWhenTheOpenerFails)
+{
+    platform::QtDesktop desktop(QStringLiteral("Quorvin"));
+    GeneratorWindows windows(desktop);
+    windows.showMainWindow();
+    for (const bool works : {false, true}) {
+        SCOPED_TRACE(works ? "working opener" : "failing opener");
+        const FakeOpener opener(works ? "exit 0" : "exit 3");
+        QString offered;
+        whenModal([&](QWidget*) {
+            if (!works) {
+                whenModal<QInputDialog>([&](QInputDialog* box) {
+                    offered = box->textValue();
+                    box->reject();
+                });
+            }
+            QTest::mouseClick(windows.resultForm.Button2, Qt::LeftButton);
+            QTest::mouseClick(windows.resultForm.CloseButton, Qt::LeftButton);
+        });
+        QTest::mouseClick(windows.mainForm.TabSheet1->MakeButton, Qt::LeftButton);
+        const QByteArray given = opener.addressGiven();
+        EXPECT_TRUE(given.startsWith("file:///") && given.endsWith("quorvin.html")) << given.data();
+        if (works)
+            EXPECT_TRUE(offered.isEmpty());
+        else
+            EXPECT_TRUE(offered.endsWith(QStringLiteral("quorvin.html"))) << offered.toStdString();
+    }
 }
