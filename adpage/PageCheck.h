@@ -30,7 +30,7 @@ struct Finding
 // Checks a page that fillTemplate made of `templateBytes` and `settings`, and gives what the
 // seller should know, in this order:
 // - values filled in whose placeholder the template lacks; more picture links than "%picture%"
-//   places (the rest are dropped) or fewer (the other places get an empty address);
+//   places (the rest are dropped) or fewer (the other places get no address);
 // - words between percent signs that look like a placeholder but are not one (another case, a
 //   letter missing, added, changed or two swapped, blanks inside), with the placeholder meant;
 // - active content in the page that auction sites remove or refuse: scripts (a scrambled order

@@ -108,7 +108,7 @@ void checkPictureLinks(const TemplatePlaceholders& found, const AdSettings& s, F
         findings.add(Category::Pictures, Finding::Kind::Note,
             plural(links, "picture link", "picture links") + " for "
                 + plural(places, "%picture% place", "%picture% places") + ": "
-                + plural(places - links, "place gets", "places get") + " an empty address",
+                + plural(places - links, "place gets", "places get") + " no address",
             found.firstEmptyPicture);
     }
 }

@@ -4,6 +4,7 @@
 #include "generator_ui/PageFiles.h"
 
 #include "buttonfile/ButtonFile.h"
+#include "buttons/ButtonCheck.h"
 #include "buttons/ButtonPage.h"
 #include "buttons/ImageCatalogue.h"
 #include "platform/Desktop.h"
@@ -165,7 +166,8 @@ template<class Page> void ButtonTab<Page>::loadPage()
 template<class Page> void ButtonTab<Page>::makeButton()
 {
     const Page page = readPage();
-    services_.showResult(buttons::buttonMarkup(page), page.encrypt);
+    // The check only advises: the button is made and shown whatever it finds.
+    services_.showResult(buttons::buttonMarkup(page), page.encrypt, buttons::checkButton(page));
 }
 
 template<class Page> void ButtonTab<Page>::clearPage()

@@ -3,6 +3,7 @@
 #include "batch/BatchRun.h"
 #include "buttonfile/ButtonFile.h"
 #include "buttonfile/ButtonTable.h"
+#include "buttons/ButtonCheck.h"
 #include "buttons/ButtonIndex.h"
 #include "buttons/CodeScrambler.h"
 #include "platform/CommandParser.h"
@@ -117,6 +118,10 @@ int makeCommand(const QString& buttonFile, bool encrypt, const std::optional<QSt
     try {
         const std::string bytes = platform::readFile(buttonFile, platform::ButtonFileMaxBytes);
         const buttons::ButtonPage page = buttonfile::loadButtonFile(bytes);
+        // The check only advises: its findings go to the error stream, and the button is made.
+        for (const buttons::ButtonFinding& finding : buttons::checkButton(page))
+            err << Program << ": " << buttonFile << ": " << buttons::describeFinding(finding)
+                << '\n';
         std::string markup = buttons::buttonMarkup(page);
         if (encrypt || buttons::encryptRequested(page))
             markup = buttons::CodeScrambler().scramble(markup);

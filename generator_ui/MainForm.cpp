@@ -158,9 +158,14 @@ void TMainForm::restoreSeller()
     loadFolder_ = folder("Folders/Load");
 }
 
-void TMainForm::showResult(const std::string& markup, bool encrypt)
+void TMainForm::showResult(
+    const std::string& markup, bool encrypt, const std::vector<buttons::ButtonFinding>& findings)
 {
     rememberSeller();
+    QStringList lines;
+    for (const buttons::ButtonFinding& finding : findings)
+        lines << platform::fromWindows1252(finding.text);
+    resultForm_.setFindings(lines);
     const std::string finalText = encrypt ? scrambler_.scramble(markup) : markup;
     resultForm_.setCodeText(platform::fromWindows1252(finalText));
     desktop_.showModal(&resultForm_);

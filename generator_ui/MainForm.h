@@ -66,7 +66,8 @@ private:
     platform::Desktop& desktop() override;
     std::optional<QString> askSavePath(const std::string& itemName) override;
     std::optional<QString> askOpenPath() override;
-    void showResult(const std::string& markup, bool encrypt) override;
+    void showResult(const std::string& markup, bool encrypt,
+        const std::vector<buttons::ButtonFinding>& findings) override;
     void offerResaleRights() override;
 
     // The seller's values of the three pages and the folders last used, into the settings and

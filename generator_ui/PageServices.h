@@ -1,9 +1,12 @@
 #pragma once
 
+#include "buttons/ButtonCheck.h"
+
 #include <QString>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -28,8 +31,11 @@ public:
     virtual std::optional<QString> askOpenPath() = 0;
 
     // Scrambles the markup when asked to, puts the final text into the result window's code box
-    // and shows that window modally; returns when it is closed.
-    virtual void showResult(const std::string& markup, bool encrypt) = 0;
+    // with the button check's findings under it, and shows that window modally; returns when it
+    // is closed.
+    virtual void showResult(const std::string& markup, bool encrypt,
+        const std::vector<buttons::ButtonFinding>& findings)
+        = 0;
 
     // Shows the promotional window without blocking, or brings it to the front.
     virtual void offerResaleRights() = 0;

@@ -10,11 +10,18 @@
 #include <QFile>
 #include <QHideEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
 
 namespace generator_ui {
+namespace {
+
+// The code box gives room to the list of findings under it when the check found something.
+constexpr int CodeHeightWithFindings = 200;
+
+} // namespace
 
 TResultForm::TResultForm(platform::Desktop& desktop, QWidget* parent)
     : QDialog(parent)
@@ -51,6 +58,14 @@ TResultForm::TResultForm(platform::Desktop& desktop, QWidget* parent)
     ResultBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ResultBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    FindingsList = new QListWidget(this);
+    FindingsList->setObjectName(QStringLiteral("FindingsList"));
+    FindingsList->setGeometry(
+        4, 24 + CodeHeightWithFindings + 2, 273, 278 - CodeHeightWithFindings - 2);
+    FindingsList->setAccessibleName(QStringLiteral("What the button check found"));
+    FindingsList->setWordWrap(true);
+    FindingsList->hide();
+
     const auto makeButton = [this](const char* name, const char* caption, int left) {
         auto* button = new QPushButton(QString::fromLatin1(caption), this);
         button->setObjectName(QString::fromLatin1(name));
@@ -72,6 +87,14 @@ TResultForm::TResultForm(platform::Desktop& desktop, QWidget* parent)
 void TResultForm::FormCreate()
 {
     platform::placeCentredOnce(this, desktop_.primaryScreenSize());
+}
+
+void TResultForm::setFindings(const QStringList& findings)
+{
+    FindingsList->clear();
+    FindingsList->addItems(findings);
+    FindingsList->setVisible(!findings.isEmpty());
+    ResultBox->resize(273, findings.isEmpty() ? 278 : CodeHeightWithFindings);
 }
 
 void TResultForm::setCodeText(const QString& text)

@@ -2,8 +2,10 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -25,9 +27,15 @@ public:
 
     QLabel* Label1 = nullptr;
     QPlainTextEdit* ResultBox = nullptr;
-    QPushButton* Button1 = nullptr;     // "Copy All"
-    QPushButton* Button2 = nullptr;     // "Test"
-    QPushButton* CloseButton = nullptr; // "Close"
+    QPushButton* Button1 = nullptr;      // "Copy All"
+    QPushButton* Button2 = nullptr;      // "Test"
+    QPushButton* CloseButton = nullptr;  // "Close"
+    QListWidget* FindingsList = nullptr; // what the button check found, under the code; hidden
+                                         // when it found nothing
+
+    // Lists the check's findings under the code, one line each, or hides the list when there
+    // are none.
+    void setFindings(const QStringList& findings);
 
     // Replaces the code text; codeText() gives it back exactly, character for character.
     void setCodeText(const QString& text);

@@ -1,0 +1,172 @@
+// The button check: each kind of finding drawn by a small record, beside a near miss that must
+// not draw it; a realistic filled record draws nothing.
+
+#include "buttons/ButtonCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace buttons;
+
+SingleItemPage goodItem()
+{
+    SingleItemPage page;
+    page.email = "shop@example.com";
+    page.name = "Desk lamp";
+    page.price = "19.90";
+    page.success = "https://shop.example.com/thanks";
+    page.cancelled = "https://shop.example.com/cart";
+    return page;
+}
+
+SubscriptionPage goodSubscription()
+{
+    SubscriptionPage page;
+    page.email = "club@example.com";
+    page.name = "Monthly box";
+    page.trial1Amount = "0";
+    page.trial1Length = "7";
+    page.trial1Unit = PeriodUnit::Days;
+    page.regularAmount = "9.99";
+    page.regularLength = "1";
+    page.regularUnit = PeriodUnit::Months;
+    return page;
+}
+
+CartPage goodCart()
+{
+    CartPage page;
+    page.email = "shop@example.com";
+    page.name = "Lamp shade";
+    page.price = "4.50";
+    page.image.control = "RadioButton23";
+    page.ownUrl = "https://shop.example.com/add.png";
+    page.includeNote = true;
+    page.noteTitle = "Gift message";
+    return page;
+}
+
+std::vector<std::string> kindsOf(const ButtonPage& page)
+{
+    std::vector<std::string> kinds;
+    for (const ButtonFinding& finding : checkButton(page))
+        kinds.push_back(finding.kind + " " + finding.field);
+    return kinds;
+}
+
+TEST(ButtonCheck, RealisticButtonsDrawNothing)
+{
+    EXPECT_TRUE(checkButton(goodItem()).empty());
+    EXPECT_TRUE(checkButton(goodSubscription()).empty());
+    EXPECT_TRUE(checkButton(goodCart()).empty());
+}
+
+TEST(ButtonCheck, EachKindIsDrawnByItsFaultAndNotByTheNearMiss)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<ButtonPage()> fault;
+        std::string kind; // "kind Field"
+        std::function<ButtonPage()> nearMiss;
+    };
+    const auto item = [](auto change) {
+        return [change] {
+            SingleItemPage page = goodItem();
+            change(page);
+            return ButtonPage(page);
+        };
+    };
+    const auto subscription = [](auto change) {
+        return [change] {
+            SubscriptionPage page = goodSubscription();
+            change(page);
+            return ButtonPage(page);
+        };
+    };
+    const auto cart = [](auto change) {
+        return [change] {
+            CartPage page = goodCart();
+            change(page);
+            return ButtonPage(page);
+        };
+    };
+    const Case cases[] = {
+        {"no e-mail", item([](auto& p) { p.email.clear(); }), "email-missing Email",
+            item([](auto& p) { p.email = "a@b.co"; })},
+        {"an e-mail in words", item([](auto& p) { p.email = "anna at example"; }),
+            "email-shape Email", item([](auto& p) { p.email = "anna.b+shop@mail.example.org"; })},
+        {"no name", item([](auto& p) { p.name.clear(); }), "name-missing Name",
+            item([](auto& p) { p.name = "X"; })},
+        {"no price", cart([](auto& p) { p.price.clear(); }), "amount-missing Price",
+            cart([](auto& p) { p.price = "0"; })},
+        {"a price with a comma and a euro sign", item([](auto& p) { p.price = "4,99 \x80"; }),
+            "amount-format Price", item([](auto& p) { p.price = "4.99"; })},
+        {"three decimals", item([](auto& p) { p.price = "4.999"; }), "amount-format Price",
+            item([](auto& p) { p.price = "1234"; })},
+        {"a regular amount in words", subscription([](auto& p) { p.regularAmount = "ten"; }),
+            "amount-format RegularAmount", subscription([](auto& p) { p.regularAmount = "10"; })},
+        {"a length with a unit in it", subscription([](auto& p) { p.regularLength = "1 month"; }),
+            "length-format RegularLength", subscription([](auto& p) { p.regularLength = "12"; })},
+        {"no regular unit", subscription([](auto& p) { p.regularUnit = PeriodUnit::Blank; }),
+            "regular-terms RegularUnit",
+            subscription([](auto& p) { p.regularUnit = PeriodUnit::Years; })},
+        {"a trial amount without its length", subscription([](auto& p) {
+             p.trial2Amount = "1.00";
+             p.trial2Unit = PeriodUnit::Weeks;
+         }),
+            "trial-terms Trial2Length", subscription([](auto& p) {
+                p.trial2Amount = "1.00";
+                p.trial2Length = "2";
+                p.trial2Unit = PeriodUnit::Weeks;
+            })},
+        {"a return address over plain http",
+            item([](auto& p) { p.success = "http://shop.example.com/thanks"; }),
+            "plain-http Success",
+            item([](auto& p) { p.success = "HTTPS://shop.example.com/thanks"; })},
+        {"a return address that is no web address",
+            item([](auto& p) { p.cancelled = "shop.example.com"; }), "address-scheme Cancelled",
+            item([](auto& p) { p.cancelled.clear(); })},
+        {"the own picture without its address", cart([](auto& p) { p.ownUrl.clear(); }),
+            "image-missing OwnURL", cart([](auto& p) {
+                p.image.control = "RadioButton24";
+                p.ownUrl.clear();
+            })},
+        {"a long note title", cart([](auto& p) { p.noteTitle = std::string(41, 'n'); }),
+            "note-title-long NoteTitle", cart([](auto& p) {
+                p.noteTitle = std::string(41, 'n');
+                p.includeNote = false;
+            })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(kindsOf(c.fault()), std::vector<std::string>{c.kind});
+        EXPECT_TRUE(kindsOf(c.nearMiss()).empty());
+    }
+}
+
+TEST(ButtonCheck, APriceWrittenTheLocalWayIsToldHowToWriteIt)
+{
+    SingleItemPage page = goodItem();
+    page.price = "4,99 \x80";
+    const std::vector<ButtonFinding> found = checkButton(page);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(describeFinding(found[0]),
+        "amount-format: \"4,99 \x80\" is not read as an amount: write 4.99: a point, no currency "
+        "sign");
+}
+
+TEST(ButtonCheck, AnEmptyPageDrawsWhatTheSellerMustFillIn)
+{
+    EXPECT_EQ(kindsOf(SingleItemPage::startUp()),
+        (std::vector<std::string>{
+            "email-missing Email", "name-missing Name", "amount-missing Price"}));
+    EXPECT_EQ(kindsOf(SubscriptionPage::startUp()),
+        (std::vector<std::string>{
+            "email-missing Email", "name-missing Name", "regular-terms RegularAmount"}));
+}
+
+} // namespace
