@@ -3,7 +3,7 @@
 # with one "name=$<TARGET_FILE:target>" line and its target in add_dependencies.
 if(QUORVIN_BUILD_GUI)
     add_executable(minimal_window MinimalWindow.cpp)
-    target_link_libraries(minimal_window PRIVATE platform Qt6::Widgets)
+    target_link_libraries(minimal_window PRIVATE platform_test_hooks Qt6::Widgets)
     project_warnings(minimal_window)
 
     set(startup_programs

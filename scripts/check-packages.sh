@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian packages (scripts/package.sh) and checks them and what they install: the
 # installed tree under a DESTDIR, Debian's validators on the desktop entries, metainfo and MIME
-# type, the manual pages as man shows them, the installed programs run from that tree
-# (offscreen), tessaly from a folder it may not write as the user nobody, and dpkg-deb and
+# type, the manual pages as man shows them, the installed programs run from that tree: without
+# the test hooks, driven over the accessibility bus as a screen reader drives them (quorvin
+# opening a file, tessaly from a folder it may not write as the user nobody), and dpkg-deb and
 # lintian on the packages, where any warning or info fails. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -90,25 +91,67 @@ for program in quorvin tessaly; do
     echo "$answer"
 done
 
+echo "-- the installed programs hold no test hook"
+# The package preset builds neither tests nor benchmarks, so QUORVIN_TEST_HOOKS is off: the
+# hooks' variables are named nowhere in the programs, and setting one changes nothing; with the
+# hooks the program would end after its first frame and describe its windows.
+for program in quorvin tessaly; do
+    if grep -qaE 'QUORVIN_[A-Z_]+_FIRST_FRAME' "$stage/usr/bin/$program"; then
+        fail "$program holds the test hooks: $(grep -aoE 'QUORVIN_[A-Z_]+_FIRST_FRAME' \
+            "$stage/usr/bin/$program" | sort -u | tr '\n' ' ')"
+    fi
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \
+        QUORVIN_EXIT_AFTER_FIRST_FRAME=describe timeout 5 "$stage/usr/bin/$program" \
+        >"$work/hook.out" 2>"$work/hook.err" || status=$?
+    [ "$status" = 124 ] || fail "$program ended by itself (status $status) with" \
+        "QUORVIN_EXIT_AFTER_FIRST_FRAME set: $(cat "$work/hook.out" "$work/hook.err")"
+    [ ! -s "$work/hook.out" ] || fail "$program described its windows: $(cat "$work/hook.out")"
+    echo "$program names no hook, and QUORVIN_EXIT_AFTER_FIRST_FRAME=describe leaves it running"
+done
+
+echo "-- the installed programs driven over the accessibility bus"
+# As a user's assistive technology drives them: on a private X server and AT-SPI bus, controls
+# found by the names a screen reader says (tests/screenreader/drive.py). A copy of the driver
+# that every user may read, for the run as nobody.
+source scripts/deps.sh
+ensure_packages "${SCREENREADER_PACKAGES[@]}"
+mkdir "$work/screenreader"
+cp tests/screenreader/run_with_bus.sh tests/screenreader/drive.py "$work/screenreader/"
+chmod -R a+rX "$work/screenreader"
+# drive STEP... -- PROGRAM [ARGS...]; what the driver and the buses say is shown only when the
+# run fails. A command in run_as runs the whole session (X server, buses, driver and program)
+# as another user.
+run_as=()
+drive() {
+    "${run_as[@]}" "$work/screenreader/run_with_bus.sh" drive.py "$@" \
+        >"$work/drive.out" 2>"$work/drive.err" \
+        || { cat "$work/drive.out" >&2; grep -v '^dbus-daemon' "$work/drive.err" >&2; return 1; }
+}
+
 # quorvin opening a subscription file: that page in front, with the file's values.
 printf '%s\r\n' .subscription seller@example.com "Gold plan" G-1 "" "" 0 "" "" 0 "" "" 0 0 "" 1 \
     "" "" 1 "" 0 >"$work/plan.cvn"
-shown=$(QT_QPA_PLATFORM=offscreen QUORVIN_EXIT_AFTER_FIRST_FRAME=describe \
-    "$stage/usr/bin/quorvin" "$work/plan.cvn")
-for line in "PageControl1: Subscription Generator" "Edit1: seller@example.com" "Edit2: Gold plan" \
-        "Edit3: G-1"; do
-    grep -qxF "$line" <<<"$shown" || { echo "$shown" >&2; fail "quorvin FILE does not show '$line'"; }
-done
+# (A page tab list is named after the page in front.)
+drive --wait "page tab list: Subscription Generator" \
+    --wait "text: quorvin Email Address: = seller@example.com" \
+    --wait "text: Subscription Name: = Gold plan" \
+    --wait "text: Reference ID #: = G-1" \
+    -- "$stage/usr/bin/quorvin" "$work/plan.cvn" \
+    || fail "quorvin FILE does not show the subscription page with the file's values"
 echo "quorvin plan.cvn opens on the subscription page with the file's values"
-shown=$(QT_QPA_PLATFORM=offscreen QUORVIN_EXIT_AFTER_FIRST_FRAME=describe \
-    "$stage/usr/bin/quorvin" "$work/missing.cvn")
-for line in "message: Cannot open file $work/missing.cvn" "PageControl1: Single Item Generator"; do
-    grep -qF "$line" <<<"$shown" || { echo "$shown" >&2; fail "quorvin MISSING does not show '$line'"; }
-done
+
+# quorvin with a file that is not there: the error box over the start-up page.
+drive --wait "alert: Quorvin" \
+    --wait "label: Cannot open file $work/missing.cvn: No such file or directory" \
+    --wait "page tab list: Single Item Generator" \
+    -- "$stage/usr/bin/quorvin" "$work/missing.cvn" \
+    || fail "quorvin MISSING does not show the error box over the start-up page"
 echo "quorvin missing.cvn shows the error box over the start-up page"
 
 # tessaly installed where its user may not write: the page goes to the documents folder, the
-# window says so, and nothing else is written.
+# window says so, and nothing else is written. The whole session runs as nobody, as a user's
+# own session does: the X server and the buses are that user's, and so is every file written.
 readonly_copy="$work/readonly"
 mkdir -p "$readonly_copy/bin"
 cp "$stage/usr/bin/tessaly" "$readonly_copy/bin/"
@@ -118,14 +161,15 @@ mkdir -p "$home/Documents"
 printf '<p>%%name%%</p>\n' >"$home/listing.htm"
 chown -R nobody:nogroup "$home"
 touch "$work/before"
-shown=$(setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen \
-    QUORVIN_EXIT_AFTER_FIRST_FRAME=describe QUORVIN_SET_AFTER_FIRST_FRAME="Edit5=$home/listing.htm" \
-    QUORVIN_PRESS_AFTER_FIRST_FRAME=CHButton1 "$readonly_copy/bin/tessaly" 2>"$work/tessaly.err") \
-    || { cat "$work/tessaly.err" >&2; fail "tessaly did not run as nobody"; }
-grep -qxF "PageLocation: $home/Documents/ebay.html" <<<"$shown" \
-    || { echo "$shown" >&2; fail "tessaly does not show where the page went"; }
-grep -qxF "PageLocationLabel: Page written to:" <<<"$shown" || fail "tessaly's label is wrong"
+run_as=(setpriv --reuid=nobody --regid=nogroup --clear-groups
+    env -i PATH=/usr/bin:/bin HOME="$home")
+drive --press "Settings 2" \
+    --set "Path to Template:" "$home/listing.htm" \
+    --press "Build Page" \
+    --wait "text: Page written to: = $home/Documents/ebay.html" \
+    -- "$readonly_copy/bin/tessaly" \
+    || fail "tessaly run as nobody does not show that it wrote $home/Documents/ebay.html"
+run_as=()
 [ -f "$home/Documents/ebay.html" ] || fail "no ebay.html in the documents folder"
 [ "$(cat "$home/Documents/ebay.html")" = "$(printf '<p></p>\r')" ] || fail "wrong page written"
 written=$(find "$readonly_copy" "$home" -newer "$work/before" \( -type f -o -type l \) \

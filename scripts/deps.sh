@@ -4,15 +4,17 @@
 # Packages needed to build and start the programs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libcsv-dev fonts-dejavu-core
     fonts-liberation)
+# Packages with which the screen-reader test and the package check read and drive the programs
+# over the AT-SPI bus on a private X server (tests/screenreader/).
+SCREENREADER_PACKAGES=(xvfb dbus-daemon at-spi2-core python3-pyatspi)
 # Packages needed on top of those to run every test, the format check, the sanitizer build and
-# the fuzzers.
-# clang-format is Debian's, of the same version as clang: its output is what the format check
-# compares against. The screen-reader test reads the programs over the AT-SPI bus on a private
-# X server.
+# the fuzzers. clang-format is Debian's, of the same version as clang: its output is what the
+# format check compares against.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
-    chromium xvfb dbus-daemon at-spi2-core python3-pyatspi)
+    chromium "${SCREENREADER_PACKAGES[@]}")
 # Packages needed to build the Debian packages and to check them and what they install (man-db
-# shows the manual pages as a user reads them).
+# shows the manual pages as a user reads them). scripts/check-packages.sh also drives the
+# installed programs over the accessibility bus (SCREENREADER_PACKAGES).
 PACKAGE_PACKAGES=(dpkg-dev fakeroot file lintian desktop-file-utils appstream shared-mime-info
     util-linux man-db)
 

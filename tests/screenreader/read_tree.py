@@ -14,16 +14,10 @@ failure (exit status 1), never a pass.
 """
 
 import argparse
-import os
-import subprocess
 import sys
 import time
 
-try:
-    import pyatspi
-except ImportError as error:  # the python3-pyatspi package is missing
-    print(f"FAIL: cannot import pyatspi ({error})", file=sys.stderr)
-    sys.exit(1)
+from drive import end_program, find_application, pyatspi, start_program
 
 
 def fail(message):
@@ -43,21 +37,6 @@ def read_expectations(path):
                 fail(f"{path}:{number}: expected 'role<TAB>name', got {line!r}")
             expected.append((role, name))
     return expected
-
-
-def find_application(pid, deadline):
-    """The program's application object on the bus, once its windows are there."""
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            app = desktop.getChildAtIndex(index)
-            try:
-                if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                    return app
-            except Exception:  # an application that left the bus while we asked
-                continue
-        time.sleep(0.2)
-    return None
 
 
 class Node:
@@ -109,10 +88,7 @@ def main():
     if desktop is None:
         fail("the accessibility bus does not answer: no desktop object")
 
-    environment = dict(os.environ)
-    environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    environment["QT_QPA_PLATFORM"] = "xcb"
-    program = subprocess.Popen(options.program, env=environment)
+    program = start_program(options.program)
     try:
         app = find_application(program.pid, time.monotonic() + options.timeout)
         if app is None:
@@ -132,12 +108,7 @@ def main():
             previous = len(nodes)
             time.sleep(0.5)
     finally:
-        program.terminate()
-        try:
-            program.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            program.wait()
+        end_program(program)
 
     for node in nodes:
         line = "  " * node.depth + f"{node.role}: {node.name}"

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Runs read_tree.py against a program on a display and an accessibility bus of its own:
-# a private X server (Xvfb), a private D-Bus session (dbus-run-session), on which the AT-SPI
-# bus launcher is started on demand. Any missing piece is a failure, never a skip.
-#   run_with_bus.sh EXPECTATIONS PROGRAM [ARGS...]
+# Runs an AT-SPI client of this folder (read_tree.py, drive.py) with its arguments on a display
+# and an accessibility bus of its own: a private X server (Xvfb), a private D-Bus session
+# (dbus-run-session), on which the AT-SPI bus launcher is started on demand. Everything runs as
+# the user who runs this script, so another user (the package check's nobody) runs it whole as
+# itself. Any missing piece is a failure, never a skip.
+#   run_with_bus.sh read_tree.py --expect EXPECTATIONS -- PROGRAM [ARGS...]
+#   run_with_bus.sh drive.py STEP... -- PROGRAM [ARGS...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-expect=$1
+client=$1
 shift
+[ -f "$here/$client" ] || { echo "FAIL: no client $here/$client" >&2; exit 1; }
 
 missing=()
 command -v Xvfb >/dev/null || missing+=("Xvfb (package xvfb)")
@@ -36,4 +40,5 @@ export DISPLAY=":$display"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 export XDG_RUNTIME_DIR="$work"
 export NO_AT_BRIDGE=0
-dbus-run-session -- /usr/bin/python3 "$here/read_tree.py" --expect "$expect" -- "$@"
+export PYTHONDONTWRITEBYTECODE=1 # the clients share drive.py; leave no __pycache__ in the sources
+dbus-run-session -- /usr/bin/python3 "$here/$client" "$@"
