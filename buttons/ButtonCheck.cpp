@@ -153,18 +153,8 @@ public:
                     + " characters: the service shows at most " + std::to_string(LongestNoteTitle));
     }
 
-    void check(const SingleItemPage& page)
-    {
-        email("Email", page.email);
-        name("Name", page.name);
-        amount("Price", page.price, true);
-        address("Success", page.success);
-        address("Cancelled", page.cancelled);
-        picture(page);
-        note(page);
-    }
-
-    void check(const CartPage& page)
+    // The single-item and the cart button: one item with its price.
+    template<class Page> void check(const Page& page)
     {
         email("Email", page.email);
         name("Name", page.name);
