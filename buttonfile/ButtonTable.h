@@ -17,8 +17,9 @@ namespace buttonfile {
 // Texts are taken exactly as written and must be one line that a button file keeps whole.
 // "Image" is a preset's number in the page's order, as a button file stores it, or an http(s)
 // address for the page's own-image choice. Flags read yes/no, 1/0, true/false; units "Day(s)"
-// to "Year(s)" or D, W, M, Y; the background White or Black. A value in a field that the row's
-// kind of button does not have is an error.
+// to "Year(s)", in the singular or the plural too ("Day", "Days"), or D, W, M, Y, in any case;
+// the background White or Black. A value in a field that the row's kind of button does not have
+// is an error.
 class ButtonTable
 {
 public:

@@ -95,7 +95,7 @@ batch   Makes one button per row of a CSV table: DIR/NNN-<name>.html (the markup
 )" + buttonfile::ButtonTable::columnsHelp("          ")
         + R"(        Image is the number of a preset button image in the page's order, or an
         http(s) address of your own image. Flags are yes or no (or 1/0, true/false),
-        units Day(s)..Year(s) or D, W, M, Y.
+        units Day(s)..Year(s), Day..Year, Days..Years or D, W, M, Y, in any case.
         The table may be UTF-8 or Windows-1252, separated by commas or semicolons.
         If any row is wrong nothing is written and every wrong row is listed.
         --encrypt scrambles every button.
