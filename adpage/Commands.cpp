@@ -161,9 +161,8 @@ batch   Fills the template once per row of a CSV table: DIR/NNN-<name>.html. The
         "_" left out; a cell of Picture holds its links separated by line breaks or
         "|". The columns:
 )" + AdTable::columnsHelp("          ")
-        + R"(        The table may be UTF-8 or Windows-1252, separated by commas or semicolons.
-        If any row is wrong nothing is written and every wrong row is listed.
-        Example: tessaly batch template.html items.csv -o pages
+        + table::tableRulesHelp("        ")
+        + R"(        Example: tessaly batch template.html items.csv -o pages
           with items.csv:
             Name,Description,Picture
             Desk lamp,Brass; works well,https://example.com/a.jpg|https://example.com/b.jpg

@@ -10,10 +10,10 @@ std::filesystem::path nativePath(const QString& path)
 }
 
 void reportTableChanged(std::ostream& err, const BatchNames& names, std::string_view tableName,
-    const std::vector<table::RowError>& errors)
+    const table::Faults& errors)
 {
     err << names.program << ": the table changed while the " << names.things << " were made:\n";
-    table::writeErrors(err, tableName, errors);
+    table::writeFaults(err, tableName, errors);
 }
 
 } // namespace batch

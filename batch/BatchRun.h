@@ -34,7 +34,7 @@ std::filesystem::path nativePath(const QString& path);
 
 // Lists the faults of a table read twice whose second reading found faults the first did not.
 void reportTableChanged(std::ostream& err, const BatchNames& names, std::string_view tableName,
-    const std::vector<table::RowError>& errors);
+    const table::Faults& errors);
 
 // Runs a batch over the rows of `Table` (a header, then records) and gives the command's exit
 // status. What each program makes is its `job`'s:
@@ -53,10 +53,10 @@ int runBatch(const BatchNames& names, const QString& tablePath, const QString& f
         platform::checkReadableFile(tablePath);
         const std::string tableName = tablePath.toLocal8Bit().toStdString();
         table::TableBatch<Table> batch(nativePath(tablePath));
-        std::vector<table::RowError> errors;
+        table::Faults errors;
         const std::optional<std::size_t> count = batch.check(errors);
         if (!count) {
-            table::writeErrors(err, tableName, errors);
+            table::writeFaults(err, tableName, errors);
             return BadInput;
         }
         platform::FolderWriter output(folder);

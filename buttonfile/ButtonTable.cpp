@@ -232,12 +232,11 @@ template<class Page> std::string valueWords(const buttons::PageField<Page>& fiel
 
 } // namespace
 
-ButtonTable::ButtonTable(const table::Row& header, std::vector<table::RowError>& errors)
+ButtonTable::ButtonTable(const table::Row& header, table::Faults& errors)
     : columns_(header, columnNames(), errors)
 { }
 
-std::optional<ButtonPage> ButtonTable::read(
-    const table::Row& row, std::vector<table::RowError>& errors) const
+std::optional<ButtonPage> ButtonTable::read(const table::Row& row, table::Faults& errors) const
 {
     // The kind first: the other fields cannot be judged without it.
     ButtonPage page = SingleItemPage::startUp();
@@ -252,7 +251,7 @@ std::optional<ButtonPage> ButtonTable::read(
             page = startUpPage(kind - Kinds.begin());
         } else if (!word.empty()) {
             columns_.checkCells(row, errors);
-            errors.push_back({row.line, columns_.nameAt(position),
+            errors.add({row.line, columns_.nameAt(position),
                 quoted(cell.text) + " is no kind of button: write single, subscription or cart"});
             return std::nullopt;
         }

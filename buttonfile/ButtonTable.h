@@ -23,11 +23,10 @@ namespace buttonfile {
 class ButtonTable
 {
 public:
-    ButtonTable(const table::Row& header, std::vector<table::RowError>& errors);
+    ButtonTable(const table::Row& header, table::Faults& errors);
 
-    // The row's page record, or nothing with every fault of the row appended to `errors`.
-    std::optional<buttons::ButtonPage> read(
-        const table::Row& row, std::vector<table::RowError>& errors) const;
+    // The row's page record, or nothing with every fault of the row added to `errors`.
+    std::optional<buttons::ButtonPage> read(const table::Row& row, table::Faults& errors) const;
 
     // Every column a table may have, one to a line for --help, each line starting with `indent`.
     static std::string columnsHelp(std::string_view indent);

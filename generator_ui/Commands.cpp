@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "platform/FolderWriter.h"
 #include "table/CellValues.h"
+#include "table/ColumnHelp.h"
 
 namespace generator_ui::commands {
 namespace {
@@ -96,9 +97,8 @@ batch   Makes one button per row of a CSV table: DIR/NNN-<name>.html (the markup
         + R"(        Image is the number of a preset button image in the page's order, or an
         http(s) address of your own image. Flags are yes or no (or 1/0, true/false),
         units Day(s)..Year(s), Day..Year, Days..Years or D, W, M, Y, in any case.
-        The table may be UTF-8 or Windows-1252, separated by commas or semicolons.
-        If any row is wrong nothing is written and every wrong row is listed.
-        --encrypt scrambles every button.
+)" + table::tableRulesHelp("        ")
+        + R"(        --encrypt scrambles every button.
         Example: quorvin batch items.csv -o buttons
           with items.csv:
             Kind,Name,Price,Email,Image

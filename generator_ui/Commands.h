@@ -28,7 +28,7 @@ int makeCommand(const QString& buttonFile, bool encrypt, const std::optional<QSt
 
 // One button per row of the table: NNN-<name>.html (the markup as make gives it), NNN-<name>.cvn
 // (the button file) and index.html with every button, in `folder`, created when missing. A
-// table with any fault writes nothing and lists every fault. Encrypted buttons are scrambled
+// table with any fault writes nothing and lists its faults. Encrypted buttons are scrambled
 // in table order by one scrambler, as one run of the window would.
 int batchCommand(const QString& tablePath, const QString& folder, bool encrypt, std::ostream& err);
 

@@ -25,36 +25,36 @@ public:
     { }
 
     // Reads the whole table; the number of records, or nothing with every fault in `errors`.
-    std::optional<std::size_t> check(std::vector<RowError>& errors)
+    std::optional<std::size_t> check(Faults& errors)
     {
         std::size_t count = 0;
-        const std::size_t before = errors.size();
+        const std::size_t before = errors.count();
         pass(errors, [&](std::size_t, auto&&) { ++count; });
-        if (errors.size() != before)
+        if (errors.count() != before)
             return std::nullopt;
         return count;
     }
 
     // Hands `use(number, record)` every record, numbered from 1; false with the faults in
     // `errors` when the table changed since check() and a record is no longer good.
-    template<typename Use> bool each(std::vector<RowError>& errors, Use&& use)
+    template<typename Use> bool each(Faults& errors, Use&& use)
     {
-        const std::size_t before = errors.size();
+        const std::size_t before = errors.count();
         pass(errors, use);
-        return errors.size() == before;
+        return errors.count() == before;
     }
 
 private:
-    template<typename Use> void pass(std::vector<RowError>& errors, Use&& use)
+    template<typename Use> void pass(Faults& errors, Use&& use)
     {
         std::ifstream scan(path_, std::ios::binary);
         if (!scan) {
-            errors.push_back({0, {}, "the file cannot be read"});
+            errors.add({0, {}, "the file cannot be read"});
             return;
         }
         const TableFormat format = detectFormat(scan);
         if (scan.bad()) {
-            errors.push_back({0, {}, "the file cannot be read"});
+            errors.add({0, {}, "the file cannot be read"});
             return;
         }
         std::ifstream in(path_, std::ios::binary);
@@ -62,22 +62,21 @@ private:
         Row row;
         if (!reader.next(row)) {
             if (reader.error())
-                errors.push_back({reader.error()->line, {}, reader.error()->why});
+                errors.add({reader.error()->line, {}, reader.error()->why});
             else
-                errors.push_back(
-                    {1, {}, "the table is empty: its first row must name the columns"});
+                errors.add({1, {}, "the table is empty: its first row must name the columns"});
             return;
         }
-        const std::size_t before = errors.size();
+        const std::size_t before = errors.count();
         const Table table(row, errors);
-        const bool headerGood = errors.size() == before;
+        const bool headerGood = errors.count() == before;
         std::size_t number = 0;
         while (reader.next(row)) {
             if (auto record = table.read(row, errors); record && headerGood)
                 use(++number, *record);
         }
         if (reader.error())
-            errors.push_back({reader.error()->line, {}, reader.error()->why});
+            errors.add({reader.error()->line, {}, reader.error()->why});
     }
 
     std::filesystem::path path_;

@@ -180,20 +180,21 @@ TEST(ButtonTable, ReadsUnitsInEveryFormTheMessageImplies)
 
 TEST(ButtonTable, NamesFaultsOfTheHeader)
 {
-    std::vector<RowError> errors;
+    table::Faults errors;
     table::Row header{1, {{"Kind", {}}, {"Colour", {}}, {"name", {}}, {"", {}}, {"NAME", {}}}};
     const buttonfile::ButtonTable buttons(header, errors);
     const std::vector<RowError> expected{
         {1, "Colour", "no such column"},
         {1, "NAME", "the column is named twice"},
     };
-    EXPECT_EQ(errors, expected);
+    EXPECT_EQ(errors.listed(), expected);
 
     // Values under a column without a name are faults; an empty column is not.
-    errors.clear();
+    errors = {};
     EXPECT_TRUE(buttons.read({2, {{"single", {}}, {"red", {}}, {"x", {}}, {"", {}}}}, errors));
     EXPECT_FALSE(buttons.read({3, {{"single", {}}, {}, {"x", {}}, {"oops", {}}}}, errors));
-    EXPECT_EQ(errors, (std::vector<RowError>{{3, "4", "a value under a column without a name"}}));
+    EXPECT_EQ(errors.listed(),
+        (std::vector<RowError>{{3, "4", "a value under a column without a name"}}));
 }
 
 TEST(ButtonTable, FormatsErrorsForTheTerminal)

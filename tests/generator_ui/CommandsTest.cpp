@@ -311,6 +311,32 @@ TEST(BatchCommand, ATableWithFaultsWritesNothingAndNamesEveryFault)
         name + ":1: the table is empty: its first row must name the columns\n");
 }
 
+// A title row above the header makes every value of every row a fault: the first hundred are
+// listed, the rest counted, and nothing is written.
+TEST(BatchCommand, ListsTheFirstHundredFaultsAndCountsTheRest)
+{
+    QTemporaryDir dir;
+    std::string bytes = "My shop's items\nKind,Name,Price\n";
+    for (int row = 0; row < 300; ++row)
+        bytes += "single,Lamp " + std::to_string(row) + ",1.00\n";
+    platform::writeFileAtomically(dir.filePath("titled.csv"), bytes);
+    const QString out = dir.filePath("out");
+    const Outcome result = run({"batch", dir.filePath("titled.csv"), "-o", out});
+    EXPECT_EQ(result.status, 1);
+    const std::string name = dir.filePath("titled.csv").toStdString();
+    // The header's one column and two values beyond it in each of the 301 rows below it.
+    EXPECT_TRUE(result.err.starts_with(name + ":1: column My shop's items: no such column\n" + name
+        + ":2: column 2: a value beyond the last column "
+          "of the header\n"))
+        << result.err.substr(0, 300);
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 101);
+    EXPECT_TRUE(result.err.ends_with(name
+        + ":51: column 2: a value beyond the last column of the header\n"
+          "\xE2\x80\xA6 and 503 more in 252 rows\n"))
+        << result.err.substr(result.err.size() - std::min<std::size_t>(result.err.size(), 300));
+    EXPECT_FALSE(QFileInfo::exists(out));
+}
+
 // The program itself: the commands run without a display, with the statuses and streams a script
 // relies on.
 TEST(QuorvinProgram, RunsCommandsWithoutAWindow)

@@ -95,6 +95,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProgramCommandLine,
             QStringLiteral("Example: quorvin make lamp.cvn -o lamp.html"), {}},
         Case{TESSALY_PROGRAM, {QStringLiteral("--help")}, 0, QStringLiteral("tessaly fill"), {}},
         Case{TESSALY_PROGRAM, {QStringLiteral("--help")}, 0, QStringLiteral("tessaly batch"), {}},
+        // The help of the batches states how long a record of a table may be.
+        Case{QUORVIN_PROGRAM, {QStringLiteral("--help")}, 0, QStringLiteral("at most 1 MB"), {}},
+        Case{TESSALY_PROGRAM, {QStringLiteral("--help")}, 0, QStringLiteral("at most 1 MB"), {}},
         // The version is the project's.
         Case{QUORVIN_PROGRAM, {QStringLiteral("--version")}, 0,
             QStringLiteral("quorvin %1\n").arg(Version), {}},

@@ -1,0 +1,39 @@
+#include "table/Faults.h"
+
+namespace table {
+
+std::string formatError(std::string_view tableName, const RowError& error)
+{
+    std::string text(tableName);
+    if (error.line > 0) // a fault of the whole file has no line
+        text += ':' + std::to_string(error.line);
+    text += ": ";
+    if (!error.column.empty())
+        text += "column " + error.column + ": ";
+    return text + error.why;
+}
+
+void Faults::add(RowError fault)
+{
+    ++count_;
+    if (listed_.size() < MaxListed) {
+        listed_.push_back(std::move(fault));
+        return;
+    }
+    // A record's faults come one after another, so a new line is a new row.
+    if (unlistedRows_ == 0 || fault.line != lastUnlistedLine_)
+        ++unlistedRows_;
+    lastUnlistedLine_ = fault.line;
+}
+
+void writeFaults(std::ostream& out, std::string_view tableName, const Faults& faults)
+{
+    for (const RowError& fault : faults.listed())
+        out << formatError(tableName, fault) << '\n';
+    if (faults.unlisted() > 0) {
+        out << "\xE2\x80\xA6 and " << faults.unlisted() << " more in " << faults.unlistedRows()
+            << (faults.unlistedRows() == 1 ? " row" : " rows") << '\n';
+    }
+}
+
+} // namespace table
