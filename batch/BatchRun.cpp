@@ -1,19 +1,11 @@
 #include "batch/BatchRun.h"
 
-#include <QFile>
-
 namespace batch {
 
-std::filesystem::path nativePath(const QString& path)
+int reportTableChanged(std::ostream& err, const BatchNames& names, std::string_view tableName)
 {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-void reportTableChanged(std::ostream& err, const BatchNames& names, std::string_view tableName,
-    const table::Faults& errors)
-{
-    err << names.program << ": the table changed while the " << names.things << " were made:\n";
-    table::writeFaults(err, tableName, errors);
+    err << names.program << ": " << tableName << ": the table changed while it was read\n";
+    return platform::command::BadInput;
 }
 
 } // namespace batch
