@@ -20,7 +20,7 @@ namespace {
 
 using namespace platform::command;
 
-constexpr batch::BatchNames Names{"tessaly", "pages"};
+constexpr batch::BatchNames Names{"tessaly"};
 constexpr std::string_view Program = Names.program;
 
 // A text of the command line or of a file as the page's Windows-1252 bytes: valid UTF-8 is

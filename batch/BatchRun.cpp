@@ -1,10 +1,35 @@
 #include "batch/BatchRun.h"
 
+#include "platform/Files.h"
+
 namespace batch {
 
 int reportTableChanged(std::ostream& err, const BatchNames& names, std::string_view tableName)
 {
     err << names.program << ": " << tableName << ": the table changed while it was read\n";
+    return platform::command::BadInput;
+}
+
+int reportStopped(
+    std::ostream& err, const BatchNames& names, std::optional<platform::FolderWriter>& output)
+{
+    using platform::command::operator<<;
+    const std::size_t written = output->written();
+    const bool isNew = output->isNew();
+    const QString folder = platform::fullPath(output->folder());
+    output.reset(); // a new folder goes now, with what was written into it
+    err << names.program << ": stopped ";
+    if (written == 0)
+        err << "before writing any file";
+    else
+        err << "after writing " << written << (written == 1 ? " file" : " files");
+    if (isNew) {
+        if (written > 0)
+            err << (written == 1 ? "; it was removed" : "; they were removed");
+        err << (written > 0 ? " and " : ", and ") << folder << " was not made\n";
+    } else {
+        err << " into " << folder << '\n';
+    }
     return platform::command::BadInput;
 }
 

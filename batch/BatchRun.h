@@ -20,15 +20,19 @@
 // folder that reports success only when everything is on the disk.
 namespace batch {
 
-// The words a batch's messages use: the program and what it makes ("buttons", "pages").
+// The words a batch's messages use: the program's name.
 struct BatchNames
 {
     std::string_view program;
-    std::string_view things;
 };
 
 // "<program>: <table>: the table changed while it was read"; gives BadInput.
 int reportTableChanged(std::ostream& err, const BatchNames& names, std::string_view tableName);
+
+// Ends a batch that stopped after its folder was opened: says how many files it wrote, and, for
+// a folder that did not exist, that they went again with it. Gives BadInput.
+int reportStopped(
+    std::ostream& err, const BatchNames& names, std::optional<platform::FolderWriter>& output);
 
 // Runs a batch over the rows of `Table` (a header, then records) and gives the command's exit
 // status. What each program makes is its `job`'s:
@@ -38,13 +42,15 @@ int reportTableChanged(std::ostream& err, const BatchNames& names, std::string_v
 //   finish()                             after the last record, before the folder is flushed
 // Both readings of the table are of the file opened first; should that file be written while
 // it is read (cut short, grown or changed), the batch stops with a failure. A file error ends
-// the batch with its message; what was written stays.
+// the batch with its message. A batch that stops says how many files it wrote: into a folder
+// that did not exist, it leaves nothing; in one that did, the files written stay.
 template<class Table, class Job>
 int runBatch(const BatchNames& names, const QString& tablePath, const QString& folder,
     std::ostream& err, Job& job)
 {
     using namespace platform::command;
     const std::string tableName = tablePath.toLocal8Bit().toStdString();
+    std::optional<platform::FolderWriter> output;
     try {
         job.prepare();
         platform::InputFile file(tablePath);
@@ -57,16 +63,19 @@ int runBatch(const BatchNames& names, const QString& tablePath, const QString& f
         }
         if (file.changed())
             return reportTableChanged(err, names, tableName);
-        platform::FolderWriter output(folder);
-        job.start(output);
+        output.emplace(folder);
+        job.start(*output);
         const bool complete = batch.each(
-            [&](std::size_t number, auto& record) { job.make(number, *count, record, output); });
-        if (!complete || file.changed())
-            return reportTableChanged(err, names, tableName);
+            [&](std::size_t number, auto& record) { job.make(number, *count, record, *output); });
+        if (!complete || file.changed()) {
+            reportTableChanged(err, names, tableName);
+            return reportStopped(err, names, output);
+        }
         job.finish();
-        output.finish();
+        output->finish();
     } catch (const platform::Error& error) {
-        return fileError(err, names.program, error);
+        fileError(err, names.program, error);
+        return output ? reportStopped(err, names, output) : BadInput;
     }
     return Done;
 }

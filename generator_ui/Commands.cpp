@@ -18,7 +18,7 @@ namespace {
 
 using namespace platform::command;
 
-constexpr batch::BatchNames Names{"quorvin", "buttons"};
+constexpr batch::BatchNames Names{"quorvin"};
 constexpr std::string_view Program = Names.program;
 
 // What quorvin makes of each row: the markup, the button file and the button's entry on the

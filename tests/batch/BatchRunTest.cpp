@@ -1,11 +1,13 @@
 // The batch driver both programs share, with a table of one column of names and a job that
 // writes each record's name into NUMBER.txt: what it does when the table changes while it is
-// read.
+// read, when the disk is full and when another batch writes the same folder.
 
 #include "batch/BatchRun.h"
 
+#include "platform/Error.h"
 #include "platform/FolderWriter.h"
 #include "table/Columns.h"
+#include "tests/support/InChild.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +72,7 @@ struct NameJob
     void finish() { }
 };
 
-constexpr batch::BatchNames Names{"namer", "files"};
+constexpr batch::BatchNames Names{"namer"};
 
 struct Outcome
 {
@@ -165,4 +167,76 @@ TEST(BatchRun, ReadsTheFileItOpenedWhenAnotherTakesItsName)
     QFile third(dir.filePath("out/3.txt"));
     ASSERT_TRUE(third.open(QIODevice::ReadOnly));
     EXPECT_TRUE(third.readAll().startsWith("Name 3 "));
+}
+
+namespace {
+
+std::string bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "(missing)";
+}
+
+QStringList everything(const QString& folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+// A batch that fails half way (here a file-size limit, as a full disk) names the file and the
+// reason and says how many files it wrote. Into a folder that did not exist it leaves nothing at
+// all; in an existing folder the files written stay, the others are as they were.
+TEST(BatchRun, AFailedBatchSaysWhatItWroteAndLeavesNoHalfFolder)
+{
+    QTemporaryDir dir;
+    const QString table = dir.filePath("names.csv");
+    writeBytes(table, "Name\nOne\nTwo\n" + std::string(5000, 'x') + "\nFour\n");
+    const std::string tooLarge = platform::systemReason(EFBIG).toStdString();
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "an existing folder" : "a new folder");
+        const QString folder = dir.filePath(existing ? "old" : "new/out");
+        if (existing) {
+            ASSERT_TRUE(QDir().mkdir(folder));
+            writeBytes(folder + "/3.txt", "earlier");
+        }
+        const std::string said = inChild([&] {
+            limitFileSize(4096);
+            NameJob job;
+            const Outcome outcome = runNames(table, folder, job);
+            return std::to_string(outcome.status) + " " + outcome.err;
+        });
+        const std::string path = folder.toStdString();
+        EXPECT_EQ(said,
+            "1 namer: Stream write error: " + path + "/3.txt: " + tooLarge + "\n"
+                + (existing ? "namer: stopped after writing 2 files into " + path + "\n"
+                            : "namer: stopped after writing 2 files; they were removed and " + path
+                            + " was not made\n"));
+        if (existing) {
+            EXPECT_EQ(everything(folder), (QStringList{"1.txt", "2.txt", "3.txt"}));
+            EXPECT_EQ(bytesOf(folder + "/3.txt"), "earlier");
+        }
+    }
+    EXPECT_EQ(everything(dir.path()), (QStringList{"names.csv", "old"}));
+}
+
+// Two batches into one folder at once would mix their files: the second stops at once and writes
+// nothing.
+TEST(BatchRun, StopsWhileAnotherBatchWritesTheFolder)
+{
+    QTemporaryDir dir;
+    const QString table = dir.filePath("names.csv");
+    writeBytes(table, "Name\nOne\n");
+    const QString folder = dir.filePath("out");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    platform::FolderWriter first(folder);
+    first.write("1.txt", "first");
+    NameJob job;
+    const Outcome outcome = runNames(table, folder, job);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err,
+        "namer: Cannot write into folder " + folder.toStdString()
+            + ": another batch is writing into it; try again when it has finished\n");
+    EXPECT_EQ(bytesOf(folder + "/1.txt"), "first");
 }
