@@ -9,6 +9,7 @@
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/FolderWriter.h"
+#include "platform/NativeText.h"
 #include "table/CellValues.h"
 #include "table/ColumnHelp.h"
 #include "table/Windows1252.h"
@@ -84,12 +85,13 @@ int fillCommand(const CommandParser& command, const std::vector<QCommandLineOpti
             if (field.kind != AdField::Kind::Links && given.size() > 1)
                 return usageError(err, Program, "--" + name + " given more than once");
             for (const QString& value : given) {
-                const table::Converted text = pageText(value.toUtf8().toStdString());
+                // As given: an argument that is not UTF-8 is the page's 8-bit text already.
+                const table::Converted text = pageText(platform::nativeBytes(value).toStdString());
                 const std::string why = text.problem.empty()
                     ? setField(field, settings, text.text, ValueSource::Option)
                     : text.problem;
                 if (!why.empty()) {
-                    err << Program << ": --" << name << ": " << why << '\n';
+                    err << Program << ": --" << name << ": " << platform::shownText(why) << '\n';
                     return BadInput;
                 }
             }
@@ -98,7 +100,8 @@ int fillCommand(const CommandParser& command, const std::vector<QCommandLineOpti
             const QString path = parser.value(descriptionFile);
             const table::Converted text = pageText(platform::readFile(path));
             if (!text.problem.empty()) {
-                err << Program << ": " << platform::fullPath(path) << ": " << text.problem << '\n';
+                err << Program << ": " << platform::shownText(platform::fullPath(path)) << ": "
+                    << platform::shownText(text.problem) << '\n';
                 return BadInput;
             }
             settings.description = normalizeLineBreaks(text.text);

@@ -4,16 +4,23 @@
 
 namespace batch {
 
+int reportFaults(std::ostream& err, std::string_view tableName, const table::Faults& faults)
+{
+    for (const std::string& line : table::faultLines(tableName, faults))
+        err << platform::shownText(line) << '\n';
+    return platform::command::BadInput;
+}
+
 int reportTableChanged(std::ostream& err, const BatchNames& names, std::string_view tableName)
 {
-    err << names.program << ": " << tableName << ": the table changed while it was read\n";
+    err << names.program << ": " << platform::shownText(tableName)
+        << ": the table changed while it was read\n";
     return platform::command::BadInput;
 }
 
 int reportStopped(
     std::ostream& err, const BatchNames& names, std::optional<platform::FolderWriter>& output)
 {
-    using platform::command::operator<<;
     const std::size_t written = output->written();
     const bool isNew = output->isNew();
     const QString folder = platform::fullPath(output->folder());
@@ -26,9 +33,10 @@ int reportStopped(
     if (isNew) {
         if (written > 0)
             err << (written == 1 ? "; it was removed" : "; they were removed");
-        err << (written > 0 ? " and " : ", and ") << folder << " was not made\n";
+        err << (written > 0 ? " and " : ", and ") << platform::shownText(folder)
+            << " was not made\n";
     } else {
-        err << " into " << folder << '\n';
+        err << " into " << platform::shownText(folder) << '\n';
     }
     return platform::command::BadInput;
 }

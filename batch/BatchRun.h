@@ -4,6 +4,7 @@
 #include "platform/Error.h"
 #include "platform/FolderWriter.h"
 #include "platform/InputFile.h"
+#include "platform/NativeText.h"
 #include "table/Faults.h"
 #include "table/TableBatch.h"
 
@@ -25,6 +26,10 @@ struct BatchNames
 {
     std::string_view program;
 };
+
+// The table's faults, a line each, with the table's name and text shown as shownText shows them
+// (no control character of the table reaches the terminal); gives BadInput.
+int reportFaults(std::ostream& err, std::string_view tableName, const table::Faults& faults);
 
 // "<program>: <table>: the table changed while it was read"; gives BadInput.
 int reportTableChanged(std::ostream& err, const BatchNames& names, std::string_view tableName);
@@ -49,7 +54,7 @@ int runBatch(const BatchNames& names, const QString& tablePath, const QString& f
     std::ostream& err, Job& job)
 {
     using namespace platform::command;
-    const std::string tableName = tablePath.toLocal8Bit().toStdString();
+    const std::string tableName = platform::nativeBytes(tablePath).toStdString();
     std::optional<platform::FolderWriter> output;
     try {
         job.prepare();
@@ -57,10 +62,8 @@ int runBatch(const BatchNames& names, const QString& tablePath, const QString& f
         table::TableBatch<Table> batch(file.stream());
         table::Faults faults;
         const std::optional<std::size_t> count = batch.check(faults);
-        if (!count) {
-            table::writeFaults(err, tableName, faults);
-            return BadInput;
-        }
+        if (!count)
+            return reportFaults(err, tableName, faults);
         if (file.changed())
             return reportTableChanged(err, names, tableName);
         output.emplace(folder);

@@ -1,5 +1,7 @@
 #include "platform/CommandLine.h"
 
+#include "platform/NativeText.h"
+
 #include <QCoreApplication>
 
 namespace platform {
@@ -63,6 +65,14 @@ std::optional<int> CommandLine::parse(
         return 0;
     }
     return std::nullopt;
+}
+
+QStringList nativeArguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << fromNativeBytes(argv[i]);
+    return arguments;
 }
 
 QString CommandLine::usageText(const QString& programName, const QString& message)

@@ -52,15 +52,19 @@ private:
     QCommandLineOption versionOption_;
 };
 
+// The program's arguments, the program first, each kept as the bytes it is (fromNativeBytes):
+// an argument is mostly a file name, and one that is not UTF-8 must still name its file.
+QStringList nativeArguments(int argc, char** argv);
+
 // Reads the command line before any window system is touched, so that --help, --version and a
 // wrong command line are answered where there is no display. read is called with the arguments
-// (Qt's own already taken out), standard output and standard error; its result is returned.
+// (as nativeArguments gives them), standard output and standard error; its result is returned.
 template<class Read> auto readBeforeWindows(int& argc, char** argv, Read read)
 {
     const QCoreApplication arguments(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return read(QCoreApplication::arguments(), out, err);
+    return read(nativeArguments(argc, argv), out, err);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/Error.h"
+#include "platform/NativeText.h"
 #include "platform/OpenedFiles.h"
 
 #include <QDir>
@@ -171,7 +172,7 @@ FileHandle openRegularFile(const QString& path, struct stat& info)
     const QString cannotOpen = QStringLiteral("Cannot open file ") + fullPath(path);
     // Opened without blocking, so that a pipe cannot hold the program before it is refused; the
     // checks are made on what was opened, not on the name.
-    FileHandle file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    FileHandle file(::open(nativeBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file || ::fstat(file.get(), &info) != 0)
         throw Error(cannotOpen, systemReason(errno));
     if (S_ISDIR(info.st_mode))
@@ -213,7 +214,7 @@ std::string readFile(const QString& path, std::int64_t maxBytes)
 void writeFileAtomically(const QString& path, std::string_view bytes)
 {
     const QString cannotCreate = QStringLiteral("Cannot create file ") + fullPath(path);
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = nativeBytes(path);
     if (native.endsWith('/'))
         throw Error(cannotCreate, systemReason(EISDIR));
     // What stands at the name is decided on once, on what was opened; a pipe or a device would be

@@ -2,9 +2,9 @@
 
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/NativeText.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -31,7 +31,7 @@ constexpr QByteArrayView StagingEnding = ".batch";
 
 QByteArray native(const QString& path)
 {
-    return QFile::encodeName(path);
+    return nativeBytes(path);
 }
 
 // The temporary name of a file beside its target: hidden, and never a target of the batch. The
@@ -347,7 +347,7 @@ void FolderWriter::Stream::openNamed()
 
 QString FolderWriter::Stream::path() const
 {
-    return fullPath(QDir(folder_->folder_).filePath(QFile::decodeName(nativeName_)));
+    return fullPath(QDir(folder_->folder_).filePath(fromNativeBytes(nativeName_)));
 }
 
 Error FolderWriter::Stream::cannotCreate(int error) const

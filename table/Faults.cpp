@@ -26,14 +26,17 @@ void Faults::add(RowError fault)
     lastUnlistedLine_ = fault.line;
 }
 
-void writeFaults(std::ostream& out, std::string_view tableName, const Faults& faults)
+std::vector<std::string> faultLines(std::string_view tableName, const Faults& faults)
 {
+    std::vector<std::string> lines;
     for (const RowError& fault : faults.listed())
-        out << formatError(tableName, fault) << '\n';
+        lines.push_back(formatError(tableName, fault));
     if (faults.unlisted() > 0) {
-        out << "\xE2\x80\xA6 and " << faults.unlisted() << " more in " << faults.unlistedRows()
-            << (faults.unlistedRows() == 1 ? " row" : " rows") << '\n';
+        lines.push_back("\xE2\x80\xA6 and " + std::to_string(faults.unlisted()) + " more in "
+            + std::to_string(faults.unlistedRows())
+            + (faults.unlistedRows() == 1 ? " row" : " rows"));
     }
+    return lines;
 }
 
 } // namespace table

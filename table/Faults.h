@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +46,8 @@ private:
     std::size_t lastUnlistedLine_ = 0;
 };
 
-// Each listed fault on a line of its own, as formatError gives it, then "… and N more in M rows"
-// when there are more.
-void writeFaults(std::ostream& out, std::string_view tableName, const Faults& faults);
+// The lines that list the faults: each listed fault as formatError gives it, then "… and N more
+// in M rows" when there are more.
+std::vector<std::string> faultLines(std::string_view tableName, const Faults& faults);
 
 } // namespace table

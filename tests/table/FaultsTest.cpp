@@ -24,9 +24,10 @@ table::Faults faultsOf(std::size_t rows, std::size_t perRow)
 
 std::string written(const table::Faults& faults)
 {
-    std::ostringstream out;
-    table::writeFaults(out, "t.csv", faults);
-    return out.str();
+    std::string text;
+    for (const std::string& line : table::faultLines("t.csv", faults))
+        text += line + '\n';
+    return text;
 }
 
 TEST(Faults, ListsTheFirstHundredAndCountsTheRestWithTheirRows)
