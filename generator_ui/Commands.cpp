@@ -83,8 +83,8 @@ QString helpText()
 Without a command, quorvin opens its window.
 
 make    Writes the markup of a saved button file, exactly as Make Button gives it,
-        to OUT or to standard output (Windows-1252 text). --encrypt scrambles it,
-        as the Encrypt box does.
+        to OUT or to standard output (without -o, or with -o -; Windows-1252 text).
+        --encrypt scrambles it, as the Encrypt box does.
         Example: quorvin make lamp.cvn -o lamp.html
 
 batch   Makes one button per row of a CSV table: DIR/NNN-<name>.html (the markup),
@@ -135,9 +135,8 @@ int batchCommand(const QString& tablePath, const QString& folder, bool encrypt, 
 int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& err)
 {
     CommandParser command(Program);
-    command.parser().setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption encryptOption(QStringLiteral("encrypt"));
-    command.parser().addOption(encryptOption);
+    command.addOption(encryptOption);
     if (const std::optional<int> status = command.parse(arguments, helpText(), out, err))
         return *status;
     const QStringList files = command.commandArguments();

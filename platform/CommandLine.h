@@ -26,8 +26,8 @@ public:
     QCommandLineParser& parser() { return parser_; }
 
     // Parses the arguments (the program first, as QCoreApplication::arguments() gives them).
-    // Returns the status to end the program with when help or version were asked for or the
-    // command line is wrong; nothing when the program goes on.
+    // Returns the status to end the program with when help or version were asked for (1 when
+    // they cannot be written) or the command line is wrong; nothing when the program goes on.
     std::optional<int> parse(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
     // Text printed after the options in --help: the program's commands with their examples.
@@ -44,6 +44,9 @@ public:
     static constexpr int UsageStatus = 2;
 
 private:
+    // 0 once `out` holds what was written to it; else 1, named on `err`.
+    int written(QTextStream& out, QTextStream& err) const;
+
     QCommandLineParser parser_;
     QString programName_;
     QString version_;
@@ -51,6 +54,14 @@ private:
     QCommandLineOption helpOption_;
     QCommandLineOption versionOption_;
 };
+
+// Adds the options that QGuiApplication and QApplication read themselves (-platform NAME,
+// -style NAME, -reverse, ...), hidden from the help, so that starting a program with one of them
+// is not a wrong command line.
+void acceptQtOptions(QCommandLineParser& parser);
+
+// Where the arguments after the program and Qt's own options start (the program first).
+qsizetype afterQtOptions(const QStringList& arguments);
 
 // The program's arguments, the program first, each kept as the bytes it is (fromNativeBytes):
 // an argument is mostly a file name, and one that is not UTF-8 must still name its file.

@@ -4,6 +4,7 @@
 
 #include "platform/Files.h"
 #include "tests/generator_ui/GeneratorWindowsFixture.h"
+#include "tests/support/InChild.h"
 
 #include "buttonfile/ButtonFile.h"
 #include "buttons/CartMarkup.h"
@@ -22,6 +23,9 @@
 #include <QTemporaryDir>
 
 #include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,6 +84,15 @@ TEST_F(GeneratorWindowsTest, MakeGivesWhatMakeButtonShowsForTheFile)
     }
 }
 
+// "-o -" is standard output, as for other programs: no file of that name is made.
+TEST(MakeCommand, WritesToStandardOutputForADash)
+{
+    const Outcome made = run({"make", Corpus + "cart-full.cvn", "-o", "-"});
+    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.out, run({"make", Corpus + "cart-full.cvn"}).out);
+    EXPECT_FALSE(QFileInfo::exists("-"));
+}
+
 TEST(MakeCommand, EncryptsOnRequestAndWritesTheFile)
 {
     QTemporaryDir dir;
@@ -118,6 +131,15 @@ TEST(QuorvinCommandLine, WrongCommandLinesAndFilesGetTheirStatus)
         {{"make", dir.filePath("huge.cvn")}, 1, "quorvin: Cannot open file "},
         {{"batch", dir.filePath("missing.csv"), "-o", dir.filePath("out")}, 1,
             "quorvin: Cannot open file "},
+        // An empty path names no file, and standard output is no folder.
+        {{"make", "a.cvn", "-o", ""}, 2, "quorvin: -o given an empty path\nTry 'quorvin --help'"},
+        {{"batch", "t.csv", "-o", ""}, 2, "quorvin: -o given an empty path\n"},
+        {{"batch", "t.csv", "-o", "-"}, 2,
+            "quorvin: batch writes into a folder, not to standard output: -o DIR\n"},
+        // Every option is given once at most.
+        {{"make", "a.cvn", "--encrypt", "--encrypt"}, 2, "quorvin: --encrypt given more than once"},
+        {{"batch", "t.csv", "-o", "a", "--encrypt", "-encrypt"}, 2,
+            "quorvin: --encrypt given more than once"},
     };
     for (const auto& c : cases) {
         const Outcome result = run(c.arguments);
@@ -125,6 +147,39 @@ TEST(QuorvinCommandLine, WrongCommandLinesAndFilesGetTheirStatus)
         EXPECT_TRUE(result.err.starts_with(c.message)) << result.err;
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("out")));
+}
+
+// -o that names a file, or a folder that may not be written, gets the system's reason. As root,
+// who may write anywhere, the command runs as an ordinary user.
+TEST(BatchCommand, NamesWhyItsFolderCannotBeMade)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString table = dir.filePath("t.csv");
+    platform::writeFileAtomically(table, "Name\nLamp\n");
+    platform::writeFileAtomically(dir.filePath("plain"), "");
+    ASSERT_TRUE(QDir().mkdir(dir.filePath("ro")));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("ro")).constData(), 0555), 0);
+    const struct
+    {
+        QString folder;
+        int error;
+    } cases[] = {
+        {dir.filePath("plain"), ENOTDIR},
+        {dir.filePath("plain/sub"), ENOTDIR},
+        {dir.filePath("ro/new/out"), EACCES},
+    };
+    for (const auto& c : cases) {
+        const std::string said = inChild([&] {
+            if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                return std::string("cannot become an ordinary user");
+            const Outcome result = run({"batch", table, "-o", c.folder});
+            return std::to_string(result.status) + " " + result.err;
+        });
+        EXPECT_EQ(said,
+            "1 quorvin: Cannot create folder " + c.folder.toStdString() + ": "
+                + platform::systemReason(c.error).toStdString() + "\n");
+    }
 }
 
 namespace {

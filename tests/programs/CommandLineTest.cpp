@@ -146,10 +146,12 @@ std::string contentsOf(const std::string& path)
     return bytes.str();
 }
 
-RawRun runRaw(const char* program, const std::vector<std::string>& arguments)
+// Standard output goes to `output` when given (/dev/full for a full disk).
+RawRun runRaw(
+    const char* program, const std::vector<std::string>& arguments, const std::string& output = {})
 {
     static const QTemporaryDir streams;
-    const std::string out = streams.filePath("out").toStdString();
+    const std::string out = output.empty() ? streams.filePath("out").toStdString() : output;
     const std::string err = streams.filePath("err").toStdString();
     const pid_t child = ::fork();
     if (child == 0) {
@@ -168,7 +170,7 @@ RawRun runRaw(const char* program, const std::vector<std::string>& arguments)
     int status = 0;
     if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
         run.status = WEXITSTATUS(status);
-    run.out = contentsOf(out);
+    run.out = output.empty() ? contentsOf(out) : std::string();
     run.err = contentsOf(err);
     return run;
 }
@@ -241,6 +243,45 @@ TEST(ProgramMessages, ShowControlCharactersEscaped)
             + ":3: column Kind: \"a\\x00b\" is no kind of button: write single, subscription or "
               "cart\n");
     EXPECT_EQ(table.err.find('\0'), std::string::npos);
+}
+
+// What a command writes to standard output must arrive: --help and --version into a full disk
+// fail.
+TEST(ProgramOutput, FailsWhenStandardOutputCannotBeWritten)
+{
+    const std::vector<std::pair<const char*, std::vector<std::string>>> runs = {
+        {QUORVIN_PROGRAM, {"--help"}},
+        {QUORVIN_PROGRAM, {"--version"}},
+        {QUORVIN_PROGRAM, {"make", "--help"}},
+        {TESSALY_PROGRAM, {"--help"}},
+        {TESSALY_PROGRAM, {"fill", "--help"}},
+    };
+    for (const auto& [program, arguments] : runs) {
+        SCOPED_TRACE(std::string(program) + " " + arguments.front());
+        const RawRun run = runRaw(program, arguments, "/dev/full");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(": cannot write to standard output"), std::string::npos) << run.err;
+    }
+}
+
+// Qt's own options (-platform NAME, ...) may stand before a command, as before the window.
+TEST(ProgramCommandLine, TakesQtOptionsBeforeACommand)
+{
+    const std::string corpus = QUORVIN_SOURCE_DIR "/fuzz/corpus/buttonfile/cart-full.cvn";
+    const RawRun plain = runRaw(QUORVIN_PROGRAM, {"make", corpus});
+    const RawRun withQt
+        = runRaw(QUORVIN_PROGRAM, {"-platform", "offscreen", "-reverse", "make", corpus});
+    EXPECT_EQ(withQt.status, 0) << withQt.err;
+    EXPECT_EQ(withQt.out, plain.out);
+    EXPECT_FALSE(plain.out.empty());
+
+    QTemporaryDir dir;
+    const std::string page = dir.filePath("page.html").toStdString();
+    writeBytes(page, "<h1>%name%</h1>");
+    const RawRun filled
+        = runRaw(TESSALY_PROGRAM, {"-style=fusion", "fill", page, "--name", "Lamp", "-o", "-"});
+    EXPECT_EQ(filled.status, 0) << filled.err;
+    EXPECT_EQ(filled.out, "<h1>Lamp</h1>");
 }
 
 } // namespace
