@@ -10,6 +10,7 @@
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/FolderWriter.h"
+#include "platform/NativeText.h"
 #include "table/CellValues.h"
 #include "table/ColumnHelp.h"
 
@@ -84,7 +85,8 @@ Without a command, quorvin opens its window.
 
 make    Writes the markup of a saved button file, exactly as Make Button gives it,
         to OUT or to standard output (without -o, or with -o -; Windows-1252 text).
-        --encrypt scrambles it, as the Encrypt box does.
+        --encrypt scrambles it, as the Encrypt box does. A file that does not look
+        like a button file is made all the same, with a warning.
         Example: quorvin make lamp.cvn -o lamp.html
 
 batch   Makes one button per row of a CSV table: DIR/NNN-<name>.html (the markup),
@@ -116,6 +118,12 @@ int makeCommand(const QString& buttonFile, bool encrypt, const std::optional<QSt
 {
     try {
         const std::string bytes = platform::readFile(buttonFile, platform::ButtonFileMaxBytes);
+        // The button is made as Load would make it, whatever the file; a file given by mistake
+        // (a table, a picture) is only warned of.
+        if (const std::string why = buttonfile::whyNotAButtonFile(bytes); !why.empty()) {
+            err << Program << ": warning: " << platform::shownText(platform::fullPath(buttonFile))
+                << " does not look like a button file: " << why << '\n';
+        }
         const buttons::ButtonPage page = buttonfile::loadButtonFile(bytes);
         std::string markup = buttons::buttonMarkup(page);
         if (encrypt || buttons::encryptRequested(page))

@@ -7,6 +7,7 @@
 #include "tests/support/InChild.h"
 
 #include "buttonfile/ButtonFile.h"
+#include "buttons/ButtonPage.h"
 #include "buttons/CartMarkup.h"
 #include "buttons/CodeScrambler.h"
 #include "buttons/SingleItemMarkup.h"
@@ -91,6 +92,24 @@ TEST(MakeCommand, WritesToStandardOutputForADash)
     EXPECT_EQ(made.status, 0) << made.err;
     EXPECT_EQ(made.out, run({"make", Corpus + "cart-full.cvn"}).out);
     EXPECT_FALSE(QFileInfo::exists("-"));
+}
+
+// A file that cannot be a button file (a table given by mistake) still makes what Load would make
+// of it, as before, with a warning on standard error; a button file makes no warning.
+TEST(MakeCommand, WarnsOfAFileThatCannotBeAButtonFile)
+{
+    QTemporaryDir dir;
+    const QString table = dir.filePath("items.csv");
+    const std::string bytes = "Kind,Name,Price\r\nsingle,Lamp,1.00\r\n";
+    platform::writeFileAtomically(table, bytes);
+    const Outcome made = run({"make", table});
+    EXPECT_EQ(made.status, 0);
+    EXPECT_EQ(made.out, buttons::buttonMarkup(buttonfile::loadButtonFile(bytes)));
+    EXPECT_EQ(made.err,
+        "quorvin: warning: " + table.toStdString()
+            + " does not look like a button file: it has 2 lines where a single-item button "
+              "file has 14\n");
+    EXPECT_EQ(run({"make", Corpus + "subscription-full.cvn"}).err, "");
 }
 
 TEST(MakeCommand, EncryptsOnRequestAndWritesTheFile)
