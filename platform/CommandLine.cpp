@@ -103,7 +103,9 @@ QStringList nativeArguments(int argc, char** argv)
 
 QString CommandLine::usageText(const QString& programName, const QString& message)
 {
-    return programName + QStringLiteral(": ") + message + QStringLiteral("\nTry '") + programName
+    // The message may quote an argument as it was given: its control characters are escaped.
+    return programName + QStringLiteral(": ") + QString::fromStdString(shownText(message))
+        + QStringLiteral("\nTry '") + programName
         + QStringLiteral(" --help' for more information.\n");
 }
 

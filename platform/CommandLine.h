@@ -37,7 +37,8 @@ public:
     // with the hint at --help, and gives the status for it.
     int usageError(const QString& message, QTextStream& err) const;
 
-    // The two lines of a wrong command line: "<program>: <message>" and the hint at --help.
+    // The two lines of a wrong command line: "<program>: <message>" and the hint at --help, the
+    // message shown as shownText shows it.
     static QString usageText(const QString& programName, const QString& message);
 
     // Status of a wrong command line.

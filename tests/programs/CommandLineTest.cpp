@@ -243,6 +243,15 @@ TEST(ProgramMessages, ShowControlCharactersEscaped)
             + ":3: column Kind: \"a\\x00b\" is no kind of button: write single, subscription or "
               "cart\n");
     EXPECT_EQ(table.err.find('\0'), std::string::npos);
+
+    // A wrong command line quotes what was given, escaped as well.
+    const RawRun wrong = runRaw(TESSALY_PROGRAM, {"page\x1B[2J\xFD.html"});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_TRUE(wrong.err.starts_with("tessaly: unexpected argument 'page\\x1B[2J\\xFD.html'\n"))
+        << wrong.err;
+    const RawRun unknown = runRaw(QUORVIN_PROGRAM, {"make", "x.cvn", "--\x1B[2J"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.err.starts_with("quorvin: Unknown option '\\x1B[2J'.\n")) << unknown.err;
 }
 
 // What a command writes to standard output must arrive: --help and --version into a full disk
