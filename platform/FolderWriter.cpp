@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QRandomGenerator>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include <unistd.h>
 
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -50,32 +50,30 @@ QByteArray stagingName(const QByteArray& name)
         + StagingEnding.toByteArray();
 }
 
-// The names in a folder, read through a descriptor of its own so that `folderFd` stays as it is.
-std::vector<QByteArray> namesIn(int folderFd)
+// Hands `use` each name in a folder, one at a time (a batch's folder may hold hundreds of
+// thousands), read through a descriptor of its own so that `folderFd` stays as it is.
+template<class Use> void forEachName(int folderFd, Use use)
 {
-    std::vector<QByteArray> names;
     const int fd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return names;
+        return;
     DIR* folder = ::fdopendir(fd);
     if (!folder) {
         ::close(fd);
-        return names;
+        return;
     }
     while (const dirent* entry = ::readdir(folder)) {
-        const QByteArray name(entry->d_name);
+        const QByteArrayView name(entry->d_name);
         if (name != "." && name != "..")
-            names.push_back(name);
+            use(name);
     }
     ::closedir(folder);
-    return names;
 }
 
 // Removes the files of a folder that only a batch wrote into.
 void removeFiles(int folderFd)
 {
-    for (const QByteArray& name : namesIn(folderFd))
-        ::unlinkat(folderFd, name.constData(), 0);
+    forEachName(folderFd, [&](QByteArrayView name) { ::unlinkat(folderFd, name.data(), 0); });
 }
 
 QString busyReason()
@@ -175,10 +173,10 @@ void FolderWriter::open()
     if (folderFd_ < 0)
         throw Error(cannotCreate, systemReason(errno));
     lock_ = lockFolder(folderFd_, busy);
-    for (const QByteArray& name : namesIn(folderFd_)) {
+    forEachName(folderFd_, [&](QByteArrayView name) {
         if (name.startsWith('.') && name.endsWith(PartEnding))
-            ::unlinkat(folderFd_, name.constData(), 0);
-    }
+            ::unlinkat(folderFd_, name.data(), 0);
+    });
 }
 
 void FolderWriter::beginNewFolder(PathEntry& at, const QString& cannotCreate)
@@ -217,9 +215,12 @@ void FolderWriter::beginNewFolder(PathEntry& at, const QString& cannotCreate)
 void FolderWriter::clearStaleStaging(int parentFd, const QString& busy) const
 {
     const QByteArray start = '.' + name_ + '.';
-    for (const QByteArray& name : namesIn(parentFd)) {
-        if (!name.startsWith(start) || !name.endsWith(StagingEnding))
-            continue;
+    std::vector<QByteArray> found;
+    forEachName(parentFd, [&](QByteArrayView name) {
+        if (name.startsWith(start) && name.endsWith(StagingEnding))
+            found.push_back(name.toByteArray());
+    });
+    for (const QByteArray& name : found) {
         const QByteArray middle = name.mid(start.size(),
             name.size() - start.size() - StagingEnding.size()); // "<process>-<random>"
         bool isNumber = false;
