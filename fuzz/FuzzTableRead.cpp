@@ -38,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     table::TableReader reader(in, format);
     table::Row row;
     if (!reader.next(row)) {
-        check(!reader.error() || reader.error()->line >= 1);
+        // A table that cannot be read at all (UTF-16) is a fault of the whole file, line 0.
+        check(!reader.error() || reader.error()->line >= 1
+            || (format.unreadable && *reader.error() == *format.unreadable));
         return 0;
     }
     table::Faults errors;
