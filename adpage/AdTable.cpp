@@ -20,12 +20,11 @@ const std::vector<std::string_view>& columnNames()
 
 } // namespace
 
-AdTable::AdTable(const table::Row& header, std::vector<table::RowError>& errors)
+AdTable::AdTable(const table::Row& header, table::Faults& errors)
     : columns_(header, columnNames(), errors)
 { }
 
-std::optional<AdSettings> AdTable::read(
-    const table::Row& row, std::vector<table::RowError>& errors) const
+std::optional<AdSettings> AdTable::read(const table::Row& row, table::Faults& errors) const
 {
     AdSettings settings;
     const bool good = columns_.readRow(row, errors, [&](int column, std::string_view value) {

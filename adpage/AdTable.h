@@ -16,10 +16,9 @@ namespace adpage {
 class AdTable
 {
 public:
-    AdTable(const table::Row& header, std::vector<table::RowError>& errors);
+    AdTable(const table::Row& header, table::Faults& errors);
 
-    std::optional<AdSettings> read(
-        const table::Row& row, std::vector<table::RowError>& errors) const;
+    std::optional<AdSettings> read(const table::Row& row, table::Faults& errors) const;
 
     // Every column a table may have, one to a line for --help, each line starting with `indent`.
     static std::string columnsHelp(std::string_view indent);

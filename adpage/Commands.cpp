@@ -9,6 +9,7 @@
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/FolderWriter.h"
+#include "platform/NativeText.h"
 #include "table/CellValues.h"
 #include "table/ColumnHelp.h"
 #include "table/Windows1252.h"
@@ -20,7 +21,7 @@ namespace {
 
 using namespace platform::command;
 
-constexpr batch::BatchNames Names{"tessaly", "pages"};
+constexpr batch::BatchNames Names{"tessaly"};
 constexpr std::string_view Program = Names.program;
 
 // A text of the command line or of a file as the page's Windows-1252 bytes: valid UTF-8 is
@@ -80,16 +81,14 @@ int fillCommand(const CommandParser& command, const std::vector<QCommandLineOpti
         for (std::size_t i = 0; i < options.size(); ++i) {
             const AdField& field = AdFields[i];
             const QString name = options[i].names().constFirst();
-            const QStringList given = parser.values(options[i]);
-            if (field.kind != AdField::Kind::Links && given.size() > 1)
-                return usageError(err, Program, "--" + name + " given more than once");
-            for (const QString& value : given) {
-                const table::Converted text = pageText(value.toUtf8().toStdString());
+            for (const QString& value : parser.values(options[i])) {
+                // As given: an argument that is not UTF-8 is the page's 8-bit text already.
+                const table::Converted text = pageText(platform::nativeBytes(value).toStdString());
                 const std::string why = text.problem.empty()
                     ? setField(field, settings, text.text, ValueSource::Option)
                     : text.problem;
                 if (!why.empty()) {
-                    err << Program << ": --" << name << ": " << why << '\n';
+                    err << Program << ": --" << name << ": " << platform::shownText(why) << '\n';
                     return BadInput;
                 }
             }
@@ -98,7 +97,8 @@ int fillCommand(const CommandParser& command, const std::vector<QCommandLineOpti
             const QString path = parser.value(descriptionFile);
             const table::Converted text = pageText(platform::readFile(path));
             if (!text.problem.empty()) {
-                err << Program << ": " << platform::fullPath(path) << ": " << text.problem << '\n';
+                err << Program << ": " << platform::shownText(platform::fullPath(path)) << ": "
+                    << platform::shownText(text.problem) << '\n';
                 return BadInput;
             }
             settings.description = normalizeLineBreaks(text.text);
@@ -151,7 +151,8 @@ QString helpText()
 Without a command, tessaly opens its window.
 
 fill    Fills the template with the values given, exactly as Build Page does, and
-        writes the page to PAGE or to standard output (Windows-1252 text). The options:
+        writes the page to PAGE or to standard output (without -o, or with -o -;
+        Windows-1252 text). The options:
 )" + optionsHelp()
         + R"(        Example: tessaly fill template.html --name "Desk lamp" --picture
                  https://example.com/lamp.jpg --text-color '#202020' -o lamp.html
@@ -161,9 +162,8 @@ batch   Fills the template once per row of a CSV table: DIR/NNN-<name>.html. The
         "_" left out; a cell of Picture holds its links separated by line breaks or
         "|". The columns:
 )" + AdTable::columnsHelp("          ")
-        + R"(        The table may be UTF-8 or Windows-1252, separated by commas or semicolons.
-        If any row is wrong nothing is written and every wrong row is listed.
-        Example: tessaly batch template.html items.csv -o pages
+        + table::tableRulesHelp("        ")
+        + R"(        Example: tessaly batch template.html items.csv -o pages
           with items.csv:
             Name,Description,Picture
             Desk lamp,Brass; works well,https://example.com/a.jpg|https://example.com/b.jpg
@@ -177,13 +177,17 @@ Exit status: 0 done, 1 bad input or a file that cannot be read or written,
 int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& err)
 {
     CommandParser command(Program);
-    QCommandLineParser& parser = command.parser();
+    const QCommandLineParser& parser = command.parser();
     const std::vector<QCommandLineOption> options = valueOptions();
-    for (const QCommandLineOption& option : options)
-        parser.addOption(option);
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        // A page has any number of pictures, one option each.
+        command.addOption(options[i],
+            AdFields[i].kind == AdField::Kind::Links ? CommandParser::Repeat::Allowed
+                                                     : CommandParser::Repeat::No);
+    }
     const QCommandLineOption descriptionFile(
         QStringLiteral("description-file"), {}, QStringLiteral("file"));
-    parser.addOption(descriptionFile);
+    command.addOption(descriptionFile);
     if (const std::optional<int> status = command.parse(arguments, helpText(), out, err))
         return *status;
     const QStringList files = command.commandArguments();
@@ -202,11 +206,11 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
                 CommandParser::Output::Required, err))
             return *wrong;
         // The values of a batch are the table's.
-        for (const QCommandLineOption& option : options) {
-            if (parser.isSet(option))
-                return usageError(err, Program,
-                    "batch takes its values from the table, not --" + option.names().constFirst());
-        }
+        std::vector<QCommandLineOption> values = options;
+        values.push_back(descriptionFile);
+        if (const std::optional<int> wrong = command.refuse(
+                values, QStringLiteral("batch takes its values from the table, not "), err))
+            return *wrong;
         return batchCommand(files.at(0), files.at(1), *command.output(), err);
     }
     return usageError(err, Program, QStringLiteral("unknown command ") + command.command());

@@ -20,7 +20,7 @@ bool isCommand(const QStringList& arguments);
 int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& err);
 
 // Fills the template once per row of the table into NNN-<name>.html in `folder`, created when
-// missing. A table with any fault writes nothing and lists every fault.
+// missing. A table with any fault writes nothing and lists its faults.
 int batchCommand(const QString& templatePath, const QString& tablePath, const QString& folder,
     std::ostream& err);
 

@@ -1,19 +1,44 @@
 #include "batch/BatchRun.h"
 
-#include <QFile>
+#include "platform/Files.h"
 
 namespace batch {
 
-std::filesystem::path nativePath(const QString& path)
+int reportFaults(std::ostream& err, std::string_view tableName, const table::Faults& faults)
 {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+    for (const std::string& line : table::faultLines(tableName, faults))
+        err << platform::shownText(line) << '\n';
+    return platform::command::BadInput;
 }
 
-void reportTableChanged(std::ostream& err, const BatchNames& names, std::string_view tableName,
-    const std::vector<table::RowError>& errors)
+int reportTableChanged(std::ostream& err, const BatchNames& names, std::string_view tableName)
 {
-    err << names.program << ": the table changed while the " << names.things << " were made:\n";
-    table::writeErrors(err, tableName, errors);
+    err << names.program << ": " << platform::shownText(tableName)
+        << ": the table changed while it was read\n";
+    return platform::command::BadInput;
+}
+
+int reportStopped(
+    std::ostream& err, const BatchNames& names, std::optional<platform::FolderWriter>& output)
+{
+    const std::size_t written = output->written();
+    const bool isNew = output->isNew();
+    const QString folder = platform::fullPath(output->folder());
+    output.reset(); // a new folder goes now, with what was written into it
+    err << names.program << ": stopped ";
+    if (written == 0)
+        err << "before writing any file";
+    else
+        err << "after writing " << written << (written == 1 ? " file" : " files");
+    if (isNew) {
+        if (written > 0)
+            err << (written == 1 ? "; it was removed" : "; they were removed");
+        err << (written > 0 ? " and " : ", and ") << platform::shownText(folder)
+            << " was not made\n";
+    } else {
+        err << " into " << platform::shownText(folder) << '\n';
+    }
+    return platform::command::BadInput;
 }
 
 } // namespace batch

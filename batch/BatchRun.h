@@ -2,39 +2,42 @@
 
 #include "platform/CommandReport.h"
 #include "platform/Error.h"
-#include "platform/Files.h"
 #include "platform/FolderWriter.h"
-#include "table/Columns.h"
+#include "platform/InputFile.h"
+#include "platform/NativeText.h"
+#include "table/Faults.h"
 #include "table/TableBatch.h"
 
 #include <QString>
 
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
-// How both programs make many files from a table: the table is read twice, once to find every
-// fault (and to write nothing if there is one) and once to make each record's files, into a
+// How both programs make many files from a table: the table is read twice, once to find its
+// faults (and to write nothing if there is one) and once to make each record's files, into a
 // folder that reports success only when everything is on the disk.
 namespace batch {
 
-// The words a batch's messages use: the program and what it makes ("buttons", "pages").
+// The words a batch's messages use: the program's name.
 struct BatchNames
 {
     std::string_view program;
-    std::string_view things;
 };
 
-// The table file's name as the operating system takes it.
-std::filesystem::path nativePath(const QString& path);
+// The table's faults, a line each, with the table's name and text shown as shownText shows them
+// (no control character of the table reaches the terminal); gives BadInput.
+int reportFaults(std::ostream& err, std::string_view tableName, const table::Faults& faults);
 
-// Lists the faults of a table read twice whose second reading found faults the first did not.
-void reportTableChanged(std::ostream& err, const BatchNames& names, std::string_view tableName,
-    const std::vector<table::RowError>& errors);
+// "<program>: <table>: the table changed while it was read"; gives BadInput.
+int reportTableChanged(std::ostream& err, const BatchNames& names, std::string_view tableName);
+
+// Ends a batch that stopped after its folder was opened: says how many files it wrote, and, for
+// a folder that did not exist, that they went again with it. Gives BadInput.
+int reportStopped(
+    std::ostream& err, const BatchNames& names, std::optional<platform::FolderWriter>& output);
 
 // Runs a batch over the rows of `Table` (a header, then records) and gives the command's exit
 // status. What each program makes is its `job`'s:
@@ -42,35 +45,40 @@ void reportTableChanged(std::ostream& err, const BatchNames& names, std::string_
 //   start(output)                        once the table is known to be good, into the folder
 //   make(number, count, record, output)  for each record, numbered from 1 of `count`
 //   finish()                             after the last record, before the folder is flushed
-// A file error ends the batch with its message; what was written stays.
+// Both readings of the table are of the file opened first; should that file be written while
+// it is read (cut short, grown or changed), the batch stops with a failure. A file error ends
+// the batch with its message. A batch that stops says how many files it wrote: into a folder
+// that did not exist, it leaves nothing; in one that did, the files written stay.
 template<class Table, class Job>
 int runBatch(const BatchNames& names, const QString& tablePath, const QString& folder,
     std::ostream& err, Job& job)
 {
     using namespace platform::command;
+    const std::string tableName = platform::nativeBytes(tablePath).toStdString();
+    std::optional<platform::FolderWriter> output;
     try {
         job.prepare();
-        platform::checkReadableFile(tablePath);
-        const std::string tableName = tablePath.toLocal8Bit().toStdString();
-        table::TableBatch<Table> batch(nativePath(tablePath));
-        std::vector<table::RowError> errors;
-        const std::optional<std::size_t> count = batch.check(errors);
-        if (!count) {
-            table::writeErrors(err, tableName, errors);
-            return BadInput;
-        }
-        platform::FolderWriter output(folder);
-        job.start(output);
-        const bool complete = batch.each(errors,
-            [&](std::size_t number, auto& record) { job.make(number, *count, record, output); });
-        if (!complete) {
-            reportTableChanged(err, names, tableName, errors);
-            return BadInput;
+        platform::InputFile file(tablePath);
+        table::TableBatch<Table> batch(file.stream());
+        table::Faults faults;
+        const std::optional<std::size_t> count = batch.check(faults);
+        if (!count)
+            return reportFaults(err, tableName, faults);
+        if (file.changed())
+            return reportTableChanged(err, names, tableName);
+        output.emplace(folder);
+        job.start(*output);
+        const bool complete = batch.each(
+            [&](std::size_t number, auto& record) { job.make(number, *count, record, *output); });
+        if (!complete || file.changed()) {
+            reportTableChanged(err, names, tableName);
+            return reportStopped(err, names, output);
         }
         job.finish();
-        output.finish();
+        output->finish();
     } catch (const platform::Error& error) {
-        return fileError(err, names.program, error);
+        fileError(err, names.program, error);
+        return output ? reportStopped(err, names, output) : BadInput;
     }
     return Done;
 }

@@ -4,7 +4,8 @@
 // flush and once with the one flush at the end that the batch makes. Reported per run: rows per
 // second and the process's peak memory. After the benchmarks the ratio of each batch's median
 // time to each writer's is printed, and the peak memory at both table sizes, which must not grow
-// with the number of rows.
+// with the number of rows. So is the peak memory of "quorvin batch" on a table whose every value
+// is a fault (a title row above the header), which must not grow with the number of faults.
 //
 // The work folder is $BATCH_BENCH_DIR when set, else a folder under the system's temporary one;
 // it is removed at the end. The programs come from the build (QUORVIN, TESSALY, PLAIN_WRITER).
@@ -41,12 +42,13 @@ struct Measure
     double peakMegabytes = 0;
 };
 
-// Runs the program to its end: wall time and peak resident memory; a negative time on failure.
+// Runs the program to its end: wall time and peak resident memory; a negative time when it fails
+// to end with `expectedStatus`.
 // The file system is flushed first, so that no run pays for the writes of the one before it.
 // A spawned child's peak starts out at the spawning process's own peak (the child runs in its
 // memory until it starts the program), so this process keeps small: it never holds a table or
 // a batch's output, and main() prints its own peak beside the children's.
-Measure runProcess(const std::vector<std::string>& arguments)
+Measure runProcess(const std::vector<std::string>& arguments, int expectedStatus = 0)
 {
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
@@ -55,6 +57,7 @@ Measure runProcess(const std::vector<std::string>& arguments)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     ::sync();
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
@@ -63,7 +66,7 @@ Measure runProcess(const std::vector<std::string>& arguments)
         int status = 0;
         rusage usage{};
         if (wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status)
-            && WEXITSTATUS(status) == 0) {
+            && WEXITSTATUS(status) == expectedStatus) {
             measure.seconds
                 = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             measure.peakMegabytes = double(usage.ru_maxrss) / 1024.0;
@@ -104,6 +107,20 @@ fs::path buttonTable(std::size_t rows)
             << (subscription ? "" : "yes") << ',' << (i % 10 == 3 ? "yes" : "no") << ','
             << (subscription ? "9.99,1,M" : ",,") << "\r\n";
     }
+    return path;
+}
+
+// The button table of `rows` rows with a title row above its header: the header is then the one
+// column "Spring sale", and every value of every row lies beyond it, a fault each.
+fs::path faultyTable(std::size_t rows)
+{
+    const fs::path path = workFolder() / ("faulty-" + std::to_string(rows) + ".csv");
+    if (fs::exists(path))
+        return path;
+    std::ofstream out(path, std::ios::binary);
+    out << "Spring sale\r\n";
+    std::ifstream good(buttonTable(rows), std::ios::binary);
+    out << good.rdbuf();
     return path;
 }
 
@@ -175,12 +192,12 @@ double median(std::vector<double> values)
 // Runs the command into a fresh output folder per iteration; the folder of the last run stays
 // for the plain writer's bundle.
 void measureRuns(benchmark::State& state, const std::string& name, std::size_t rows,
-    const std::vector<std::string>& command, const fs::path& output)
+    const std::vector<std::string>& command, const fs::path& output, int expectedStatus = 0)
 {
     Result& result = results[name];
     for (auto _ : state) {
         fs::remove_all(output);
-        const Measure measure = runProcess(command);
+        const Measure measure = runProcess(command, expectedStatus);
         if (measure.seconds < 0) {
             state.SkipWithError("the program failed");
             return;
@@ -218,6 +235,16 @@ void batchRuns(benchmark::State& state, const std::string& program)
         command = {TESSALY, "batch", pageTemplate().string(), pageTable(rows).string(), "-o",
             output.string()};
     measureRuns(state, resultName(program, rows), rows, command, output);
+}
+
+// quorvin on a table of faults only: it lists the first of them, counts the rest and ends with
+// status 1, writing nothing.
+void faultyTableRuns(benchmark::State& state)
+{
+    const auto rows = std::size_t(state.range(0));
+    const fs::path output = workFolder() / "faulty";
+    measureRuns(state, resultName("faulty", rows), rows,
+        {QUORVIN, "batch", faultyTable(rows).string(), "-o", output.string()}, output, 1);
 }
 
 // The plain writer twice: as most programs write, leaving the flush to the system, and with one
@@ -258,6 +285,9 @@ int main(int argc, char** argv)
                 batch.program, flush)
                       ->Arg(std::int64_t(batch.largeRows)));
     }
+    timed(benchmark::RegisterBenchmark("QuorvinFaultyTable", faultyTableRuns)
+              ->Arg(std::int64_t(Batches[0].smallRows))
+              ->Arg(std::int64_t(Batches[0].largeRows)));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -282,6 +312,13 @@ int main(int argc, char** argv)
                 results[small].peakMegabytes, batch.smallRows, results[large].peakMegabytes,
                 batch.largeRows);
     }
+    const std::string faultySmall = resultName("faulty", Batches[0].smallRows);
+    const std::string faultyLarge = resultName("faulty", Batches[0].largeRows);
+    if (results.count(faultySmall) && results.count(faultyLarge))
+        std::printf("quorvin batch on a table of faults only: peak memory %.1f MB at %zu rows, "
+                    "%.1f MB at %zu rows\n",
+            results[faultySmall].peakMegabytes, Batches[0].smallRows,
+            results[faultyLarge].peakMegabytes, Batches[0].largeRows);
     rusage own{};
     getrusage(RUSAGE_SELF, &own);
     std::printf("(this benchmark's own peak, which a child's cannot be below: %.1f MB)\n",

@@ -97,4 +97,33 @@ buttons::ButtonPage loadButtonFile(std::string_view bytes, const CurrentPages& c
     }
 }
 
+// Save writes every field of a page, each on its line: what Load read from a file that Save wrote
+// is saved again line for line, each line as Load reads it. Anything else was not written by Save.
+std::string whyNotAButtonFile(std::string_view bytes)
+{
+    if (bytes.empty())
+        return "it is empty";
+    if (bytes.find('\0') != std::string_view::npos)
+        return "it holds a NUL byte";
+    const buttons::ButtonPage page = loadButtonFile(bytes);
+    const std::string kind = std::visit(
+        [](const auto& record) {
+            return std::string(verdictOf(record) == LoadVerdict::SingleItemFile ? "single-item"
+                    : verdictOf(record) == LoadVerdict::SubscriptionFile        ? "subscription"
+                                                                                : "cart");
+        },
+        page);
+    const LineBuffer file = LineBuffer::fromBytes(bytes);
+    const LineBuffer saved = LineBuffer::fromBytes(saveButtonFile(page));
+    if (file.lineCount() != saved.lineCount())
+        return "it has " + std::to_string(file.lineCount()) + " lines where a " + kind
+            + " button file has " + std::to_string(saved.lineCount());
+    for (std::size_t line = 1; line <= file.lineCount(); ++line) {
+        if (file.line(line) != saved.line(line))
+            return "line " + std::to_string(line) + " is not what a " + kind
+                + " button file holds there";
+    }
+    return {};
+}
+
 } // namespace buttonfile

@@ -44,4 +44,11 @@ struct CurrentPages
 // for some page.
 buttons::ButtonPage loadButtonFile(std::string_view bytes, const CurrentPages& current = {});
 
+// Why the bytes cannot be a file that Save wrote, for a command to warn of a file picked by
+// mistake (a table, a picture): empty, a NUL byte, another number of lines than the layout of the
+// page it is for, or a line that Save never writes there (a flag other than "1" or "0", a unit
+// other than "-1" to "4", ...). The empty text when they can be, whatever the line ends. Load reads
+// such bytes all the same.
+std::string whyNotAButtonFile(std::string_view bytes);
+
 } // namespace buttonfile

@@ -115,18 +115,22 @@ Why setFlag(bool& field, std::string_view value)
     return {};
 }
 
+// A unit is its item's word in the singular, in the plural or with "(s)" as the list shows it,
+// or its code letter, in any case.
 Why setUnit(PeriodUnit& field, std::string_view value)
 {
     const std::string_view unit = table::trimmed(value);
-    constexpr std::array<std::pair<std::string_view, PeriodUnit>, 4> Units = {{
-        {"D", PeriodUnit::Days},
-        {"W", PeriodUnit::Weeks},
-        {"M", PeriodUnit::Months},
-        {"Y", PeriodUnit::Years},
-    }};
-    for (const auto& [letter, item] : Units) {
-        if (table::equalsIgnoringCase(unit, letter)
-            || table::equalsIgnoringCase(unit, periodUnitText(item))) {
+    for (const PeriodUnit item :
+        {PeriodUnit::Days, PeriodUnit::Weeks, PeriodUnit::Months, PeriodUnit::Years}) {
+        const std::string_view listed = periodUnitText(item); // "Day(s)"
+        const std::string_view word = listed.substr(0, listed.find('('));
+        const bool wordFirst = unit.size() >= word.size()
+            && table::equalsIgnoringCase(unit.substr(0, word.size()), word);
+        const std::string_view ending = wordFirst ? unit.substr(word.size()) : unit;
+        if (table::equalsIgnoringCase(unit, listed.substr(0, 1))
+            || (wordFirst
+                && (ending.empty() || table::equalsIgnoringCase(ending, "s")
+                    || table::equalsIgnoringCase(ending, "(s)")))) {
             field = item;
             return {};
         }
@@ -229,12 +233,11 @@ template<class Page> std::string valueWords(const buttons::PageField<Page>& fiel
 
 } // namespace
 
-ButtonTable::ButtonTable(const table::Row& header, std::vector<table::RowError>& errors)
+ButtonTable::ButtonTable(const table::Row& header, table::Faults& errors)
     : columns_(header, columnNames(), errors)
 { }
 
-std::optional<ButtonPage> ButtonTable::read(
-    const table::Row& row, std::vector<table::RowError>& errors) const
+std::optional<ButtonPage> ButtonTable::read(const table::Row& row, table::Faults& errors) const
 {
     // The kind first: the other fields cannot be judged without it.
     ButtonPage page = SingleItemPage::startUp();
@@ -249,7 +252,7 @@ std::optional<ButtonPage> ButtonTable::read(
             page = startUpPage(kind - Kinds.begin());
         } else if (!word.empty()) {
             columns_.checkCells(row, errors);
-            errors.push_back({row.line, columns_.nameAt(position),
+            errors.add({row.line, columns_.nameAt(position),
                 quoted(cell.text) + " is no kind of button: write single, subscription or cart"});
             return std::nullopt;
         }

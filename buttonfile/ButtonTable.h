@@ -17,16 +17,16 @@ namespace buttonfile {
 // Texts are taken exactly as written and must be one line that a button file keeps whole.
 // "Image" is a preset's number in the page's order, as a button file stores it, or an http(s)
 // address for the page's own-image choice. Flags read yes/no, 1/0, true/false; units "Day(s)"
-// to "Year(s)" or D, W, M, Y; the background White or Black. A value in a field that the row's
-// kind of button does not have is an error.
+// to "Year(s)", in the singular or the plural too ("Day", "Days"), or D, W, M, Y, in any case;
+// the background White or Black. A value in a field that the row's kind of button does not have
+// is an error.
 class ButtonTable
 {
 public:
-    ButtonTable(const table::Row& header, std::vector<table::RowError>& errors);
+    ButtonTable(const table::Row& header, table::Faults& errors);
 
-    // The row's page record, or nothing with every fault of the row appended to `errors`.
-    std::optional<buttons::ButtonPage> read(
-        const table::Row& row, std::vector<table::RowError>& errors) const;
+    // The row's page record, or nothing with every fault of the row added to `errors`.
+    std::optional<buttons::ButtonPage> read(const table::Row& row, table::Faults& errors) const;
 
     // Every column a table may have, one to a line for --help, each line starting with `indent`.
     static std::string columnsHelp(std::string_view indent);

@@ -38,10 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     table::TableReader reader(in, format);
     table::Row row;
     if (!reader.next(row)) {
-        check(!reader.error() || reader.error()->line >= 1);
+        // A table that cannot be read at all (UTF-16) is a fault of the whole file, line 0.
+        check(!reader.error() || reader.error()->line >= 1
+            || (format.unreadable && *reader.error() == *format.unreadable));
         return 0;
     }
-    std::vector<table::RowError> errors;
+    table::Faults errors;
     const buttonfile::ButtonTable buttons(row, errors);
     const adpage::AdTable pages(row, errors);
     std::size_t lastLine = row.line;
@@ -51,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const table::Cell& cell : row.cells)
             check(format.encoding == table::Encoding::Utf8 || cell.problem.empty());
 
-        std::size_t before = errors.size();
+        std::size_t before = errors.count();
         const auto button = buttons.read(row, errors);
-        check(button.has_value() != (errors.size() > before));
+        check(button.has_value() != (errors.count() > before));
         if (button) {
             if (const auto* page = std::get_if<buttons::SingleItemPage>(&*button))
                 checkRoundTrip(*page, buttonfile::loadPage<buttons::SingleItemPage>);
@@ -62,12 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (const auto* page = std::get_if<buttons::CartPage>(&*button))
                 checkRoundTrip(*page, buttonfile::loadPage<buttons::CartPage>);
         }
-        before = errors.size();
+        before = errors.count();
         const auto settings = pages.read(row, errors);
-        check(settings.has_value() != (errors.size() > before));
-        for (const table::RowError& error : errors)
+        check(settings.has_value() != (errors.count() > before));
+        for (const table::RowError& error : errors.listed())
             check(error.line <= row.line);
-        errors.clear();
+        errors = {};
     }
     if (reader.error())
         check(reader.error()->line >= 1);

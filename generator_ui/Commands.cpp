@@ -11,14 +11,16 @@
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/FolderWriter.h"
+#include "platform/NativeText.h"
 #include "table/CellValues.h"
+#include "table/ColumnHelp.h"
 
 namespace generator_ui::commands {
 namespace {
 
 using namespace platform::command;
 
-constexpr batch::BatchNames Names{"quorvin", "buttons"};
+constexpr batch::BatchNames Names{"quorvin"};
 constexpr std::string_view Program = Names.program;
 
 // What quorvin makes of each row: the markup, the button file and the button's entry on the
@@ -83,8 +85,9 @@ QString helpText()
 Without a command, quorvin opens its window.
 
 make    Writes the markup of a saved button file, exactly as Make Button gives it,
-        to OUT or to standard output (Windows-1252 text). --encrypt scrambles it,
-        as the Encrypt box does.
+        to OUT or to standard output (without -o, or with -o -; Windows-1252 text).
+        --encrypt scrambles it, as the Encrypt box does. A file that does not look
+        like a button file is made all the same, with a warning.
         Example: quorvin make lamp.cvn -o lamp.html
 
 batch   Makes one button per row of a CSV table: DIR/NNN-<name>.html (the markup),
@@ -96,10 +99,9 @@ batch   Makes one button per row of a CSV table: DIR/NNN-<name>.html (the markup
 )" + buttonfile::ButtonTable::columnsHelp("          ")
         + R"(        Image is the number of a preset button image in the page's order, or an
         http(s) address of your own image. Flags are yes or no (or 1/0, true/false),
-        units Day(s)..Year(s) or D, W, M, Y.
-        The table may be UTF-8 or Windows-1252, separated by commas or semicolons.
-        If any row is wrong nothing is written and every wrong row is listed.
-        --encrypt scrambles every button.
+        units Day(s)..Year(s), Day..Year, Days..Years or D, W, M, Y, in any case.
+)" + table::tableRulesHelp("        ")
+        + R"(        --encrypt scrambles every button.
         Example: quorvin batch items.csv -o buttons
           with items.csv:
             Kind,Name,Price,Email,Image
@@ -117,6 +119,12 @@ int makeCommand(const QString& buttonFile, bool encrypt, const std::optional<QSt
 {
     try {
         const std::string bytes = platform::readFile(buttonFile, platform::ButtonFileMaxBytes);
+        // The button is made as Load would make it, whatever the file; a file given by mistake
+        // (a table, a picture) is only warned of.
+        if (const std::string why = buttonfile::whyNotAButtonFile(bytes); !why.empty()) {
+            err << Program << ": warning: " << platform::shownText(platform::fullPath(buttonFile))
+                << " does not look like a button file: " << why << '\n';
+        }
         const buttons::ButtonPage page = buttonfile::loadButtonFile(bytes);
         // The check only advises: its findings go to the error stream, and the button is made.
         for (const buttons::ButtonFinding& finding : buttons::checkButton(page))
@@ -140,9 +148,8 @@ int batchCommand(const QString& tablePath, const QString& folder, bool encrypt, 
 int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& err)
 {
     CommandParser command(Program);
-    command.parser().setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption encryptOption(QStringLiteral("encrypt"));
-    command.parser().addOption(encryptOption);
+    command.addOption(encryptOption);
     if (const std::optional<int> status = command.parse(arguments, helpText(), out, err))
         return *status;
     const QStringList files = command.commandArguments();

@@ -22,13 +22,14 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
 
 // The markup of a saved button file, as Make Button shows it for the file on its page: the
 // page is the one the file's first line names. With `encrypt` (or the file's Encrypt flag) the
-// markup is scrambled as the first button of a run is.
+// markup is scrambled as the first button of a run is. A file that cannot be a button file (a
+// table, a picture, an empty file) is warned of on `err`, and made all the same.
 int makeCommand(const QString& buttonFile, bool encrypt, const std::optional<QString>& outPath,
     std::ostream& out, std::ostream& err);
 
 // One button per row of the table: NNN-<name>.html (the markup as make gives it), NNN-<name>.cvn
 // (the button file) and index.html with every button, in `folder`, created when missing. A
-// table with any fault writes nothing and lists every fault. Encrypted buttons are scrambled
+// table with any fault writes nothing and lists its faults. Encrypted buttons are scrambled
 // in table order by one scrambler, as one run of the window would.
 int batchCommand(const QString& tablePath, const QString& folder, bool encrypt, std::ostream& err);
 

@@ -1,32 +1,62 @@
 #include "platform/CommandLine.h"
 
+#include "platform/NativeText.h"
+
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <iterator>
 
 namespace platform {
 
 namespace {
 
-// Options that QGuiApplication and QApplication read themselves. They are accepted here, hidden
-// from the help, so that starting a program with one of them is not a wrong command line.
+// Options that QGuiApplication and QApplication read themselves, with a value and without one.
+constexpr const char* QtValuedOptions[] = {"platform", "platformpluginpath", "platformtheme",
+    "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
+    "style", "stylesheet", "qmljsdebugger"};
+constexpr const char* QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+template<std::size_t Size> bool isOneOf(QStringView name, const char* const (&names)[Size])
+{
+    return std::any_of(std::begin(names), std::end(names),
+        [&](const char* known) { return name == QLatin1String(known); });
+}
+
+} // namespace
+
 void acceptQtOptions(QCommandLineParser& parser)
 {
-    const char* const valued[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-        "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style",
-        "stylesheet", "qmljsdebugger"};
-    const char* const flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
-    for (const char* name : valued) {
+    for (const char* name : QtValuedOptions) {
         QCommandLineOption option(QString::fromLatin1(name), {}, QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    for (const char* name : flags) {
+    for (const char* name : QtFlags) {
         QCommandLineOption option(QString::fromLatin1(name));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
 }
 
-} // namespace
+qsizetype afterQtOptions(const QStringList& arguments)
+{
+    qsizetype at = 1;
+    while (at < arguments.size()) {
+        QStringView name(arguments.at(at));
+        if (!name.startsWith(QLatin1Char('-')))
+            break;
+        name = name.mid(name.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(QLatin1Char('='));
+        if (isOneOf(name.left(equals), QtValuedOptions))
+            at += equals < 0 ? 2 : 1;
+        else if (equals < 0 && isOneOf(name, QtFlags))
+            at += 1;
+        else
+            break;
+    }
+    return at;
+}
 
 CommandLine::CommandLine(QString programName, QString version, const QString& description)
     : programName_(std::move(programName))
@@ -54,21 +84,39 @@ std::optional<int> CommandLine::parse(
         out << parser_.helpText();
         if (!helpEpilogue_.isEmpty())
             out << '\n' << helpEpilogue_;
-        out.flush();
-        return 0;
+        return written(out, err);
     }
     if (parser_.isSet(versionOption_)) {
         out << programName_ << ' ' << version_ << '\n';
-        out.flush();
-        return 0;
+        return written(out, err);
     }
     return std::nullopt;
 }
 
+QStringList nativeArguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << fromNativeBytes(argv[i]);
+    return arguments;
+}
+
 QString CommandLine::usageText(const QString& programName, const QString& message)
 {
-    return programName + QStringLiteral(": ") + message + QStringLiteral("\nTry '") + programName
+    // The message may quote an argument as it was given: its control characters are escaped.
+    return programName + QStringLiteral(": ") + QString::fromStdString(shownText(message))
+        + QStringLiteral("\nTry '") + programName
         + QStringLiteral(" --help' for more information.\n");
+}
+
+int CommandLine::written(QTextStream& out, QTextStream& err) const
+{
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return 0;
+    err << programName_ << ": cannot write to standard output\n";
+    err.flush();
+    return 1;
 }
 
 int CommandLine::usageError(const QString& message, QTextStream& err) const

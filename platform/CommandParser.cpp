@@ -1,15 +1,17 @@
 #include "platform/CommandParser.h"
 
+#include "platform/CommandLine.h"
 #include "platform/CommandReport.h"
 
 namespace platform::command {
 
 bool isCommand(const QStringList& arguments, std::initializer_list<QLatin1String> commands)
 {
-    if (arguments.size() < 2)
+    const qsizetype at = afterQtOptions(arguments);
+    if (at >= arguments.size())
         return false;
     for (const QLatin1String command : commands) {
-        if (arguments.at(1) == command)
+        if (arguments.at(at) == command)
             return true;
     }
     return false;
@@ -20,8 +22,26 @@ CommandParser::CommandParser(std::string_view program)
     , outputOption_(QStringLiteral("o"), {}, QStringLiteral("path"))
     , helpOption_(QStringList{QStringLiteral("h"), QStringLiteral("help")})
 {
+    // Qt's own options are single words after one dash (-platform), so one dash never starts a
+    // cluster of one-letter options here.
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOption(outputOption_);
     parser_.addOption(helpOption_);
+    acceptQtOptions(parser_);
+    once_.push_back(outputOption_);
+}
+
+void CommandParser::addOption(const QCommandLineOption& option, Repeat repeat)
+{
+    parser_.addOption(option);
+    if (repeat == Repeat::No)
+        once_.push_back(option);
+}
+
+QString CommandParser::written(const QCommandLineOption& option)
+{
+    const QString name = option.names().constFirst();
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
 std::optional<int> CommandParser::parse(
@@ -31,10 +51,25 @@ std::optional<int> CommandParser::parse(
         return usageError(err, program_, parser_.errorText());
     if (parser_.isSet(helpOption_)) {
         out << help;
+        out.flush();
+        if (!out) {
+            err << program_ << ": cannot write to standard output\n";
+            return BadInput;
+        }
         return Done;
     }
-    if (parser_.values(outputOption_).size() > 1)
-        return usageError(err, program_, QStringLiteral("-o given more than once"));
+    // The names as given, an option's once for every time it was given.
+    const QStringList given = parser_.optionNames();
+    for (const QCommandLineOption& option : once_) {
+        qsizetype times = 0;
+        for (const QString& name : option.names())
+            times += given.count(name);
+        if (times > 1)
+            return usageError(
+                err, program_, written(option) + QStringLiteral(" given more than once"));
+    }
+    if (parser_.isSet(outputOption_) && parser_.value(outputOption_).isEmpty())
+        return usageError(err, program_, QStringLiteral("-o given an empty path"));
     return std::nullopt;
 }
 
@@ -46,12 +81,25 @@ std::optional<int> CommandParser::checkArguments(
     if (output == Output::Required && !parser_.isSet(outputOption_))
         return usageError(
             err, program_, command() + QStringLiteral(" needs the output folder: -o DIR"));
+    if (output == Output::Required && !this->output())
+        return usageError(err, program_,
+            command() + QStringLiteral(" writes into a folder, not to standard output: -o DIR"));
+    return std::nullopt;
+}
+
+std::optional<int> CommandParser::refuse(
+    const std::vector<QCommandLineOption>& options, const QString& why, std::ostream& err) const
+{
+    for (const QCommandLineOption& option : options) {
+        if (parser_.isSet(option))
+            return usageError(err, program_, why + written(option));
+    }
     return std::nullopt;
 }
 
 std::optional<QString> CommandParser::output() const
 {
-    if (!parser_.isSet(outputOption_))
+    if (!parser_.isSet(outputOption_) || parser_.value(outputOption_) == QLatin1String("-"))
         return std::nullopt;
     return parser_.value(outputOption_);
 }

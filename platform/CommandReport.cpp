@@ -1,6 +1,7 @@
 #include "platform/CommandReport.h"
 
 #include "platform/Files.h"
+#include "platform/NativeText.h"
 
 namespace platform::command {
 
@@ -11,9 +12,9 @@ std::ostream& operator<<(std::ostream& stream, const QString& text)
 
 int fileError(std::ostream& err, std::string_view program, const Error& error)
 {
-    err << program << ": " << error.message();
+    err << program << ": " << shownText(error.message());
     if (!error.reason().isEmpty())
-        err << ": " << error.reason();
+        err << ": " << shownText(error.reason());
     err << '\n';
     return BadInput;
 }

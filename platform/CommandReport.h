@@ -20,7 +20,8 @@ constexpr int WrongCommandLine = CommandLine::UsageStatus;
 // Writes the text in the terminal's encoding.
 std::ostream& operator<<(std::ostream& stream, const QString& text);
 
-// "<program>: <message>: <reason>" (without the reason when there is none); gives BadInput.
+// "<program>: <message>: <reason>" (without the reason when there is none), shown as shownText
+// shows a file's name; gives BadInput.
 int fileError(std::ostream& err, std::string_view program, const Error& error);
 
 // "<program>: <why>" and the hint at --help that a wrong option gets; gives WrongCommandLine.

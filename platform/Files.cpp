@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/Error.h"
+#include "platform/NativeText.h"
 #include "platform/OpenedFiles.h"
 
 #include <QDir>
@@ -166,57 +167,37 @@ Error explained(const Error& error, const QString& path)
     return Error(message, error.reason());
 }
 
-void checkReadableFile(const QString& path)
+FileHandle openRegularFile(const QString& path, struct stat& info)
 {
     const QString cannotOpen = QStringLiteral("Cannot open file ") + fullPath(path);
-    struct stat info
-    {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    // Opened without blocking, so that a pipe cannot hold the program before it is refused; the
+    // checks are made on what was opened, not on the name.
+    FileHandle file(::open(nativeBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file || ::fstat(file.get(), &info) != 0)
         throw Error(cannotOpen, systemReason(errno));
+    if (S_ISDIR(info.st_mode))
+        throw Error(cannotOpen, systemReason(EISDIR));
     if (!S_ISREG(info.st_mode))
-        throw Error(cannotOpen,
-            S_ISDIR(info.st_mode) ? systemReason(EISDIR) : QStringLiteral("not a regular file"));
-    if (::access(QFile::encodeName(path).constData(), R_OK) != 0)
-        throw Error(cannotOpen, systemReason(errno));
+        throw Error(cannotOpen, QStringLiteral("not a regular file"));
+    ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+    return file;
 }
 
 std::string readFile(const QString& path, std::int64_t maxBytes)
 {
     const QString cannotOpen = QStringLiteral("Cannot open file ") + fullPath(path);
-    // Opened without blocking, so that a pipe cannot hold the program before it is refused; the
-    // checks are made on what was opened, not on the name.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        throw Error(cannotOpen, systemReason(errno));
     struct stat info
     {
     };
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        throw Error(cannotOpen, systemReason(error));
-    }
-    if (S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        throw Error(cannotOpen, systemReason(EISDIR));
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw Error(cannotOpen, QStringLiteral("not a regular file"));
-    }
-    if (info.st_size > maxBytes) {
-        ::close(fd);
+    FileHandle opened = openRegularFile(path, info);
+    if (info.st_size > maxBytes)
         throw Error(cannotOpen,
             QStringLiteral("larger than %1 bytes, too large for this program").arg(maxBytes));
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!file.open(opened.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         throw Error(cannotOpen, file.errorString());
-    }
+    opened.release(); // the QFile closes it now
     // A file that grows while it is read is still held to the limit.
     const QByteArray bytes = maxBytes < std::numeric_limits<std::int64_t>::max()
         ? file.read(maxBytes + 1)
@@ -233,7 +214,7 @@ std::string readFile(const QString& path, std::int64_t maxBytes)
 void writeFileAtomically(const QString& path, std::string_view bytes)
 {
     const QString cannotCreate = QStringLiteral("Cannot create file ") + fullPath(path);
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = nativeBytes(path);
     if (native.endsWith('/'))
         throw Error(cannotCreate, systemReason(EISDIR));
     // What stands at the name is decided on once, on what was opened; a pipe or a device would be

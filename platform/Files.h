@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/Error.h"
+#include "platform/OpenedFiles.h"
 
 #include <QString>
+
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <limits>
@@ -32,9 +35,9 @@ Error explained(const Error& error, const QString& path);
 std::string readFile(
     const QString& path, std::int64_t maxBytes = std::numeric_limits<std::int64_t>::max());
 
-// For a file that is read by other means than readFile (a table read as a stream): throws the
-// error readFile would for a path that is missing, unreadable or not a regular file.
-void checkReadableFile(const QString& path);
+// Opens a file for reading as readFile does, with its errors; the descriptor, and what fstat says
+// of the file in `info`.
+FileHandle openRegularFile(const QString& path, struct stat& info);
 
 // Replaces the file with the bytes, or creates it. The bytes go to a file beside the target,
 // which takes the target's name only once everything was written, so a failed save leaves the

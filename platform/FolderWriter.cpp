@@ -2,66 +2,166 @@
 
 #include "platform/Error.h"
 #include "platform/Files.h"
-#include "platform/OpenedFiles.h"
+#include "platform/NativeText.h"
 
 #include <QDir>
-#include <QFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
 
+// The hidden lock file of a folder a batch writes; removed when the batch ends.
+constexpr char LockName[] = ".batch.lock";
+// The ending of a file's temporary name beside its target, and of the hidden folder a new
+// folder is made in; what the next run finds with them is left over from a killed one.
+constexpr QByteArrayView PartEnding = ".batch-part";
+constexpr QByteArrayView StagingEnding = ".batch";
+
 QByteArray native(const QString& path)
 {
-    return QFile::encodeName(path);
+    return nativeBytes(path);
 }
 
-// The temporary file's name beside the target: the target's name, the process and a dot in front,
-// so that it is hidden, cannot be a target of the batch and is unique between programs.
+// The temporary name of a file beside its target: hidden, and never a target of the batch. The
+// folder is locked, so no other batch uses the same name at the same time.
 QByteArray temporaryName(const QByteArray& target)
 {
-    static const QByteArray process = QByteArray::number(::getpid());
-    return '.' + target + '.' + process + ".tmp";
+    return '.' + target + PartEnding.toByteArray();
 }
 
-Error streamWriteError(int error)
+// The hidden folder a new folder is made in, beside it: its name, the process that makes it and
+// a random part, so that two runs making the same folder do not meet.
+QByteArray stagingName(const QByteArray& name)
 {
-    return Error(QStringLiteral("Stream write error"), systemReason(error));
+    return '.' + name + '.' + QByteArray::number(::getpid()) + '-'
+        + QByteArray::number(QRandomGenerator::global()->generate(), 36)
+        + StagingEnding.toByteArray();
 }
 
-void writeOrThrow(int fd, std::string_view bytes)
+// Hands `use` each name in a folder, one at a time (a batch's folder may hold hundreds of
+// thousands), read through a descriptor of its own so that `folderFd` stays as it is.
+template<class Use> void forEachName(int folderFd, Use use)
 {
-    if (const int error = writeAll(fd, bytes))
-        throw streamWriteError(error);
-}
-
-// Opens the batch's folder, made when missing, with the policy of a save: a link of this user is
-// followed, one of another user refused. A folder of another user that others may write to is
-// refused too: anyone could swap a finished file before it is used. A sticky one is taken, since
-// there others can neither remove nor rename this user's files.
-int openFolder(const QString& folder)
-{
-    const QString cannotCreate = QStringLiteral("Cannot create folder ") + fullPath(folder);
-    PathEntry at = lookUp(native(folder));
-    if (at.error == ENOENT) { // a folder on the way is missing as well
-        QDir().mkpath(folder);
-        at = lookUp(native(folder));
+    const int fd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR* folder = ::fdopendir(fd);
+    if (!folder) {
+        ::close(fd);
+        return;
     }
-    if (!at.failed() && !at.entry) {
-        if (::mkdirat(at.folder.get(), at.name.constData(), 0777) != 0 && errno != EEXIST)
+    while (const dirent* entry = ::readdir(folder)) {
+        const QByteArrayView name(entry->d_name);
+        if (name != "." && name != "..")
+            use(name);
+    }
+    ::closedir(folder);
+}
+
+// Removes the files of a folder that only a batch wrote into.
+void removeFiles(int folderFd)
+{
+    forEachName(folderFd, [&](QByteArrayView name) { ::unlinkat(folderFd, name.data(), 0); });
+}
+
+QString busyReason()
+{
+    return QStringLiteral("another batch is writing into it; try again when it has finished");
+}
+
+// Takes the folder's lock, or throws `busy` when another batch holds it. The lock file of a batch
+// that has just ended may be removed under the lock taken on it, which then locks nothing: the
+// lock counts only on the file that stands at the name.
+FileHandle lockFolder(int folderFd, const QString& busy)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        FileHandle lock(
+            ::openat(folderFd, LockName, O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (!lock)
+            throw Error(busy, systemReason(errno));
+        if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK)
+                throw Error(busy, busyReason());
+            // A file system without locks: the batch goes on as it did before there were any.
+            return lock;
+        }
+        struct stat held
+        {
+        };
+        struct stat named
+        {
+        };
+        if (::fstat(lock.get(), &held) == 0
+            && ::fstatat(folderFd, LockName, &named, AT_SYMLINK_NOFOLLOW) == 0
+            && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+            return lock;
+    }
+    throw Error(busy, busyReason());
+}
+
+// Makes the folders on the way to `path` that are missing; the ones made, outermost first.
+std::vector<QByteArray> makeParents(QByteArray path, const QString& cannotCreate)
+{
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1); // "out/" names the folder "out", not a folder in it
+    std::vector<QByteArray> made;
+    for (qsizetype slash = path.indexOf('/', 1); slash > 0; slash = path.indexOf('/', slash + 1)) {
+        const QByteArray parent = path.left(slash);
+        if (parent.endsWith('/'))
+            continue; // a doubled slash
+        if (::mkdir(parent.constData(), 0777) == 0)
+            made.push_back(parent);
+        else if (errno != EEXIST)
             throw Error(cannotCreate, systemReason(errno));
-        at = lookUp(native(folder));
+    }
+    return made;
+}
+
+} // namespace
+
+// A link of this user is followed, one of another user refused. A folder of another user that
+// others may write to is refused too: anyone could swap a finished file before it is used. A
+// sticky one is taken, since there others can neither remove nor rename this user's files.
+FolderWriter::FolderWriter(const QString& folder)
+    : folder_(folder)
+    , unnamedFiles_(canLinkUnnamed()) // else every file is named first
+{
+    try {
+        open();
+    } catch (...) {
+        close(); // a new folder begun and the folders made for it go again
+        throw;
+    }
+}
+
+void FolderWriter::open()
+{
+    const QString cannotCreate = QStringLiteral("Cannot create folder ") + fullPath(folder_);
+    const QString busy = QStringLiteral("Cannot write into folder ") + fullPath(folder_);
+    const QByteArray path = native(folder_);
+    PathEntry at = lookUp(path);
+    if (at.error == ENOENT) { // a folder on the way is missing as well
+        madeParents_ = makeParents(path, cannotCreate);
+        at = lookUp(path);
     }
     if (at.failed())
         throw Error(cannotCreate, at.reason());
-    if (!at.entry)
-        throw Error(cannotCreate, systemReason(ENOENT));
+    if (!at.entry) {
+        beginNewFolder(at, cannotCreate);
+        return;
+    }
     if (!S_ISDIR(at.info.st_mode))
         throw Error(cannotCreate, systemReason(ENOTDIR));
     if (at.info.st_uid != ::getuid() && (at.info.st_mode & S_IWOTH) != 0
@@ -69,37 +169,146 @@ int openFolder(const QString& folder)
         throw Error(cannotCreate,
             QStringLiteral("the folder belongs to another user and others may write to it"));
     // Opened again through what was looked up, for reading (syncfs needs it), not by its name.
-    const int fd = ::openat(at.entry.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    folderFd_ = ::openat(at.entry.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd_ < 0)
         throw Error(cannotCreate, systemReason(errno));
-    return fd;
+    lock_ = lockFolder(folderFd_, busy);
+    forEachName(folderFd_, [&](QByteArrayView name) {
+        if (name.startsWith('.') && name.endsWith(PartEnding))
+            ::unlinkat(folderFd_, name.data(), 0);
+    });
 }
 
-} // namespace
+void FolderWriter::beginNewFolder(PathEntry& at, const QString& cannotCreate)
+{
+    parent_ = std::move(at.folder);
+    name_ = at.name;
+    parentDir_ = FileHandle(::openat(parent_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parentDir_)
+        throw Error(cannotCreate, systemReason(errno));
+    clearStaleStaging(
+        parentDir_.get(), QStringLiteral("Cannot write into folder ") + fullPath(folder_));
+    QByteArray staging;
+    for (int attempt = 0; attempt < 100 && staging.isEmpty(); ++attempt) {
+        const QByteArray name = stagingName(name_);
+        if (::mkdirat(parent_.get(), name.constData(), 0777) == 0)
+            staging = name;
+        else if (errno != EEXIST)
+            throw Error(cannotCreate, systemReason(errno));
+    }
+    if (staging.isEmpty())
+        throw Error(cannotCreate, systemReason(EEXIST));
+    staging_ = staging;
+    folderFd_ = ::openat(
+        parent_.get(), staging_.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folderFd_ < 0)
+        throw Error(cannotCreate, systemReason(errno));
+    // Nobody else uses this folder; the lock only tells the runs after this one that it is alive.
+    lock_ = FileHandle(
+        ::openat(folderFd_, LockName, O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!lock_ || ::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0)
+        throw Error(cannotCreate, systemReason(errno));
+}
 
-FolderWriter::FolderWriter(const QString& folder)
-    : folder_(folder)
-    , folderFd_(openFolder(folder))
-    , unnamedFiles_(canLinkUnnamed()) // else every file is named first
-{ }
+// The hidden folders beside the new folder that runs making the same folder left: one whose
+// run is alive means that the folder is being made (`busy`); the others are removed.
+void FolderWriter::clearStaleStaging(int parentFd, const QString& busy) const
+{
+    const QByteArray start = '.' + name_ + '.';
+    std::vector<QByteArray> found;
+    forEachName(parentFd, [&](QByteArrayView name) {
+        if (name.startsWith(start) && name.endsWith(StagingEnding))
+            found.push_back(name.toByteArray());
+    });
+    for (const QByteArray& name : found) {
+        const QByteArray middle = name.mid(start.size(),
+            name.size() - start.size() - StagingEnding.size()); // "<process>-<random>"
+        bool isNumber = false;
+        const pid_t process = middle.left(middle.indexOf('-')).toInt(&isNumber);
+        FileHandle staging(
+            ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat info
+        {
+        };
+        if (!isNumber || process <= 0 || !staging || ::fstat(staging.get(), &info) != 0
+            || info.st_uid != ::getuid())
+            continue;
+        const FileHandle lock(::openat(staging.get(), LockName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        if (lock ? ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0
+                 : (::kill(process, 0) == 0 || errno != ESRCH)) {
+            if (lock)
+                throw Error(busy, busyReason());
+            continue; // its run is about to take the lock
+        }
+        removeFiles(staging.get());
+        ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR);
+    }
+}
+
+// Ends the writer: a new folder that was not finished goes, with the folders made for it; else
+// the lock file goes.
+void FolderWriter::close()
+{
+    for (Stream* stream : streams_)
+        stream->drop();
+    streams_.clear();
+    if (!finished_ && isNew()) {
+        if (folderFd_ >= 0)
+            removeFiles(folderFd_);
+        ::unlinkat(parent_.get(), staging_.constData(), AT_REMOVEDIR);
+    } else if (lock_ && folderFd_ >= 0) {
+        ::unlinkat(folderFd_, LockName, 0);
+    }
+    if (!finished_) {
+        for (auto made = madeParents_.rbegin(); made != madeParents_.rend(); ++made) {
+            if (::rmdir(made->constData()) != 0)
+                break;
+        }
+    }
+    if (folderFd_ >= 0)
+        ::close(std::exchange(folderFd_, -1));
+}
 
 FolderWriter::~FolderWriter()
 {
-    if (folderFd_ >= 0)
-        ::close(folderFd_);
+    close();
 }
 
 void FolderWriter::write(const QString& name, std::string_view bytes)
 {
     Stream file(*this, name);
-    writeOrThrow(file.fd_, bytes); // in one piece: nothing to gather
+    file.writeOrThrow(bytes); // in one piece: nothing to gather
     file.commit();
 }
 
 void FolderWriter::finish()
 {
     if (::syncfs(folderFd_) != 0)
-        throw streamWriteError(errno);
+        throw Error(
+            QStringLiteral("Stream write error: ") + fullPath(folder_), systemReason(errno));
+    if (isNew()) {
+        const QString cannotCreate = QStringLiteral("Cannot create folder ") + fullPath(folder_);
+        // Never over a folder that someone made meanwhile; where the file system cannot promise
+        // that, a plain rename still replaces only an empty folder.
+        int renamed = ::renameat2(parent_.get(), staging_.constData(), parent_.get(),
+            name_.constData(), RENAME_NOREPLACE);
+        if (renamed != 0 && errno == EINVAL)
+            renamed
+                = ::renameat(parent_.get(), staging_.constData(), parent_.get(), name_.constData());
+        if (renamed != 0) {
+            const int error = errno;
+            throw Error(cannotCreate,
+                error == EEXIST || error == ENOTEMPTY
+                    ? QStringLiteral("it was made by another program while the batch ran")
+                    : systemReason(error));
+        }
+        staging_.clear();
+        madeParents_.clear();
+        if (::fsync(parentDir_.get()) != 0 && errno != EINVAL)
+            throw Error(
+                QStringLiteral("Stream write error: ") + fullPath(folder_), systemReason(errno));
+    }
+    finished_ = true;
 }
 
 // The file is made without a name where the file system can (O_TMPFILE) and gets the target's
@@ -107,7 +316,7 @@ void FolderWriter::finish()
 // folder per file, as for a plain write, instead of creating, renaming and removing a named
 // temporary file, which in a folder of 200,000 files costs more than the writing itself.
 FolderWriter::Stream::Stream(FolderWriter& folder, const QString& name)
-    : folder_(folder)
+    : folder_(&folder)
     , nativeName_(native(name))
 {
     if (folder.unnamedFiles_) {
@@ -120,6 +329,7 @@ FolderWriter::Stream::Stream(FolderWriter& folder, const QString& name)
         openNamed();
     if (fd_ < 0)
         throw cannotCreate(errno);
+    folder.streams_.push_back(this);
 }
 
 // A file of the temporary name left by a killed earlier run is replaced; a link is never
@@ -128,27 +338,51 @@ void FolderWriter::Stream::openNamed()
 {
     temporary_ = temporaryName(nativeName_);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        fd_ = ::openat(folder_.folderFd_, temporary_.constData(),
-            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd_ = ::openat(folder_->folderFd_, temporary_.constData(),
+            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd_ >= 0 || errno != EEXIST)
             return;
-        ::unlinkat(folder_.folderFd_, temporary_.constData(), 0);
+        ::unlinkat(folder_->folderFd_, temporary_.constData(), 0);
     }
+}
+
+QString FolderWriter::Stream::path() const
+{
+    return fullPath(QDir(folder_->folder_).filePath(fromNativeBytes(nativeName_)));
 }
 
 Error FolderWriter::Stream::cannotCreate(int error) const
 {
-    const QString target = QDir(folder_.folder_).filePath(QFile::decodeName(nativeName_));
-    return Error(QStringLiteral("Cannot create file ") + fullPath(target), systemReason(error));
+    return Error(QStringLiteral("Cannot create file ") + path(), systemReason(error));
+}
+
+Error FolderWriter::Stream::writeError(int error) const
+{
+    return Error(QStringLiteral("Stream write error: ") + path(), systemReason(error));
+}
+
+void FolderWriter::Stream::writeOrThrow(std::string_view bytes) const
+{
+    if (const int error = writeAll(fd_, bytes))
+        throw writeError(error);
+}
+
+void FolderWriter::Stream::drop()
+{
+    if (fd_ >= 0) {
+        ::close(std::exchange(fd_, -1));
+        if (!temporary_.isEmpty())
+            ::unlinkat(folder_->folderFd_, temporary_.constData(), 0);
+    }
+    folder_ = nullptr;
 }
 
 FolderWriter::Stream::~Stream()
 {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        if (!temporary_.isEmpty())
-            ::unlinkat(folder_.folderFd_, temporary_.constData(), 0);
-    }
+    if (!folder_)
+        return;
+    std::erase(folder_->streams_, this);
+    drop();
 }
 
 // Small pieces (an index gets one per row) are gathered, so that the system is called once per
@@ -160,25 +394,26 @@ void FolderWriter::Stream::write(std::string_view bytes)
         buffer_.append(bytes);
         return;
     }
-    writeOrThrow(fd_, buffer_);
+    writeOrThrow(buffer_);
     buffer_.clear();
     if (bytes.size() < BufferSize)
         buffer_.append(bytes);
     else
-        writeOrThrow(fd_, bytes);
+        writeOrThrow(bytes);
 }
 
 void FolderWriter::Stream::commit()
 {
-    writeOrThrow(fd_, buffer_);            // on failure the destructor drops the file
+    writeOrThrow(buffer_);                 // on failure the destructor drops the file
     const int fd = std::exchange(fd_, -1); // closed and named or removed below, whatever happens
-    const int folderFd = folder_.folderFd_;
+    const int folderFd = folder_->folderFd_;
     if (temporary_.isEmpty()) {
         if (linkUnnamed(fd, folderFd, nativeName_)) {
             // Only local file systems make unnamed files, and their close() reports nothing
             // that write() did not.
             if (::close(fd) != 0)
-                throw streamWriteError(errno);
+                throw writeError(errno);
+            ++folder_->written_;
             return;
         }
         if (errno != EEXIST) {
@@ -199,13 +434,15 @@ void FolderWriter::Stream::commit()
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlinkat(folderFd, temporary_.constData(), 0);
-        throw streamWriteError(error);
+        throw writeError(error);
     }
     if (::renameat(folderFd, temporary_.constData(), folderFd, nativeName_.constData()) != 0) {
         const int error = errno;
         ::unlinkat(folderFd, temporary_.constData(), 0);
         throw cannotCreate(error);
     }
+    temporary_.clear();
+    ++folder_->written_;
 }
 
 } // namespace platform

@@ -36,6 +36,8 @@ public:
 
     int get() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
+    // Hands the descriptor over, to be closed by its new owner.
+    int release() { return std::exchange(fd_, -1); }
     // Closes the file now; 0, or the errno of a close that reports a failed write.
     int close();
 

@@ -6,23 +6,6 @@
 
 namespace table {
 
-std::string formatError(std::string_view tableName, const RowError& error)
-{
-    std::string text(tableName);
-    if (error.line > 0) // a fault of the whole file has no line
-        text += ':' + std::to_string(error.line);
-    text += ": ";
-    if (!error.column.empty())
-        text += "column " + error.column + ": ";
-    return text + error.why;
-}
-
-void writeErrors(std::ostream& out, std::string_view tableName, const std::vector<RowError>& errors)
-{
-    for (const RowError& error : errors)
-        out << formatError(tableName, error) << '\n';
-}
-
 std::string matchingName(std::string_view name)
 {
     std::string key;
@@ -34,8 +17,7 @@ std::string matchingName(std::string_view name)
     return key;
 }
 
-Columns::Columns(
-    const Row& header, std::span<const std::string_view> names, std::vector<RowError>& errors)
+Columns::Columns(const Row& header, std::span<const std::string_view> names, Faults& errors)
 {
     for (std::size_t position = 0; position < header.cells.size(); ++position) {
         const Cell& cell = header.cells[position];
@@ -43,16 +25,16 @@ Columns::Columns(
         int field = Unnamed;
         const std::string key = matchingName(cell.text);
         if (!cell.problem.empty()) {
-            errors.push_back({header.line, headers_.back(), cell.problem});
+            errors.add({header.line, headers_.back(), cell.problem});
         } else if (!key.empty()) {
             const auto found = std::find_if(names.begin(), names.end(),
                 [&](std::string_view name) { return matchingName(name) == key; });
             if (found == names.end()) {
-                errors.push_back({header.line, headers_.back(), "no such column"});
+                errors.add({header.line, headers_.back(), "no such column"});
             } else {
                 field = int(found - names.begin());
                 if (has(field))
-                    errors.push_back({header.line, headers_.back(), "the column is named twice"});
+                    errors.add({header.line, headers_.back(), "the column is named twice"});
             }
         }
         fields_.push_back(field);
@@ -71,7 +53,7 @@ std::string Columns::nameAt(std::size_t position) const
     return std::to_string(position + 1); // a column without a header is named by its place
 }
 
-bool Columns::checkCells(const Row& row, std::vector<RowError>& errors) const
+bool Columns::checkCells(const Row& row, Faults& errors) const
 {
     bool good = true;
     for (std::size_t position = 0; position < row.cells.size(); ++position) {
@@ -80,12 +62,12 @@ bool Columns::checkCells(const Row& row, std::vector<RowError>& errors) const
         const bool named = position < headers_.size() && !headers_[position].empty();
         if (fieldAt(position) == Unnamed && !named
             && (!cell.text.empty() || !cell.problem.empty())) {
-            errors.push_back({row.line, nameAt(position),
+            errors.add({row.line, nameAt(position),
                 position < fields_.size() ? "a value under a column without a name"
                                           : "a value beyond the last column of the header"});
             good = false;
         } else if (!cell.problem.empty()) {
-            errors.push_back({row.line, nameAt(position), cell.problem});
+            errors.add({row.line, nameAt(position), cell.problem});
             good = false;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/Faults.h"
 #include "table/TableReader.h"
 
 #include <cstddef>
@@ -11,24 +12,6 @@
 
 namespace table {
 
-// A fault in one record of a table: its line, the column (empty when the fault is the record's
-// own) and why, in words a seller understands.
-struct RowError
-{
-    std::size_t line = 0;
-    std::string column; // UTF-8, as the header names it
-    std::string why;    // UTF-8
-
-    friend bool operator==(const RowError&, const RowError&) = default;
-};
-
-// "TABLE.csv:LINE: column Name: why", or "TABLE.csv:LINE: why" without a column.
-std::string formatError(std::string_view tableName, const RowError& error);
-
-// Every error on a line of its own, as formatError gives it.
-void writeErrors(
-    std::ostream& out, std::string_view tableName, const std::vector<RowError>& errors);
-
 // The columns of a table, matched by their header against the names a table may use. Names
 // match without regard to case, blanks, "-" and "_" ("Trial 1 Amount" is Trial1Amount).
 class Columns
@@ -39,8 +22,7 @@ public:
     // Records an error for every column whose name is not one of `names`, for a name used twice
     // and for a name that is not plain text. A column without a name is allowed (spreadsheets
     // export empty columns) as long as it holds no values.
-    Columns(
-        const Row& header, std::span<const std::string_view> names, std::vector<RowError>& errors);
+    Columns(const Row& header, std::span<const std::string_view> names, Faults& errors);
 
     // Index into `names` of the column at `position`, or Unnamed.
     int fieldAt(std::size_t position) const
@@ -53,14 +35,13 @@ public:
 
     // Records an error for a value under no named column and for every value that does not
     // convert exactly; true when there was none.
-    bool checkCells(const Row& row, std::vector<RowError>& errors) const;
+    bool checkCells(const Row& row, Faults& errors) const;
 
     // Reads a row into a record: checks its cells, then hands every value under a named column
     // to take(field, text), which gives the empty text when it took the value and else why not.
     // An empty value is not handed on: the record keeps its start-up value. Every fault is
     // recorded; true when the row had none.
-    template<class Take>
-    bool readRow(const Row& row, std::vector<RowError>& errors, Take take) const
+    template<class Take> bool readRow(const Row& row, Faults& errors, Take take) const
     {
         bool good = checkCells(row, errors);
         for (std::size_t position = 0; position < row.cells.size(); ++position) {
@@ -69,7 +50,7 @@ public:
             if (field == Unnamed || cell.text.empty() || !cell.problem.empty())
                 continue;
             if (std::string why = take(field, std::string_view(cell.text)); !why.empty()) {
-                errors.push_back({row.line, nameAt(position), std::move(why)});
+                errors.add({row.line, nameAt(position), std::move(why)});
                 good = false;
             }
         }

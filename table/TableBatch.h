@@ -1,86 +1,99 @@
 #pragma once
 
 #include "table/Columns.h"
+#include "table/Faults.h"
 #include "table/TableFormat.h"
 #include "table/TableReader.h"
 
 #include <cstddef>
-#include <filesystem>
-#include <fstream>
+#include <istream>
 #include <optional>
-#include <string>
-#include <vector>
 
 namespace table {
 
-// Turns a table file into records in two passes, so that nothing is made from a table with a
-// fault and the table is never held in memory: check() reads every row and finds every fault;
-// only then does each() read it again and hand over the records one by one. `Table` reads a
-// header and then rows (ButtonTable, AdTable).
+// Turns a table into records in two passes over one stream, so that nothing is made from a table
+// with a fault and the table is never held in memory: check() reads every row and finds every
+// fault; only then does each() read it again from the start and hand over the records one by
+// one. `Table` reads a header and then rows (ButtonTable, AdTable).
 template<typename Table> class TableBatch
 {
 public:
-    explicit TableBatch(std::filesystem::path path)
-        : path_(std::move(path))
+    // `in` must be able to go back to its start (seekg).
+    explicit TableBatch(std::istream& in)
+        : in_(in)
     { }
 
     // Reads the whole table; the number of records, or nothing with every fault in `errors`.
-    std::optional<std::size_t> check(std::vector<RowError>& errors)
+    std::optional<std::size_t> check(Faults& errors)
     {
-        std::size_t count = 0;
-        const std::size_t before = errors.size();
-        pass(errors, [&](std::size_t, auto&&) { ++count; });
-        if (errors.size() != before)
+        format_ = detectFormat(in_);
+        if (in_.bad()) {
+            errors.add({0, {}, "the file cannot be read"});
             return std::nullopt;
+        }
+        std::size_t count = 0;
+        const std::size_t before = errors.count();
+        pass(errors, [&](auto&&) {
+            ++count;
+            return true;
+        });
+        if (errors.count() != before)
+            return std::nullopt;
+        count_ = count;
         return count;
     }
 
-    // Hands `use(number, record)` every record, numbered from 1; false with the faults in
-    // `errors` when the table changed since check() and a record is no longer good.
-    template<typename Use> bool each(std::vector<RowError>& errors, Use&& use)
+    // Hands `use(number, record)` the records that check() counted, numbered from 1. False, and
+    // stopped there, when the table is not what check() read: a record has a fault now, or there
+    // are more or fewer of them.
+    template<typename Use> bool each(Use&& use)
     {
-        const std::size_t before = errors.size();
-        pass(errors, use);
-        return errors.size() == before;
+        Faults faults;
+        std::size_t number = 0;
+        bool more = false;
+        pass(faults, [&](auto& record) {
+            more = number == count_;
+            if (!faults.empty() || more)
+                return false;
+            use(++number, record);
+            return true;
+        });
+        return faults.empty() && !more && number == count_;
     }
 
 private:
-    template<typename Use> void pass(std::vector<RowError>& errors, Use&& use)
+    // Reads the table from its start, handing each good record to `use` while it says to go on.
+    template<typename Use> void pass(Faults& errors, Use&& use)
     {
-        std::ifstream scan(path_, std::ios::binary);
-        if (!scan) {
-            errors.push_back({0, {}, "the file cannot be read"});
+        in_.clear();
+        if (!in_.seekg(0)) {
+            errors.add({0, {}, "the file cannot be read"});
             return;
         }
-        const TableFormat format = detectFormat(scan);
-        if (scan.bad()) {
-            errors.push_back({0, {}, "the file cannot be read"});
-            return;
-        }
-        std::ifstream in(path_, std::ios::binary);
-        TableReader reader(in, format);
+        TableReader reader(in_, format_);
         Row row;
         if (!reader.next(row)) {
             if (reader.error())
-                errors.push_back({reader.error()->line, {}, reader.error()->why});
+                errors.add({reader.error()->line, {}, reader.error()->why});
             else
-                errors.push_back(
-                    {1, {}, "the table is empty: its first row must name the columns"});
+                errors.add({1, {}, "the table is empty: its first row must name the columns"});
             return;
         }
-        const std::size_t before = errors.size();
+        const std::size_t before = errors.count();
         const Table table(row, errors);
-        const bool headerGood = errors.size() == before;
-        std::size_t number = 0;
+        const bool headerGood = errors.count() == before;
         while (reader.next(row)) {
-            if (auto record = table.read(row, errors); record && headerGood)
-                use(++number, *record);
+            auto record = table.read(row, errors);
+            if (record && headerGood && !use(*record))
+                return;
         }
         if (reader.error())
-            errors.push_back({reader.error()->line, {}, reader.error()->why});
+            errors.add({reader.error()->line, {}, reader.error()->why});
     }
 
-    std::filesystem::path path_;
+    std::istream& in_;
+    TableFormat format_;
+    std::size_t count_ = 0;
 };
 
 } // namespace table

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <optional>
 
 namespace table {
 namespace {
@@ -52,6 +54,27 @@ void endRow(int, void* self)
     static_cast<TableReader*>(self)->finishRow();
 }
 
+namespace {
+
+// UTF-16 puts a zero byte beside every ASCII character; no UTF-8 or Windows-1252 table starts
+// with one.
+bool isUtf16(std::string_view start)
+{
+    return start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")
+        || (start.size() >= 2 && (start[0] == '\0') != (start[1] == '\0'));
+}
+
+std::string notUtf8(unsigned char byte, std::size_t column)
+{
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", unsigned(byte));
+    return std::string("the byte ") + hex + " at column " + std::to_string(column)
+        + " is not UTF-8, though the table holds UTF-8 text: save the whole table as UTF-8, or "
+          "all of it as Windows-1252";
+}
+
+} // namespace
+
 TableFormat detectFormat(std::istream& in)
 {
     TableFormat format;
@@ -62,6 +85,19 @@ TableFormat detectFormat(std::istream& in)
     bool quoted = false;
     std::size_t commas = 0;
     std::size_t semicolons = 0;
+    // Where the next byte stands, counted as the reader counts lines and as an editor counts
+    // columns (in characters), until the first byte that is not UTF-8 is found; and where the
+    // sequence being checked started.
+    struct Place
+    {
+        std::size_t line = 1;
+        std::size_t column = 1;
+        unsigned char byte = 0;
+    };
+    Place next;
+    Place sequence;
+    std::optional<Place> invalid;
+    bool lastWasCr = false;
     while (in) {
         in.read(chunk.data(), chunk.size());
         std::string_view bytes(chunk.data(), std::size_t(in.gcount()));
@@ -70,12 +106,38 @@ TableFormat detectFormat(std::istream& in)
         if (first) {
             // A mark split over two reads cannot happen: the first read fills the chunk or
             // holds the whole file.
+            if (isUtf16(bytes)) {
+                format.unreadable = ReadError{
+                    0, "UTF-16 tables are not read: save the table as UTF-8 or Windows-1252"};
+                return format;
+            }
             format.byteOrderMark = bytes.starts_with(ByteOrderMark);
+            if (format.byteOrderMark)
+                next.column = 0; // the mark is no character of the first line
             first = false;
         }
-        utf8.feed(bytes);
-        for (std::size_t i = 0; inHeader && i < bytes.size(); ++i) {
-            const char c = bytes[i];
+        for (const char c : bytes) {
+            if (!invalid) {
+                if (utf8.betweenSequences())
+                    sequence = {next.line, next.column, static_cast<unsigned char>(c)};
+                utf8.feed(c);
+                if (utf8.firstInvalid())
+                    invalid = sequence;
+                if (c == '\n') {
+                    next.line += lastWasCr ? 0 : 1;
+                    next.column = 1;
+                } else if (c == '\r') {
+                    ++next.line;
+                    next.column = 1;
+                } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+                    ++next.column;
+                }
+                lastWasCr = c == '\r';
+            } else {
+                utf8.feed(c); // only to learn whether any multi-byte sequence is valid
+            }
+            if (!inHeader)
+                continue;
             if (c == '"')
                 quoted = !quoted;
             else if (!quoted && isLineEnd(c))
@@ -86,9 +148,14 @@ TableFormat detectFormat(std::istream& in)
                 ++semicolons;
         }
     }
+    if (!invalid && !utf8.finish())
+        invalid = sequence; // a sequence left unfinished at the end
     format.encoding = utf8.finish() ? Encoding::Utf8 : Encoding::Windows1252;
-    if (format.encoding == Encoding::Windows1252)
+    if (format.encoding == Encoding::Windows1252) {
         format.byteOrderMark = false; // those bytes are then three characters of the text
+        if (utf8.sawMultiByte())
+            format.unreadable = ReadError{invalid->line, notUtf8(invalid->byte, invalid->column)};
+    }
     format.separator = semicolons > commas ? ';' : ',';
     return format;
 }
@@ -98,6 +165,10 @@ TableReader::TableReader(std::istream& in, TableFormat format)
     , format_(format)
     , parser_(std::make_unique<Parser>())
 {
+    if (format_.unreadable) {
+        fail(format_.unreadable->line, format_.unreadable->why);
+        return;
+    }
     if (csv_init(&parser_->csv, CSV_STRICT | CSV_STRICT_FINI) != 0) {
         fail(1, "out of memory");
         return;

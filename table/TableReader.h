@@ -28,13 +28,6 @@ struct Row
     std::vector<Cell> cells;
 };
 
-// What stops the reading of a table, and the line where it happened.
-struct ReadError
-{
-    std::size_t line = 0;
-    std::string why;
-};
-
 // Streams the records of a CSV table (RFC 4180: quoted values may hold separators, doubled
 // quotes and line breaks) with the format detectFormat found. Only the record being read is held
 // in memory. Values are kept exactly as written, blanks included; rows without any value (empty

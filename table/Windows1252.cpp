@@ -55,41 +55,48 @@ std::string describe(char32_t c)
 
 } // namespace
 
-void Utf8Validator::feed(std::string_view bytes)
+void Utf8Validator::invalid()
 {
-    for (const char ch : bytes) {
-        if (!valid_)
-            return;
-        const auto b = static_cast<unsigned char>(ch);
-        if (pending_ > 0) {
-            if (b < lower_ || b > upper_) {
-                valid_ = false;
-                return;
-            }
+    if (!firstInvalid_)
+        firstInvalid_ = start_;
+    pending_ = 0;
+    lower_ = 0x80;
+    upper_ = 0xBF;
+}
+
+void Utf8Validator::feed(char byte)
+{
+    const auto b = static_cast<unsigned char>(byte);
+    if (pending_ > 0) {
+        if (b >= lower_ && b <= upper_) {
+            ++fed_;
             lower_ = 0x80;
             upper_ = 0xBF;
-            --pending_;
-            continue;
+            if (--pending_ == 0)
+                multiByte_ = true;
+            return;
         }
-        if (b < 0x80)
-            continue;
-        if (b >= 0xC2 && b <= 0xDF) {
-            pending_ = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            pending_ = 2;
-            if (b == 0xE0)
-                lower_ = 0xA0; // no overlong forms
-            if (b == 0xED)
-                upper_ = 0x9F; // no surrogates
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            pending_ = 3;
-            if (b == 0xF0)
-                lower_ = 0x90;
-            if (b == 0xF4)
-                upper_ = 0x8F; // nothing beyond U+10FFFF
-        } else {
-            valid_ = false;
-        }
+        invalid(); // the sequence is cut short; this byte may start the next one
+    }
+    start_ = fed_++;
+    if (b < 0x80)
+        return;
+    if (b >= 0xC2 && b <= 0xDF) {
+        pending_ = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        pending_ = 2;
+        if (b == 0xE0)
+            lower_ = 0xA0; // no overlong forms
+        if (b == 0xED)
+            upper_ = 0x9F; // no surrogates
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        pending_ = 3;
+        if (b == 0xF0)
+            lower_ = 0x90;
+        if (b == 0xF4)
+            upper_ = 0x8F; // nothing beyond U+10FFFF
+    } else {
+        invalid();
     }
 }
 

@@ -104,6 +104,9 @@ TEST_F(DesignerTest, FillPrintsWhatThePageCheckFindsAndStillSucceeds)
     const Outcome filled = run({"fill", templatePath, "--name", "Lamp"});
     EXPECT_EQ(filled.status, 0);
     EXPECT_EQ(filled.out, "<h1>%nmae%</h1>\r\n");
+    // "-o -" is standard output too.
+    EXPECT_EQ(run({"fill", templatePath, "--name", "Lamp", "-o", "-"}).out, filled.out);
+    EXPECT_FALSE(QFileInfo::exists("-"));
     EXPECT_EQ(filled.err,
         "tessaly: warning: The template has no %name%: the name of the item is not on the page\n"
         "tessaly: warning: %nmae% is not a placeholder and stays in the page as text: did you "
@@ -130,6 +133,14 @@ TEST(TessalyCommandLine, WrongCommandLinesAndValuesGetTheirStatus)
         {{"batch", page, "t.csv"}, 2, "tessaly: batch needs the output folder: -o DIR"},
         {{"batch", page, "t.csv", "-o", "x", "--name", "a"}, 2,
             "tessaly: batch takes its values from the table, not --name"},
+        {{"batch", page, "t.csv", "-o", "x", "--description-file", page}, 2,
+            "tessaly: batch takes its values from the table, not --description-file"},
+        {{"fill", page, "--description-file", page, "--description-file", page}, 2,
+            "tessaly: --description-file given more than once"},
+        {{"fill", page, "-o", "a", "-o", "b"}, 2, "tessaly: -o given more than once"},
+        {{"fill", page, "-o", ""}, 2, "tessaly: -o given an empty path"},
+        {{"batch", page, "t.csv", "-o", "-"}, 2,
+            "tessaly: batch writes into a folder, not to standard output: -o DIR"},
         {{"fill", page, "--text-color", "red"}, 1,
             "tessaly: --text-color: \"red\" is no colour: write #RRGGBB in hexadecimal digits\n"},
         {{"fill", page, "--name", QString::fromUtf8("\u4e2d")}, 1,

@@ -474,3 +474,41 @@ TEST(ButtonFile, NulByteEndsTheText)
     EXPECT_EQ(loadPage("\0"s + savePage(filled::cartA()), CartPage{}).verdict,
         LoadVerdict::SingleItemFile);
 }
+
+// Load reads any bytes; what Save writes is known, so that a file picked by mistake (a table, a
+// picture, an empty file) can be told apart from a button file, of any page, however its lines
+// end and however long its texts are.
+TEST(ButtonFile, TellsWhatCannotBeAButtonFile)
+{
+    SingleItemPage longName = filled::singleItemA();
+    longName.name = std::string(5000, 'n');
+    const std::string subscription = savePage(filled::subscriptionA());
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        std::string why; // empty: it can be a button file
+    } cases[] = {
+        {"a single-item file", savePage(filled::singleItemA()), ""},
+        {"a subscription file", subscription, ""},
+        {"a cart file at start-up", savePage(CartPage{}), ""},
+        {"LF line ends", replaceAll(subscription, "\r\n", "\n"), ""},
+        {"CR line ends", replaceAll(subscription, "\r\n", "\r"), ""},
+        {"no line end at the end", subscription.substr(0, subscription.size() - 2), ""},
+        {"a text longer than Load reads", savePage(longName), ""},
+        {"an empty file", "", "it is empty"},
+        {"a picture", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s, "it holds a NUL byte"},
+        {"a table", "Kind,Name,Price\r\nsingle,Lamp,1.00\r\ncart,Shade,2.00\r\n",
+            "it has 3 lines where a single-item button file has 14"},
+        {"a line too many", subscription + "\r\n",
+            "it has 22 lines where a subscription button file has 21"},
+        {"a flag that is no flag", withLine(subscription, 14, "yes"),
+            "line 14 is not what a subscription button file holds there"},
+        {"a unit read leniently", withLine(subscription, 7, " 3"),
+            "line 7 is not what a subscription button file holds there"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(whyNotAButtonFile(c.bytes), c.why);
+    }
+}

@@ -2,6 +2,7 @@
 // fault a seller can make named with its line and column.
 
 #include "buttonfile/ButtonTable.h"
+#include "table/CellValues.h"
 
 #include "tests/support/ReadRows.h"
 
@@ -128,22 +129,72 @@ TEST(ButtonTable, NamesEveryFaultWithLineAndColumn)
         EXPECT_FALSE(read.records[i]) << "row " << i;
 }
 
+// The refusal suggests "Day(s)": the singular, the plural and the "(s)" form are all a unit, in
+// any case, as are the code letters.
+TEST(ButtonTable, ReadsUnitsInEveryFormTheMessageImplies)
+{
+    const struct
+    {
+        const char* unit;
+        buttons::PeriodUnit expected; // None: refused
+    } cases[] = {
+        {"Day", buttons::PeriodUnit::Days},
+        {"Days", buttons::PeriodUnit::Days},
+        {"day(s)", buttons::PeriodUnit::Days},
+        {"d", buttons::PeriodUnit::Days},
+        {"WEEK", buttons::PeriodUnit::Weeks},
+        {"weeks", buttons::PeriodUnit::Weeks},
+        {"Month", buttons::PeriodUnit::Months},
+        {"month", buttons::PeriodUnit::Months},
+        {"Months", buttons::PeriodUnit::Months},
+        {" MONTH(S) ", buttons::PeriodUnit::Months},
+        {"year", buttons::PeriodUnit::Years},
+        {"Years", buttons::PeriodUnit::Years},
+        {"Dayss", buttons::PeriodUnit::None},
+        {"Da", buttons::PeriodUnit::None},
+        {"Day(s", buttons::PeriodUnit::None},
+        {"Mon", buttons::PeriodUnit::None},
+        {"(s)", buttons::PeriodUnit::None},
+        {"s", buttons::PeriodUnit::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        const Read read
+            = readTable(std::string("Kind,RegularUnit\nsubscription,\"") + c.unit + "\"\n");
+        ASSERT_EQ(read.records.size(), 1u);
+        if (c.expected == buttons::PeriodUnit::None) {
+            EXPECT_FALSE(read.records[0]);
+            ASSERT_EQ(read.errors.size(), 1u);
+            EXPECT_EQ(read.errors[0].why,
+                table::quoted(c.unit)
+                    + " is no unit: write Day(s), Week(s), Month(s), Year(s) or D, W, M, Y");
+            continue;
+        }
+        EXPECT_TRUE(read.errors.empty()) << read.errors[0].why;
+        if (read.records[0]) {
+            EXPECT_EQ(
+                std::get<buttons::SubscriptionPage>(*read.records[0]).regularUnit, c.expected);
+        }
+    }
+}
+
 TEST(ButtonTable, NamesFaultsOfTheHeader)
 {
-    std::vector<RowError> errors;
+    table::Faults errors;
     table::Row header{1, {{"Kind", {}}, {"Colour", {}}, {"name", {}}, {"", {}}, {"NAME", {}}}};
     const buttonfile::ButtonTable buttons(header, errors);
     const std::vector<RowError> expected{
         {1, "Colour", "no such column"},
         {1, "NAME", "the column is named twice"},
     };
-    EXPECT_EQ(errors, expected);
+    EXPECT_EQ(errors.listed(), expected);
 
     // Values under a column without a name are faults; an empty column is not.
-    errors.clear();
+    errors = {};
     EXPECT_TRUE(buttons.read({2, {{"single", {}}, {"red", {}}, {"x", {}}, {"", {}}}}, errors));
     EXPECT_FALSE(buttons.read({3, {{"single", {}}, {}, {"x", {}}, {"oops", {}}}}, errors));
-    EXPECT_EQ(errors, (std::vector<RowError>{{3, "4", "a value under a column without a name"}}));
+    EXPECT_EQ(errors.listed(),
+        (std::vector<RowError>{{3, "4", "a value under a column without a name"}}));
 }
 
 TEST(ButtonTable, FormatsErrorsForTheTerminal)

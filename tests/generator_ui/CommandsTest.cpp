@@ -4,8 +4,10 @@
 
 #include "platform/Files.h"
 #include "tests/generator_ui/GeneratorWindowsFixture.h"
+#include "tests/support/InChild.h"
 
 #include "buttonfile/ButtonFile.h"
+#include "buttons/ButtonPage.h"
 #include "buttons/CartMarkup.h"
 #include "buttons/CodeScrambler.h"
 #include "buttons/SingleItemMarkup.h"
@@ -22,6 +24,9 @@
 #include <QTemporaryDir>
 
 #include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,6 +85,33 @@ TEST_F(GeneratorWindowsTest, MakeGivesWhatMakeButtonShowsForTheFile)
     }
 }
 
+// "-o -" is standard output, as for other programs: no file of that name is made.
+TEST(MakeCommand, WritesToStandardOutputForADash)
+{
+    const Outcome made = run({"make", Corpus + "cart-full.cvn", "-o", "-"});
+    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.out, run({"make", Corpus + "cart-full.cvn"}).out);
+    EXPECT_FALSE(QFileInfo::exists("-"));
+}
+
+// A file that cannot be a button file (a table given by mistake) still makes what Load would make
+// of it, as before, with a warning on standard error; a button file makes no warning.
+TEST(MakeCommand, WarnsOfAFileThatCannotBeAButtonFile)
+{
+    QTemporaryDir dir;
+    const QString table = dir.filePath("items.csv");
+    const std::string bytes = "Kind,Name,Price\r\nsingle,Lamp,1.00\r\n";
+    platform::writeFileAtomically(table, bytes);
+    const Outcome made = run({"make", table});
+    EXPECT_EQ(made.status, 0);
+    EXPECT_EQ(made.out, buttons::buttonMarkup(buttonfile::loadButtonFile(bytes)));
+    EXPECT_EQ(made.err,
+        "quorvin: warning: " + table.toStdString()
+            + " does not look like a button file: it has 2 lines where a single-item button "
+              "file has 14\n");
+    EXPECT_EQ(run({"make", Corpus + "subscription-full.cvn"}).err, "");
+}
+
 TEST(MakeCommand, EncryptsOnRequestAndWritesTheFile)
 {
     QTemporaryDir dir;
@@ -118,6 +150,15 @@ TEST(QuorvinCommandLine, WrongCommandLinesAndFilesGetTheirStatus)
         {{"make", dir.filePath("huge.cvn")}, 1, "quorvin: Cannot open file "},
         {{"batch", dir.filePath("missing.csv"), "-o", dir.filePath("out")}, 1,
             "quorvin: Cannot open file "},
+        // An empty path names no file, and standard output is no folder.
+        {{"make", "a.cvn", "-o", ""}, 2, "quorvin: -o given an empty path\nTry 'quorvin --help'"},
+        {{"batch", "t.csv", "-o", ""}, 2, "quorvin: -o given an empty path\n"},
+        {{"batch", "t.csv", "-o", "-"}, 2,
+            "quorvin: batch writes into a folder, not to standard output: -o DIR\n"},
+        // Every option is given once at most.
+        {{"make", "a.cvn", "--encrypt", "--encrypt"}, 2, "quorvin: --encrypt given more than once"},
+        {{"batch", "t.csv", "-o", "a", "--encrypt", "-encrypt"}, 2,
+            "quorvin: --encrypt given more than once"},
     };
     for (const auto& c : cases) {
         const Outcome result = run(c.arguments);
@@ -125,6 +166,39 @@ TEST(QuorvinCommandLine, WrongCommandLinesAndFilesGetTheirStatus)
         EXPECT_TRUE(result.err.starts_with(c.message)) << result.err;
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("out")));
+}
+
+// -o that names a file, or a folder that may not be written, gets the system's reason. As root,
+// who may write anywhere, the command runs as an ordinary user.
+TEST(BatchCommand, NamesWhyItsFolderCannotBeMade)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString table = dir.filePath("t.csv");
+    platform::writeFileAtomically(table, "Name\nLamp\n");
+    platform::writeFileAtomically(dir.filePath("plain"), "");
+    ASSERT_TRUE(QDir().mkdir(dir.filePath("ro")));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("ro")).constData(), 0555), 0);
+    const struct
+    {
+        QString folder;
+        int error;
+    } cases[] = {
+        {dir.filePath("plain"), ENOTDIR},
+        {dir.filePath("plain/sub"), ENOTDIR},
+        {dir.filePath("ro/new/out"), EACCES},
+    };
+    for (const auto& c : cases) {
+        const std::string said = inChild([&] {
+            if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                return std::string("cannot become an ordinary user");
+            const Outcome result = run({"batch", table, "-o", c.folder});
+            return std::to_string(result.status) + " " + result.err;
+        });
+        EXPECT_EQ(said,
+            "1 quorvin: Cannot create folder " + c.folder.toStdString() + ": "
+                + platform::systemReason(c.error).toStdString() + "\n");
+    }
 }
 
 namespace {
@@ -309,6 +383,32 @@ TEST(BatchCommand, ATableWithFaultsWritesNothingAndNamesEveryFault)
     platform::writeFileAtomically(table, "");
     EXPECT_EQ(run({"batch", table, "-o", out}).err,
         name + ":1: the table is empty: its first row must name the columns\n");
+}
+
+// A title row above the header makes every value of every row a fault: the first hundred are
+// listed, the rest counted, and nothing is written.
+TEST(BatchCommand, ListsTheFirstHundredFaultsAndCountsTheRest)
+{
+    QTemporaryDir dir;
+    std::string bytes = "My shop's items\nKind,Name,Price\n";
+    for (int row = 0; row < 300; ++row)
+        bytes += "single,Lamp " + std::to_string(row) + ",1.00\n";
+    platform::writeFileAtomically(dir.filePath("titled.csv"), bytes);
+    const QString out = dir.filePath("out");
+    const Outcome result = run({"batch", dir.filePath("titled.csv"), "-o", out});
+    EXPECT_EQ(result.status, 1);
+    const std::string name = dir.filePath("titled.csv").toStdString();
+    // The header's one column and two values beyond it in each of the 301 rows below it.
+    EXPECT_TRUE(result.err.starts_with(name + ":1: column My shop's items: no such column\n" + name
+        + ":2: column 2: a value beyond the last column "
+          "of the header\n"))
+        << result.err.substr(0, 300);
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 101);
+    EXPECT_TRUE(result.err.ends_with(name
+        + ":51: column 2: a value beyond the last column of the header\n"
+          "\xE2\x80\xA6 and 503 more in 252 rows\n"))
+        << result.err.substr(result.err.size() - std::min<std::size_t>(result.err.size(), 300));
+    EXPECT_FALSE(QFileInfo::exists(out));
 }
 
 // The program itself: the commands run without a display, with the statuses and streams a script

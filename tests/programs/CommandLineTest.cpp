@@ -10,9 +10,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <fstream>
 #include <ostream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -95,6 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProgramCommandLine,
             QStringLiteral("Example: quorvin make lamp.cvn -o lamp.html"), {}},
         Case{TESSALY_PROGRAM, {QStringLiteral("--help")}, 0, QStringLiteral("tessaly fill"), {}},
         Case{TESSALY_PROGRAM, {QStringLiteral("--help")}, 0, QStringLiteral("tessaly batch"), {}},
+        // The help of the batches states how long a record of a table may be.
+        Case{QUORVIN_PROGRAM, {QStringLiteral("--help")}, 0, QStringLiteral("at most 1 MB"), {}},
+        Case{TESSALY_PROGRAM, {QStringLiteral("--help")}, 0, QStringLiteral("at most 1 MB"), {}},
         // The version is the project's.
         Case{QUORVIN_PROGRAM, {QStringLiteral("--version")}, 0,
             QStringLiteral("quorvin %1\n").arg(Version), {}},
@@ -115,5 +128,169 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProgramCommandLine,
             QStringLiteral("one button file at a time, not 2")},
         Case{TESSALY_PROGRAM, {QStringLiteral("page.html")}, 2, {},
             QStringLiteral("unexpected argument 'page.html'")}));
+
+// The arguments as bytes, exactly as a shell hands them over: names that are not UTF-8 cannot be
+// given through QProcess, which converts its arguments from text.
+struct RawRun
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string contentsOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Standard output goes to `output` when given (/dev/full for a full disk).
+RawRun runRaw(
+    const char* program, const std::vector<std::string>& arguments, const std::string& output = {})
+{
+    static const QTemporaryDir streams;
+    const std::string out = output.empty() ? streams.filePath("out").toStdString() : output;
+    const std::string err = streams.filePath("err").toStdString();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::vector<char*> argv{const_cast<char*>(program)};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+        ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+        ::unsetenv("DISPLAY");
+        ::unsetenv("WAYLAND_DISPLAY");
+        ::execv(program, argv.data());
+        ::_exit(127);
+    }
+    RawRun run;
+    int status = 0;
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
+        run.status = WEXITSTATUS(status);
+    run.out = output.empty() ? contentsOf(out) : std::string();
+    run.err = contentsOf(err);
+    return run;
+}
+
+bool exists(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+void writeBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// File names are bytes: one that is not UTF-8 is read, and written, under exactly its own name,
+// and two names that differ only there stay two files.
+TEST(ProgramFileNames, KeepTheBytesOfNamesThatAreNotUtf8)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/caf\xE9";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    writeBytes(folder + "/lamp\xFD.cvn", ".cart\r\nshop@example.com\r\nLamp\r\n");
+    const RawRun made = runRaw(
+        QUORVIN_PROGRAM, {"make", folder + "/lamp\xFD.cvn", "-o", folder + "/lamp\xFD.html"});
+    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_NE(contentsOf(folder + "/lamp\xFD.html").find("Lamp"), std::string::npos);
+
+    writeBytes(folder + "/items\xFD.csv", "Name\nLamp\n");
+    for (const std::string& out : {folder + "/out\xFD", folder + "/out\xFE"}) {
+        const RawRun batch
+            = runRaw(QUORVIN_PROGRAM, {"batch", folder + "/items\xFD.csv", "-o", out});
+        EXPECT_EQ(batch.status, 0) << batch.err;
+        EXPECT_TRUE(exists(out + "/001-Lamp.html"));
+    }
+    EXPECT_FALSE(exists(folder + "/out\xEF\xBF\xBD")); // U+FFFD, the name a decoder would make
+
+    writeBytes(folder + "/page\xFD.html", "<h1>%name%</h1>");
+    const RawRun filled = runRaw(TESSALY_PROGRAM,
+        {"fill", folder + "/page\xFD.html", "--name", "Caf\xE9", "-o", folder + "/lamp\xFE.html"});
+    EXPECT_EQ(filled.status, 0) << filled.err;
+    // A value that is not UTF-8 is taken as the page's own 8-bit text.
+    EXPECT_EQ(contentsOf(folder + "/lamp\xFE.html"), "<h1>Caf\xE9</h1>");
+}
+
+// A file name or a table's text in a message cannot put control characters on the terminal (an
+// escape sequence, a NUL): they, and bytes that are not UTF-8, are shown escaped.
+TEST(ProgramMessages, ShowControlCharactersEscaped)
+{
+    QTemporaryDir dir;
+    const std::string base = dir.path().toStdString();
+    const RawRun missing = runRaw(QUORVIN_PROGRAM, {"make", base + "/\x1B[2Jx\xFD\n.cvn"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err,
+        "quorvin: Cannot open file " + base
+            + "/\\x1B[2Jx\\xFD\\x0A.cvn: No such file or directory\n");
+
+    constexpr char Table[] = "Kind,Na\x1B]0;me\x07\nsingle\x81,x\na\0b,y\n";
+    writeBytes(base + "/t\x07.csv", std::string(Table, sizeof Table - 1));
+    const RawRun table = runRaw(QUORVIN_PROGRAM, {"batch", base + "/t\x07.csv", "-o", base + "/o"});
+    EXPECT_EQ(table.status, 1);
+    const std::string name = base + "/t\\x07.csv";
+    EXPECT_EQ(table.err,
+        name + ":1: column Na\\x1B]0;me\\x07: no such column\n" + name
+            + ":2: column Kind: \"single\\u0081\" is no kind of button: write single, "
+              "subscription or cart\n"
+            + name
+            + ":3: column Kind: \"a\\x00b\" is no kind of button: write single, subscription or "
+              "cart\n");
+    EXPECT_EQ(table.err.find('\0'), std::string::npos);
+
+    // A wrong command line quotes what was given, escaped as well.
+    const RawRun wrong = runRaw(TESSALY_PROGRAM, {"page\x1B[2J\xFD.html"});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_TRUE(wrong.err.starts_with("tessaly: unexpected argument 'page\\x1B[2J\\xFD.html'\n"))
+        << wrong.err;
+    const RawRun unknown = runRaw(QUORVIN_PROGRAM, {"make", "x.cvn", "--\x1B[2J"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.err.starts_with("quorvin: Unknown option '\\x1B[2J'.\n")) << unknown.err;
+}
+
+// What a command writes to standard output must arrive: --help and --version into a full disk
+// fail.
+TEST(ProgramOutput, FailsWhenStandardOutputCannotBeWritten)
+{
+    const std::vector<std::pair<const char*, std::vector<std::string>>> runs = {
+        {QUORVIN_PROGRAM, {"--help"}},
+        {QUORVIN_PROGRAM, {"--version"}},
+        {QUORVIN_PROGRAM, {"make", "--help"}},
+        {TESSALY_PROGRAM, {"--help"}},
+        {TESSALY_PROGRAM, {"fill", "--help"}},
+    };
+    for (const auto& [program, arguments] : runs) {
+        SCOPED_TRACE(std::string(program) + " " + arguments.front());
+        const RawRun run = runRaw(program, arguments, "/dev/full");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(": cannot write to standard output"), std::string::npos) << run.err;
+    }
+}
+
+// Qt's own options (-platform NAME, ...) may stand before a command, as before the window.
+TEST(ProgramCommandLine, TakesQtOptionsBeforeACommand)
+{
+    const std::string corpus = QUORVIN_SOURCE_DIR "/fuzz/corpus/buttonfile/cart-full.cvn";
+    const RawRun plain = runRaw(QUORVIN_PROGRAM, {"make", corpus});
+    const RawRun withQt
+        = runRaw(QUORVIN_PROGRAM, {"-platform", "offscreen", "-reverse", "make", corpus});
+    EXPECT_EQ(withQt.status, 0) << withQt.err;
+    EXPECT_EQ(withQt.out, plain.out);
+    EXPECT_FALSE(plain.out.empty());
+
+    QTemporaryDir dir;
+    const std::string page = dir.filePath("page.html").toStdString();
+    writeBytes(page, "<h1>%name%</h1>");
+    const RawRun filled
+        = runRaw(TESSALY_PROGRAM, {"-style=fusion", "fill", page, "--name", "Lamp", "-o", "-"});
+    EXPECT_EQ(filled.status, 0) << filled.err;
+    EXPECT_EQ(filled.out, "<h1>Lamp</h1>");
+}
 
 } // namespace

@@ -16,7 +16,7 @@
 template<typename Table> struct Rows
 {
     std::vector<decltype(std::declval<const Table&>().read(
-        std::declval<const table::Row&>(), std::declval<std::vector<table::RowError>&>()))>
+        std::declval<const table::Row&>(), std::declval<table::Faults&>()))>
         records;
     std::vector<table::RowError> errors;
 };
@@ -30,9 +30,11 @@ template<typename Table> Rows<Table> readRows(const std::string& bytes)
     table::TableReader reader(in, format);
     table::Row row;
     EXPECT_TRUE(reader.next(row));
-    const Table columns(row, read.errors);
+    table::Faults faults;
+    const Table columns(row, faults);
     while (reader.next(row))
-        read.records.push_back(columns.read(row, read.errors));
+        read.records.push_back(columns.read(row, faults));
+    read.errors = faults.listed();
     EXPECT_FALSE(reader.error());
     return read;
 }

@@ -109,24 +109,80 @@ TEST(TableFormat, FindsEncodingMarkAndSeparator)
         std::string bytes;
         table::TableFormat format;
     } cases[] = {
-        {"a,b\n", {table::Encoding::Utf8, false, ','}},
+        {"a,b\n", {table::Encoding::Utf8, false, ',', {}}},
         {"\xEF\xBB\xBF"
          "a;b;c\n1,2,3\n",
-            {table::Encoding::Utf8, true, ';'}},
-        {"\"a;b;c\",d\n", {table::Encoding::Utf8, false, ','}}, // quoted ones do not count
-        {"a;b\n\xE9\n", {table::Encoding::Windows1252, false, ';'}},
-        // A byte-order mark before text that is no UTF-8: its bytes are text of the table.
-        {"\xEF\xBB\xBF"
-         "a\n\xE9\n",
-            {table::Encoding::Windows1252, false, ','}},
-        {"a\n\xC3\n", {table::Encoding::Windows1252, false, ','}},         // cut sequence
-        {"a\n\xC0\xAF\n", {table::Encoding::Windows1252, false, ','}},     // overlong
-        {"a\n\xED\xA0\x80\n", {table::Encoding::Windows1252, false, ','}}, // surrogate
-        {"", {table::Encoding::Utf8, false, ','}},
+            {table::Encoding::Utf8, true, ';', {}}},
+        {"\"a;b;c\",d\n", {table::Encoding::Utf8, false, ',', {}}}, // quoted ones do not count
+        {"a;b\n\xE9\n", {table::Encoding::Windows1252, false, ';', {}}},
+        {"a\n\xC3\n", {table::Encoding::Windows1252, false, ',', {}}},         // cut sequence
+        {"a\n\xC0\xAF\n", {table::Encoding::Windows1252, false, ',', {}}},     // overlong
+        {"a\n\xED\xA0\x80\n", {table::Encoding::Windows1252, false, ',', {}}}, // surrogate
+        {"", {table::Encoding::Utf8, false, ',', {}}},
     };
     for (const auto& c : cases) {
         std::istringstream in(c.bytes);
         EXPECT_EQ(table::detectFormat(in), c.format) << c.bytes;
+    }
+}
+
+// A table that is UTF-8 but for a byte (a value pasted from another program, a line added by an
+// 8-bit editor) would have every letter of it misread as Windows-1252: it is refused, naming the
+// line and the column of the first byte that is not UTF-8. A byte-order mark is UTF-8 too.
+TEST(TableReader, StopsAtTheFirstByteThatIsNotUtf8InAUtf8Table)
+{
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        std::size_t line;
+        std::string why;
+    } cases[] = {
+        {"one 8-bit letter among UTF-8 ones", "Name\nCaf\xC3\xA9\nCaf\xE9 x\n", 3,
+            "the byte 0xE9 at column 4 is not UTF-8, though the table holds UTF-8 text: save "
+            "the whole table as UTF-8, or all of it as Windows-1252"},
+        {"the 8-bit letter first", "Name\nCaf\x80\nCaf\xC3\xA9\n", 2,
+            "the byte 0x80 at column 4 is not UTF-8, though the table holds UTF-8 text: save "
+            "the whole table as UTF-8, or all of it as Windows-1252"},
+        {"columns count letters", "Name\n\xC3\xA9t\xE2\x82\xAC\xFC\n", 2,
+            "the byte 0xFC at column 4 is not UTF-8, though the table holds UTF-8 text: save "
+            "the whole table as UTF-8, or all of it as Windows-1252"},
+        {"after a byte-order mark", "\xEF\xBB\xBFName\r\nSch\xF6n\r\n", 2,
+            "the byte 0xF6 at column 4 is not UTF-8, though the table holds UTF-8 text: save "
+            "the whole table as UTF-8, or all of it as Windows-1252"},
+        {"in the header after the mark", "\xEF\xBB\xBFN\xE4me\n", 1,
+            "the byte 0xE4 at column 2 is not UTF-8, though the table holds UTF-8 text: save "
+            "the whole table as UTF-8, or all of it as Windows-1252"},
+        {"lines of a quoted value count", "Name,B\n\"one\r\ntwo\rth\xE9\",\xC3\xA9\n", 4,
+            "the byte 0xE9 at column 3 is not UTF-8, though the table holds UTF-8 text: save "
+            "the whole table as UTF-8, or all of it as Windows-1252"},
+        {"a sequence cut at the end", "Name\n\xC3\xA9 \xE2\x82", 2,
+            "the byte 0xE2 at column 3 is not UTF-8, though the table holds UTF-8 text: save "
+            "the whole table as UTF-8, or all of it as Windows-1252"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Reading reading = readAll(c.bytes);
+        EXPECT_TRUE(reading.rows.empty());
+        ASSERT_TRUE(reading.error);
+        EXPECT_EQ(reading.error->line, c.line);
+        EXPECT_EQ(reading.error->why, c.why);
+    }
+}
+
+TEST(TableReader, RefusesUtf16TablesInWordsThatSayWhatToDo)
+{
+    constexpr char LittleEndian[] = "N\0a\0m\0e\0\r\0\n\0x\0\r\0\n\0";
+    constexpr char BigEndian[] = "\xFE\xFF\0N\0a\0m\0e\0\n";
+    const std::string withoutMark(LittleEndian, sizeof LittleEndian - 1);
+    for (const std::string& bytes :
+        {"\xFF\xFE" + withoutMark, std::string(BigEndian, sizeof BigEndian - 1), withoutMark}) {
+        const Reading reading = readAll(bytes);
+        EXPECT_TRUE(reading.rows.empty());
+        ASSERT_TRUE(reading.error);
+        EXPECT_EQ(reading.error->line, 0u); // the whole file
+        EXPECT_EQ(reading.error->why,
+            "UTF-16 tables are not read: save the table as UTF-8 or Windows-1252");
     }
 }
 
