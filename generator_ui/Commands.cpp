@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/FolderWriter.h"
 #include "platform/NativeText.h"
+#include "platform/Text.h"
 #include "table/CellValues.h"
 #include "table/ColumnHelp.h"
 
@@ -127,9 +128,11 @@ int makeCommand(const QString& buttonFile, bool encrypt, const std::optional<QSt
         }
         const buttons::ButtonPage page = buttonfile::loadButtonFile(bytes);
         // The check only advises: its findings go to the error stream, and the button is made.
-        for (const buttons::ButtonFinding& finding : buttons::checkButton(page))
-            err << Program << ": " << buttonFile << ": " << buttons::describeFinding(finding)
+        for (const buttons::ButtonFinding& finding : buttons::checkButton(page)) {
+            err << Program << ": " << platform::shownText(platform::fullPath(buttonFile)) << ": "
+                << platform::shownText(platform::fromWindows1252(buttons::describeFinding(finding)))
                 << '\n';
+        }
         std::string markup = buttons::buttonMarkup(page);
         if (encrypt || buttons::encryptRequested(page))
             markup = buttons::CodeScrambler().scramble(markup);
