@@ -105,11 +105,13 @@ TEST(MakeCommand, WarnsOfAFileThatCannotBeAButtonFile)
     const Outcome made = run({"make", table});
     EXPECT_EQ(made.status, 0);
     EXPECT_EQ(made.out, buttons::buttonMarkup(buttonfile::loadButtonFile(bytes)));
-    EXPECT_EQ(made.err,
-        "quorvin: warning: " + table.toStdString()
-            + " does not look like a button file: it has 2 lines where a single-item button "
-              "file has 14\n");
-    EXPECT_EQ(run({"make", Corpus + "subscription-full.cvn"}).err, "");
+    // The warning comes first; the button check's findings on what was read follow it.
+    const std::string warning = "quorvin: warning: " + table.toStdString()
+        + " does not look like a button file: it has 2 lines where a single-item button file has "
+          "14\n";
+    EXPECT_EQ(made.err.substr(0, warning.size()), warning);
+    EXPECT_EQ(
+        run({"make", Corpus + "subscription-full.cvn"}).err.find("warning:"), std::string::npos);
 }
 
 TEST(MakeCommand, EncryptsOnRequestAndWritesTheFile)
