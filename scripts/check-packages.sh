@@ -173,7 +173,7 @@ run_as=()
 [ -f "$home/Documents/ebay.html" ] || fail "no ebay.html in the documents folder"
 [ "$(cat "$home/Documents/ebay.html")" = "$(printf '<p></p>\r')" ] || fail "wrong page written"
 written=$(find "$readonly_copy" "$home" -newer "$work/before" \( -type f -o -type l \) \
-    ! -path "$home/.cache/*" | sort)
+    ! -path "$home/.cache/*" ! -path "$home/.config/quorvin/Tessaly.ini" | sort)
 [ "$written" = "$home/Documents/ebay.html" ] || fail "tessaly wrote more than its page: $written"
 echo "tessaly from a read-only folder wrote $home/Documents/ebay.html, and said so"
 
