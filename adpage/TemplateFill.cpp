@@ -12,25 +12,16 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-// First occurrence of `placeholder` in `text` at or after `from`. Every placeholder starts with a
-// percent sign, so memchr finds the candidates; the second byte, which tells the nine apart,
-// rules out most of them before the full comparison (every placeholder has at least 6 bytes).
+// First occurrence of `placeholder` in `text` at or after `from`. glibc's memmem takes time
+// linear in the text whatever it holds (a long run of percent signs as much as ordinary markup),
+// skipping ahead by what it knows of the placeholder's bytes.
 std::size_t findPlaceholder(std::string_view text, std::size_t from, std::string_view placeholder)
 {
-    const char* data = text.data();
-    const std::size_t size = text.size();
-    const std::size_t length = placeholder.size();
-    while (from < size && size - from >= length) {
-        const void* hit = std::memchr(data + from, placeholder[0], size - from - length + 1);
-        if (hit == nullptr)
-            return npos;
-        const std::size_t at = static_cast<const char*>(hit) - data;
-        if (data[at + 1] == placeholder[1]
-            && std::memcmp(data + at + 2, placeholder.data() + 2, length - 2) == 0)
-            return at;
-        from = at + 1;
-    }
-    return npos;
+    if (from >= text.size())
+        return npos;
+    const void* hit
+        = memmem(text.data() + from, text.size() - from, placeholder.data(), placeholder.size());
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : npos;
 }
 
 // One pass: every occurrence of `placeholder` in `text` replaced by the value that nextValue()
