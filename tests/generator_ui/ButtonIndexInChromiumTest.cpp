@@ -2,7 +2,7 @@
 // every button under its item's name, the encrypted ones written by their scripts.
 
 #include "generator_ui/Commands.h"
-#include "tests/generator_ui/ChromiumDom.h"
+#include "tests/support/ChromiumDom.h"
 
 #include <QFile>
 #include <QRegularExpression>

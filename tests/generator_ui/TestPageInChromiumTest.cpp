@@ -1,8 +1,8 @@
 // The test page that "Test" writes for an encrypted button, loaded by a real browser: headless
 // Chromium runs the page's script and must put the span-wrapped form into the page.
 
-#include "tests/generator_ui/ChromiumDom.h"
 #include "tests/generator_ui/GeneratorWindowsFixture.h"
+#include "tests/support/ChromiumDom.h"
 
 #include "buttons/SingleItemMarkup.h"
 

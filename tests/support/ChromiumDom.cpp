@@ -1,4 +1,4 @@
-#include "tests/generator_ui/ChromiumDom.h"
+#include "tests/support/ChromiumDom.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
