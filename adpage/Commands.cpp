@@ -10,11 +10,15 @@
 #include "platform/Files.h"
 #include "platform/FolderWriter.h"
 #include "platform/NativeText.h"
+#include "platform/Text.h"
 #include "table/CellValues.h"
 #include "table/ColumnHelp.h"
 #include "table/Windows1252.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+
+#include <iterator>
 
 namespace adpage::commands {
 namespace {
@@ -35,6 +39,20 @@ table::Converted pageText(std::string_view bytes)
     return table::utf8ToWindows1252(bytes);
 }
 
+// The page check's findings as "PAGE:LINE: KIND: text", one to a line, the page's text in the
+// terminal's encoding: `utf8` when the page is UTF-8, else Windows-1252.
+void printFindings(std::ostream& stream, const QString& page, const std::vector<Finding>& findings,
+    bool utf8 = false)
+{
+    for (const Finding& finding : findings) {
+        const std::string line = findingLine({}, finding);
+        stream << page
+               << (utf8 ? QString::fromUtf8(line.data(), qsizetype(line.size()))
+                        : platform::fromWindows1252(line))
+               << '\n';
+    }
+}
+
 // The options of fill, one for each field, in the order of AdFields.
 std::vector<QCommandLineOption> valueOptions()
 {
@@ -48,26 +66,39 @@ std::vector<QCommandLineOption> valueOptions()
     return options;
 }
 
-// What tessaly makes of each row: the template filled with it.
+// What tessaly makes of each row: the template filled with it, and what the page check finds in
+// it on `err`.
 class PageBatch
 {
 public:
-    explicit PageBatch(const QString& templatePath)
+    PageBatch(const QString& templatePath, const QString& folder, std::ostream& err)
         : templatePath_(templatePath)
+        , folder_(folder)
+        , err_(err)
     { }
 
-    void prepare() { filler_.emplace(platform::readFile(templatePath_)); }
+    void prepare()
+    {
+        template_ = platform::readFile(templatePath_);
+        filler_.emplace(template_);
+    }
     void start(platform::FolderWriter&) { }
     void make(std::size_t number, std::size_t count, const AdSettings& settings,
         platform::FolderWriter& output)
     {
-        const std::string stem = table::fileStem(number, count, settings.itemName);
-        output.write(QString::fromLatin1(stem) + QStringLiteral(".html"), filler_->fill(settings));
+        const QString name = QString::fromLatin1(table::fileStem(number, count, settings.itemName))
+            + QStringLiteral(".html");
+        const std::string_view page = filler_->fill(settings);
+        output.write(name, page);
+        printFindings(err_, QDir(folder_).filePath(name), checkPage(template_, settings, page));
     }
     void finish() { }
 
 private:
     QString templatePath_;
+    QString folder_;
+    std::ostream& err_;
+    std::string template_;
     std::optional<RepeatedFill> filler_;
 };
 
@@ -106,12 +137,53 @@ int fillCommand(const CommandParser& command, const std::vector<QCommandLineOpti
         const std::string templateBytes = platform::readFile(templatePath);
         const std::string page = fillTemplate(templateBytes, settings);
         // The check only advises: its findings go to the error stream, and the page is made.
-        for (const Finding& finding : checkPage(templateBytes, settings, page))
-            err << Program << ": " << describeFinding(finding) << '\n';
+        printFindings(err, command.output().value_or(QStringLiteral("-")),
+            checkPage(templateBytes, settings, page));
         return writeResult(out, err, Program, command.output(), page);
     } catch (const platform::Error& error) {
         return fileError(err, Program, error);
     }
+}
+
+// Checks each page (standard input for "-") and prints its findings on `out`.
+int checkCommand(const QStringList& pages, const std::string& auction, std::istream& in,
+    std::ostream& out, std::ostream& err)
+{
+    int status = Done;
+    for (const QString& page : pages) {
+        std::string bytes;
+        try {
+            bytes = page == QLatin1String("-")
+                ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())
+                : platform::readFile(page);
+        } catch (const platform::Error& error) {
+            fileError(err, Program, error);
+            status = BadInput;
+            continue;
+        }
+        const std::vector<Finding> findings = checkExistingPage(bytes, auction);
+        table::Utf8Validator utf8;
+        utf8.feed(bytes);
+        printFindings(out, page, findings, utf8.finish());
+        for (const Finding& finding : findings) {
+            if (finding.severity() == Finding::Severity::Warning)
+                status = BadInput;
+        }
+    }
+    return status;
+}
+
+// The kinds of findings, one to a line for --help.
+std::string kindsHelp()
+{
+    std::vector<table::ColumnHelp> lines;
+    for (const Finding::Kind kind : allKinds()) {
+        std::string help(kindHelp(kind));
+        if (severityOf(kind) == Finding::Severity::Note)
+            help = "note: " + help;
+        lines.push_back({std::string(kindName(kind)), {}, help});
+    }
+    return table::listColumns(lines, "  ");
 }
 
 // fill's options, one to a line for --help.
@@ -133,13 +205,14 @@ std::string optionsHelp()
 int batchCommand(
     const QString& templatePath, const QString& tablePath, const QString& folder, std::ostream& err)
 {
-    PageBatch job(templatePath);
+    PageBatch job(templatePath, folder, err);
     return batch::runBatch<AdTable>(Names, tablePath, folder, err, job);
 }
 
 bool isCommand(const QStringList& arguments)
 {
-    return platform::command::isCommand(arguments, {QLatin1String("fill"), QLatin1String("batch")});
+    return platform::command::isCommand(
+        arguments, {QLatin1String("fill"), QLatin1String("batch"), QLatin1String("check")});
 }
 
 QString helpText()
@@ -147,6 +220,7 @@ QString helpText()
     const std::string text = R"(Usage: tessaly
        tessaly fill TEMPLATE [-o PAGE] [options]
        tessaly batch TEMPLATE TABLE.csv -o DIR
+       tessaly check PAGE... [--auction URL]
 
 Without a command, tessaly opens its window.
 
@@ -167,14 +241,32 @@ batch   Fills the template once per row of a CSV table: DIR/NNN-<name>.html. The
           with items.csv:
             Name,Description,Picture
             Desk lamp,Brass; works well,https://example.com/a.jpg|https://example.com/b.jpg
+)" + R"help(
+check   Checks pages as they stand (written by hand, or taken from the auction
+        site's editor) against what auction sites publish about listings, and
+        prints what it finds on standard output, one line each:
+          PAGE:LINE: KIND: text
+        (":LINE" left out for the whole page). "-" reads a page from standard
+        input. --auction URL gives an address on the auction site, such as your
+        other auctions: links to its pages are fine; without it every link to
+        another address is named. Exit status: 0 when no page has a warning
+        (notes do not count), 1 when one has, or a page cannot be read.
+        Example: tessaly check listing.html --auction https://www.ebay.com/usr/me
 
-Exit status: 0 done, 1 bad input or a file that cannot be read or written,
-2 a wrong command line.
+Findings. fill and batch check each page they make and print the findings on
+standard error in the same form (PAGE is the file written, "-" for standard
+output, with "(template line N)" after a finding in the template); they still
+make every page. The KIND of a finding is one of these (a note says what may be
+what you want; every other kind is a warning):
+)help" + kindsHelp()
+        + R"(
+Exit status: 0 done, 1 bad input or a file that cannot be read or written (for
+check: a warning), 2 a wrong command line.
 )";
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& err)
+int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& err, std::istream& in)
 {
     CommandParser command(Program);
     const QCommandLineParser& parser = command.parser();
@@ -212,6 +304,28 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
                 values, QStringLiteral("batch takes its values from the table, not "), err))
             return *wrong;
         return batchCommand(files.at(0), files.at(1), *command.output(), err);
+    }
+    if (command.command() == QLatin1String("check")) {
+        if (files.isEmpty())
+            return usageError(err, Program, QStringLiteral("check takes one page or more"));
+        if (command.output())
+            return usageError(err, Program, QStringLiteral("check writes no file: it takes no -o"));
+        std::string auction;
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            if (!parser.isSet(options[i]))
+                continue;
+            if (AdFields[i].fills != Placeholder::Auction)
+                return usageError(err, Program,
+                    "check takes no values but --auction, not --"
+                        + options[i].names().constFirst());
+            const QStringList given = parser.values(options[i]);
+            if (given.size() > 1)
+                return usageError(err, Program, QStringLiteral("--auction given more than once"));
+            auction = given.constFirst().toStdString();
+        }
+        if (parser.isSet(descriptionFile))
+            return usageError(err, Program, QStringLiteral("check takes no --description-file"));
+        return checkCommand(files, auction, in, out, err);
     }
     return usageError(err, Program, QStringLiteral("unknown command ") + command.command());
 }

@@ -3,24 +3,32 @@
 #include <QString>
 #include <QStringList>
 
+#include <iostream>
+#include <istream>
 #include <ostream>
 
-// tessaly's commands, for pages made without the window:
+// tessaly's commands, for pages made and checked without the window:
 //   tessaly fill TEMPLATE [-o PAGE] [--name T] [--description T | --description-file F] ...
 //   tessaly batch TEMPLATE TABLE.csv -o DIR
-// Each gives the exit status: 0 done, 1 bad input or a file that cannot be read or written,
-// 2 a wrong command line. Messages go to `err`, prefixed with the program's name.
+//   tessaly check PAGE... [--auction URL]
+// Each gives the exit status: 0 done, 1 bad input or a file that cannot be read or written (for
+// check: a page with a warning), 2 a wrong command line. Messages go to `err`, prefixed with the
+// program's name; the page check's findings go to `err` for fill and batch, to `out` for check,
+// as "PAGE:LINE: KIND: text".
 namespace adpage::commands {
 
 // Whether the command line names a command (its first argument after the program).
 bool isCommand(const QStringList& arguments);
 
 // Runs the command that `arguments` (the program first) name. `out` takes the page of fill when
-// no output file is given, as Windows-1252 bytes.
-int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& err);
+// no output file is given, as Windows-1252 bytes, and the findings of check; check reads the page
+// "-" from `in`.
+int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& err,
+    std::istream& in = std::cin);
 
 // Fills the template once per row of the table into NNN-<name>.html in `folder`, created when
-// missing. A table with any fault writes nothing and lists its faults.
+// missing, and prints what the page check finds in each page. A table with any fault writes
+// nothing and lists every fault.
 int batchCommand(const QString& templatePath, const QString& tablePath, const QString& folder,
     std::ostream& err);
 

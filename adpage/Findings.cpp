@@ -5,23 +5,88 @@
 namespace adpage::check {
 namespace {
 
-constexpr std::array<std::string_view, static_cast<std::size_t>(Category::Count)> MoreLikeThese
-    = {"", "", "more words between percent signs that look like placeholders",
-        "more places with active content", "more addresses over plain http://"};
+using Kind = Finding::Kind;
+
+// The groups findings come out in. Active content of every kind is one group, in page order.
+int groupOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::PlaceholderMissing:
+        return 0;
+    case Kind::PictureCount:
+    case Kind::PictureEmpty:
+        return 1;
+    case Kind::PlaceholderTypo:
+        return 2;
+    case Kind::TooLarge:
+        return 3;
+    case Kind::Script:
+    case Kind::ScrambledButton:
+    case Kind::HiddenCode:
+    case Kind::Form:
+    case Kind::Frame:
+    case Kind::Plugin:
+    case Kind::EventAttribute:
+    case Kind::JavascriptAddress:
+        return 4;
+    case Kind::ContactDetails:
+        return 5;
+    case Kind::OffSiteLink:
+        return 6;
+    case Kind::PlainHttp:
+        return 7;
+    case Kind::InlinePicture:
+        return 8;
+    case Kind::MissingAlt:
+        return 9;
+    case Kind::PhoneSummary:
+        return 10;
+    }
+    return 11;
+}
+
+// "... and 5 more addresses over plain http://"
+std::string_view moreLikeThese(Kind kind)
+{
+    switch (kind) {
+    case Kind::PlaceholderTypo:
+        return "words between percent signs that look like placeholders";
+    case Kind::HiddenCode:
+        return "places with hidden code";
+    case Kind::EventAttribute:
+        return "event attributes";
+    case Kind::JavascriptAddress:
+        return "javascript: addresses";
+    case Kind::ContactDetails:
+        return "contact details";
+    case Kind::OffSiteLink:
+        return "links that leave the auction site";
+    case Kind::PlainHttp:
+        return "addresses over plain http://";
+    case Kind::InlinePicture:
+        return "pictures written into the page";
+    case Kind::MissingAlt:
+        return "pictures without alt text";
+    default:
+        return "places with active content";
+    }
+}
 
 } // namespace
 
 std::vector<Finding> Findings::finish(std::string_view templateBytes, std::string_view page)
 {
-    for (std::size_t c = 0; c < overflow_.size(); ++c) {
-        if (overflow_[c] > 0) {
-            pending_.push_back({static_cast<Category>(c), Finding::Kind::Note,
-                "... and " + std::to_string(overflow_[c]) + " " + std::string(MoreLikeThese[c]),
+    for (std::size_t k = 0; k < overflow_.size(); ++k) {
+        if (overflow_[k] > 0) {
+            const auto kind = static_cast<Kind>(k);
+            pending_.push_back({kind,
+                "... and " + std::to_string(overflow_[k]) + " more "
+                    + std::string(moreLikeThese(kind)),
                 npos, npos, 1});
         }
     }
     std::stable_sort(pending_.begin(), pending_.end(),
-        [](const Pending& a, const Pending& b) { return a.category < b.category; });
+        [](const Pending& a, const Pending& b) { return groupOf(a.kind) < groupOf(b.kind); });
 
     std::vector<Finding> findings(pending_.size());
     for (std::size_t i = 0; i < pending_.size(); ++i) {

@@ -17,12 +17,9 @@ namespace adpage::check {
 
 inline constexpr std::size_t npos = std::string_view::npos;
 
-// What a finding is about. Findings come out grouped in this order.
-enum class Category { Missing, Pictures, LookAlike, Active, PlainHttp, Count };
-
-// More distinct findings of one category than this say nothing more: the rest are counted in one
+// Distinct findings of one kind past this many say nothing more: the rest are counted in one
 // finding of their own.
-inline constexpr std::size_t MostPerCategory = 20;
+inline constexpr std::size_t MostPerKind = 20;
 
 class LineCounter
 {
@@ -48,38 +45,44 @@ private:
     std::size_t line_ = 1;
 };
 
-// Gathers findings: the same text given again only counts, and each category stops listing
-// after MostPerCategory distinct findings. Places are byte offsets until the end, where they are
-// turned into lines in one pass over each text.
+// Gathers findings: the same text given again only counts, and each kind stops listing after
+// MostPerKind distinct findings. Places are byte offsets until the end, where they are turned into
+// lines in one pass over each text. The findings come out grouped (see finish()), each group in
+// the order they were added.
 class Findings
 {
 public:
-    bool has(const std::string& text) const { return index_.count(text) != 0; }
+    bool has(std::string_view text) const { return index_.find(text) != index_.end(); }
 
-    void add(Category category, Finding::Kind kind, std::string text,
-        std::size_t templateOffset = npos, std::size_t pageOffset = npos, std::size_t count = 1)
+    // A finding seen before only counts: that costs a look-up, no copy of the text. Gives the
+    // finding's number for again(), or npos when it is one too many of its kind.
+    std::size_t add(Finding::Kind kind, std::string_view text, std::size_t templateOffset = npos,
+        std::size_t pageOffset = npos, std::size_t count = 1)
     {
         const auto found = index_.find(text);
         if (found != index_.end()) {
             pending_[found->second].count += count;
-            return;
+            return found->second;
         }
-        const auto c = static_cast<std::size_t>(category);
-        if (distinct_[c] == MostPerCategory) {
-            ++overflow_[c];
-            return;
+        const auto k = static_cast<std::size_t>(kind);
+        if (distinct_[k] == MostPerKind) {
+            ++overflow_[k];
+            return npos;
         }
-        ++distinct_[c];
-        index_.emplace(text, pending_.size());
-        pending_.push_back({category, kind, std::move(text), templateOffset, pageOffset, count});
+        ++distinct_[k];
+        index_.emplace(std::string(text), pending_.size());
+        pending_.push_back({kind, std::string(text), templateOffset, pageOffset, count});
+        return pending_.size() - 1;
     }
+
+    // The finding that add() numbered is found once more.
+    void again(std::size_t number) { ++pending_[number].count; }
 
     std::vector<Finding> finish(std::string_view templateBytes, std::string_view page);
 
 private:
     struct Pending
     {
-        Category category;
         Finding::Kind kind;
         std::string text;
         std::size_t templateOffset;
@@ -103,10 +106,21 @@ private:
             findings[i].*line = lines.lineAt(pending_[i].*offset);
     }
 
+    // Looks texts up by string_view, without making a string of them.
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const
+        {
+            return std::hash<std::string_view>()(text);
+        }
+    };
+
     std::vector<Pending> pending_;
-    std::unordered_map<std::string, std::size_t> index_;
-    std::array<std::size_t, static_cast<std::size_t>(Category::Count)> distinct_{};
-    std::array<std::size_t, static_cast<std::size_t>(Category::Count)> overflow_{};
+    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> index_;
+    static constexpr std::size_t Kinds = static_cast<std::size_t>(Finding::Kind::PhoneSummary) + 1;
+    std::array<std::size_t, Kinds> distinct_{};
+    std::array<std::size_t, Kinds> overflow_{};
 };
 
 } // namespace adpage::check

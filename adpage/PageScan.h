@@ -5,18 +5,29 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace adpage::check {
 
-// Finds in the page what auction sites remove or refuse: scripts (a scrambled order button is
-// named as such), forms, frames, plug-ins, event attributes and "javascript:" addresses; and
-// picture, image and background addresses that use plain "http://". Reading the page takes time
-// linear in its size.
-void scanPage(std::string_view page, Findings& findings);
+// What the page check knows of a page beyond its bytes.
+struct PageFacts
+{
+    // The auction site ("ebay.com"), whose pages links may go to; empty when it is not known.
+    std::string site;
+    // The contact details that the seller's values hold (by contactKey), with the placeholder that
+    // put each into the page ("%email%").
+    std::unordered_map<std::string, std::string_view> valueContacts;
+};
+
+// Reads the page once, as a browser would, and finds what checkExistingPage lists: its size,
+// active content, contact details, links that leave the auction site, addresses over plain
+// http://, pictures written into the page, pictures without alt text and the summary for phones.
+// Time linear in the page's size; memory that does not grow with what the page holds.
+void scanPage(std::string_view page, const PageFacts& facts, Findings& findings);
 
 // The picture links that fill the first `places` "%picture%" places and use plain "http://",
-// unless the page scan has named them already.
+// unless the page scan has named them already (as pictures of the page).
 void checkPictureAddresses(
     const std::vector<std::string>& links, std::size_t places, Findings& findings);
 

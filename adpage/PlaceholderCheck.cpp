@@ -69,7 +69,7 @@ void checkMissingValues(const TemplatePlaceholders& found, const AdSettings& s, 
             continue;
         const std::string_view word = Placeholders[k].word();
         const std::string_view what = Placeholders[k].what;
-        findings.add(Category::Missing, Finding::Kind::Warning,
+        findings.add(Finding::Kind::PlaceholderMissing,
             "The template has no %" + std::string(word) + "%: " + std::string(what)
                 + " not on the page");
     }
@@ -82,7 +82,7 @@ void checkMissingValues(const TemplatePlaceholders& found, const AdSettings& s, 
                 ? "the colours and the background image are"
                 : colours ? "the colours are"
                           : "the background image is";
-            findings.add(Category::Missing, Finding::Kind::Warning,
+            findings.add(Finding::Kind::PlaceholderMissing,
                 "The template has no %body%: " + what + " not on the page");
         }
     }
@@ -94,18 +94,18 @@ void checkPictureLinks(const TemplatePlaceholders& found, const AdSettings& s, F
     const std::size_t places = found.counts[Picture];
     if (places == 0) {
         if (links > 0) {
-            findings.add(Category::Pictures, Finding::Kind::Warning,
+            findings.add(Finding::Kind::PictureCount,
                 "The template has no %picture%: "
                     + plural(links, "picture link is", "picture links are") + " not on the page");
         }
     } else if (links > places) {
-        findings.add(Category::Pictures, Finding::Kind::Warning,
+        findings.add(Finding::Kind::PictureCount,
             plural(links, "picture link", "picture links") + " for "
                 + plural(places, "%picture% place", "%picture% places") + ": "
                 + plural(links - places, "link is", "links are") + " not on the page",
             found.lastPicture);
     } else if (links < places) {
-        findings.add(Category::Pictures, Finding::Kind::Note,
+        findings.add(Finding::Kind::PictureEmpty,
             plural(links, "picture link", "picture links") + " for "
                 + plural(places, "%picture% place", "%picture% places") + ": "
                 + plural(places - links, "place gets", "places get") + " no address",
@@ -183,10 +183,13 @@ void scanPercents(std::string_view text, Placeholder placeholder, LookAlike look
     std::array<std::size_t, Placeholders.size()> next{};
     std::size_t open = npos;
     for (std::size_t p = 0; p < text.size();) {
-        const void* hit = std::memchr(data + p, '%', text.size() - p);
-        if (!hit)
-            return;
-        const std::size_t at = static_cast<const char*>(hit) - data;
+        std::size_t at = p;
+        if (data[p] != '%') { // runs of percent signs go byte by byte
+            const void* hit = std::memchr(data + p, '%', text.size() - p);
+            if (!hit)
+                return;
+            at = static_cast<const char*>(hit) - data;
+        }
         p = at + 1;
         const std::size_t k = placeholderAt(text.substr(at + 1));
         if (k != npos && at >= next[k]) {
@@ -267,7 +270,7 @@ void checkLookAlikes(TemplateWords& words, std::string_view page, Findings& find
         });
     for (const std::string_view word : words.lookAlikeOrder) {
         const LookAlike& first = words.lookAlikes.at(word);
-        findings.add(Category::LookAlike, Finding::Kind::Warning, lookAlikeText(word, first.meant),
+        findings.add(Finding::Kind::PlaceholderTypo, lookAlikeText(word, first.meant),
             first.templateOffset, first.pageOffset, first.count);
     }
 }

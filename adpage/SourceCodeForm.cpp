@@ -41,8 +41,8 @@ constexpr int LineRole = Qt::UserRole;
 
 QString findingLabel(const Finding& finding)
 {
-    QString label = finding.kind == Finding::Kind::Warning ? QStringLiteral("Warning")
-                                                           : QStringLiteral("Note");
+    QString label = finding.severity() == Finding::Severity::Warning ? QStringLiteral("Warning")
+                                                                     : QStringLiteral("Note");
     if (finding.pageLine > 0)
         label += QStringLiteral(", line %1").arg(finding.pageLine);
     else if (finding.templateLine > 0)
@@ -189,8 +189,9 @@ void TForm2::showFindings(const std::vector<Finding>& findings)
     const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     const QIcon note = style()->standardIcon(QStyle::SP_MessageBoxInformation);
     for (const Finding& finding : findings) {
-        auto* item = new QListWidgetItem(
-            finding.kind == Finding::Kind::Warning ? warning : note, findingLabel(finding));
+        auto* item
+            = new QListWidgetItem(finding.severity() == Finding::Severity::Warning ? warning : note,
+                findingLabel(finding));
         item->setData(LineRole, static_cast<int>(finding.pageLine));
         item->setToolTip(item->text());
         FindingsList->addItem(item);

@@ -1,7 +1,9 @@
-// Feeds arbitrary template bytes and values to the template filler and checks the page it gives.
-// Neither may crash or stop ending; every line a finding names must be in its text. Wherever the
-// literal filling (search from the first character after every replacement) ends without a value
-// forming its own placeholder, the pages must be equal.
+// Feeds arbitrary template bytes and values to the template filler and checks the page it gives,
+// and checks the template bytes themselves as a page that exists (tessaly check). None may crash
+// or stop ending; every finding has a text, at most one finding of a kind in MostPerKind + 1 says
+// "... and N more", and every line a finding names must be in its text. Wherever the literal
+// filling (search from the first character after every replacement) ends without a value forming
+// its own placeholder, the pages must be equal.
 
 #include "adpage/PageCheck.h"
 #include "adpage/TemplateFill.h"
@@ -108,6 +110,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const adpage::Finding& finding : findings) {
         if (finding.text.empty() || finding.templateLine > templateLines
             || finding.pageLine > pageLines)
+            std::abort();
+    }
+
+    // The template's bytes as a page that exists, with the seller's address of other auctions as
+    // the auction site: its findings name lines of its own, never of a template.
+    const std::vector<adpage::Finding> existing
+        = adpage::checkExistingPage(templateBytes, settings.otherAuctionsUrl);
+    std::size_t kinds[32] = {};
+    for (const adpage::Finding& finding : existing) {
+        if (finding.text.empty() || finding.templateLine != 0 || finding.pageLine > templateLines
+            || adpage::kindName(finding.kind).empty()
+            || ++kinds[static_cast<std::size_t>(finding.kind)] > 21)
             std::abort();
     }
 

@@ -108,9 +108,103 @@ TEST_F(DesignerTest, FillPrintsWhatThePageCheckFindsAndStillSucceeds)
     EXPECT_EQ(run({"fill", templatePath, "--name", "Lamp", "-o", "-"}).out, filled.out);
     EXPECT_FALSE(QFileInfo::exists("-"));
     EXPECT_EQ(filled.err,
-        "tessaly: warning: The template has no %name%: the name of the item is not on the page\n"
-        "tessaly: warning: %nmae% is not a placeholder and stays in the page as text: did you "
-        "mean %name%? (template line 1, page line 1)\n");
+        "-: placeholder-missing: The template has no %name%: the name of the item is not on the "
+        "page\n"
+        "-:1: placeholder-typo: %nmae% is not a placeholder and stays in the page as text: did "
+        "you mean %name%? (template line 1)\n");
+
+    // Into a file, the findings name it; the page's text is shown in the terminal's encoding.
+    const QString withPicture
+        = writeFile("picture.htm", "<h1>%nmae%</h1>\n<img src=\"%picture%\" alt=\"Lamp\">\n");
+    const QString page = folder.filePath("typo.html");
+    const Outcome toFile = run({"fill", withPicture, "-o", page, "--name", "Lamp", "--picture",
+        QString::fromUtf8("http://pics.example/caf\u00e9.jpg")});
+    EXPECT_EQ(toFile.status, 0);
+    const std::string name = page.toStdString();
+    EXPECT_EQ(toFile.err,
+        name
+            + ": placeholder-missing: The template has no %name%: the name of the item is not on "
+              "the page\n"
+            + name
+            + ":1: placeholder-typo: %nmae% is not a placeholder and stays in the page as text: "
+              "did you mean %name%? (template line 1)\n"
+            + name
+            + ":2: plain-http: The picture http://pics.example/caf\xC3\xA9.jpg uses plain http://: "
+              "auction sites want https://\n");
+}
+
+TEST_F(DesignerTest, CheckPrintsTheFindingsOfEachPage)
+{
+    const QString clean = writeFile("clean.html", "<p>A fine lamp.</p>\n");
+    const QString notes = writeFile("notes.html", "<p>A fine lamp.</p>\n<img src=\"lamp.jpg\">\n");
+    const QString warnings = writeFile("warnings.html",
+        "<p>Mail me: me@example.com</p>\r\n<a href=\"https://www.auction.example/me\">More</a>");
+    EXPECT_EQ(run({"check", clean}).status, 0);
+    EXPECT_EQ(run({"check", clean}).out, "");
+
+    const Outcome noted = run({"check", clean, notes});
+    EXPECT_EQ(noted.status, 0); // notes do not count
+    EXPECT_EQ(noted.out,
+        notes.toStdString()
+            + ":2: missing-alt: The picture lamp.jpg has no alt text: buyers who cannot see it "
+              "learn nothing of it\n");
+    EXPECT_EQ(noted.err, "");
+
+    const Outcome warned = run({"check", warnings, notes});
+    EXPECT_EQ(warned.status, 1);
+    EXPECT_EQ(warned.out,
+        warnings.toStdString()
+            + ":1: contact-details: The e-mail address me@example.com: auction sites do not allow "
+              "contact details in a listing\n"
+            + warnings.toStdString()
+            + ":2: off-site-link: The link https://www.auction.example/me goes to "
+              "www.auction.example: auction sites allow links only to their own pages, product "
+              "videos and carriers\n"
+            + notes.toStdString()
+            + ":2: missing-alt: The picture lamp.jpg has no alt text: buyers who cannot see it "
+              "learn nothing of it\n");
+
+    // Given the auction site, its own pages are fine.
+    const Outcome onSite = run({"check", "--auction", "https://auction.example/sch/me", warnings});
+    EXPECT_EQ(onSite.status, 1);
+    EXPECT_EQ(onSite.out,
+        warnings.toStdString()
+            + ":1: contact-details: The e-mail address me@example.com: auction sites do not allow "
+              "contact details in a listing\n");
+}
+
+TEST_F(DesignerTest, CheckReadsStandardInputAndGoesOnPastAPageItCannotRead)
+{
+    std::istringstream in("<script>x()</script>");
+    std::ostringstream out;
+    std::ostringstream err;
+    const QString missing = folder.filePath("missing.html");
+    const int status
+        = adpage::commands::runCommand(QStringList{"tessaly", "check", missing, "-"}, out, err, in);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(out.str(), "-:1: script: A script (<script>): auction sites remove scripts\n");
+    EXPECT_TRUE(err.str().starts_with("tessaly: Cannot open file " + missing.toStdString()))
+        << err.str();
+}
+
+TEST_F(DesignerTest, BatchPrintsTheFindingsOfEveryPage)
+{
+    const QString templatePath
+        = writeFile("shop.htm", "<h1>%name%</h1>\n<a href=\"mailto:%email%\">Mail</a>\n");
+    const QString table = writeFile("items.csv",
+        "Name,Email\n"
+        "Lamp,me@example.com\n"
+        "Shade,\n");
+    const QString out = folder.filePath("pages");
+    const Outcome result = run({"batch", templatePath, table, "-o", out});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err,
+        QDir(out).filePath("001-Lamp.html").toStdString()
+            + ":2: contact-details: The e-mail address me@example.com (from %email%): auction "
+              "sites do not allow contact details in a listing\n"
+            + QDir(out).filePath("002-Shade.html").toStdString()
+            + ":2: contact-details: A mailto: link: auction sites do not allow contact details "
+              "in a listing\n");
 }
 
 TEST(TessalyCommandLine, WrongCommandLinesAndValuesGetTheirStatus)

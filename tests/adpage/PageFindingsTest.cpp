@@ -77,6 +77,35 @@ TEST_F(PageFindingsTest, TypoInTheTemplateIsListedAndTakesTheSourceViewToItsLine
     EXPECT_FALSE(form2().Memo1->textCursor().hasSelection()); // Copy still copies only a choice
 }
 
+TEST_F(PageFindingsTest, TheListingRulesFindingsAreListedAndTakeTheSourceViewToTheirLine)
+{
+    // The seller's own e-mail address, a link to another shop over plain http, a picture without
+    // alt text, and active content that a browser runs although it hides behind a reference.
+    form1().Edit4->setText("me@example.com");
+    form1().Edit8->setText("https://www.auction.example/sch/me");
+    build("<html>\n<body>\n<p>Mail: %email%</p>\n<a href=\"%auction%\">More</a>\n"
+          "<a href=\"http://shop.example/\">Shop</a>\n<img src=\"https://p.example/1.jpg\">\n"
+          "<a href=\"jav&#x61;script:go()\">Go</a>\n</body>\n</html>\n");
+
+    EXPECT_EQ(items(),
+        QStringList({"Warning, line 7: A javascript: address: auction sites remove it",
+            "Warning, line 3: The e-mail address me@example.com (from %email%): auction sites do "
+            "not allow contact details in a listing",
+            "Warning, line 5: The link http://shop.example/ goes to shop.example, not to "
+            "auction.example: auction sites allow links only to their own pages, product videos "
+            "and carriers",
+            "Warning, line 5: The link http://shop.example/ uses plain http://: auction sites want "
+            "https://",
+            "Note, line 6: The picture https://p.example/1.jpg has no alt text: buyers who cannot "
+            "see it learn nothing of it"}));
+    choose(2);
+    EXPECT_EQ(cursorLine(), 5);
+    EXPECT_EQ(
+        form2().Memo1->textCursor().block().text(), "<a href=\"http://shop.example/\">Shop</a>");
+    choose(4);
+    EXPECT_EQ(cursorLine(), 6);
+}
+
 TEST_F(PageFindingsTest, NoFindingsNoListAndTheWindowKeepsItsSize)
 {
     form1().Edit1->setText("Lamp");

@@ -41,6 +41,7 @@ ProcessResult runWithoutDisplay(const QString& program, const QStringList& argum
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
+    process.closeWriteChannel(); // standard input is empty
     ProcessResult run;
     if (!process.waitForFinished(20000)) {
         process.kill();
@@ -108,6 +109,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProgramCommandLine,
         // The help of the batches states how long a record of a table may be.
         Case{QUORVIN_PROGRAM, {QStringLiteral("--help")}, 0, QStringLiteral("at most 1 MB"), {}},
         Case{TESSALY_PROGRAM, {QStringLiteral("--help")}, 0, QStringLiteral("at most 1 MB"), {}},
+        Case{TESSALY_PROGRAM, {QStringLiteral("--help")}, 0, QStringLiteral("tessaly check"), {}},
+        // ... and the kinds of the page check's findings.
+        Case{TESSALY_PROGRAM, {QStringLiteral("--help")}, 0, QStringLiteral("  off-site-link  "),
+            {}},
+        // tessaly check reads a page from standard input (here none: a clean empty page) and
+        // needs no window either.
+        Case{TESSALY_PROGRAM, {QStringLiteral("check"), QStringLiteral("-")}, 0, {}, {}},
+        Case{TESSALY_PROGRAM, {QStringLiteral("check")}, 2, {},
+            QStringLiteral("tessaly: check takes one page or more")},
+        Case{TESSALY_PROGRAM, {QStringLiteral("check"), QStringLiteral("/no/such/page.html")}, 1,
+            {}, QStringLiteral("tessaly: Cannot open file /no/such/page.html")},
         // The version is the project's.
         Case{QUORVIN_PROGRAM, {QStringLiteral("--version")}, 0,
             QStringLiteral("quorvin %1\n").arg(Version), {}},
