@@ -1,8 +1,9 @@
 // Renders tessaly's windows into PNG files, as the program itself draws them under the offscreen
 // platform: tessaly_screenshots <folder>. Both pages are filled in as a seller would fill them,
 // and the Source Code window shows the page that "Build Page" made of a small template, with what
-// the page check found in it: the template misspells one placeholder, and one picture link is
-// over plain http. The misspelling is chosen in the list, so the source view shows its line.
+// the page check found in it: the template misspells one placeholder, the seller's e-mail address
+// is contact details, one picture link is over plain http and the image has no alt text. The
+// misspelling is chosen in the list, so the source view shows its line.
 
 #include "adpage/ColorSwatch.h"
 #include "adpage/DesignerWindows.h"
@@ -49,8 +50,7 @@ const char* const Template = R"(<html>
 <tr><td>Condition</td><td>%condition%</td></tr>
 <tr><td>Questions</td><td><a href="mailto:%email%">%email%</a></td></tr>
 </table>
-<p>%picture%</p>
-<p>%picture%</p>
+<p><img src="%picture%" alt="The back"> <img src="%picture%" alt="The dial"></p>
 <p><a href="%auction%">See my other auctions</a></p>
 </body>
 </html>
