@@ -2,7 +2,12 @@
 // replacement moving the tail) on templates with a placeholder about every 100 bytes, and the
 // check of the filled page. The filler and the check go up to 100 MB; the literal filling only
 // runs where it ends within a minute. time/MB is the time per megabyte of template (of page for
-// the check); it should stay flat from 1 MB up, and the check should take no longer than the fill.
+// the check); it should stay flat from 1 MB up. The check reads every tag and every text of the
+// page as a browser would; it should stay within a small factor of the fill.
+//
+// BM_OddPage fills and checks 100 MB pages made to be slow or large to read (a run of percent
+// signs, one tag with 25 million attributes, stray "<", references, deep <svg>, text full of
+// addresses and digits): both should stay within a small factor of an ordinary page's fill.
 #include "adpage/PageCheck.h"
 #include "adpage/TemplateFill.h"
 #include "tests/support/LiteralFill.h"
@@ -104,6 +109,45 @@ void BM_Check(benchmark::State& state)
     report(state, page.size());
 }
 
+// 100 MB made of one piece, over and over: the pages that are hardest to read.
+constexpr std::array<std::string_view, 8> OddPieces
+    = {"%", " a", "<", "&#", "<svg>", "<!--", "me@shop.example 555-123-4567 ", "1 "};
+
+std::string oddPage(std::size_t piece)
+{
+    constexpr std::size_t Size = 100 * MB;
+    std::string page;
+    page.reserve(Size + 16);
+    if (piece == 1)
+        page = "<p";
+    while (page.size() < Size)
+        page += OddPieces[piece];
+    if (piece == 1)
+        page += ">";
+    return page;
+}
+
+void BM_OddPage(benchmark::State& state)
+{
+    const auto piece = static_cast<std::size_t>(state.range(0));
+    const bool check = state.range(1) != 0;
+    const std::string text = oddPage(piece);
+    const adpage::AdSettings s = settings();
+    const std::string page = adpage::fillTemplate(text, s);
+    state.SetLabel(std::string(check ? "check of " : "fill of ") + "\""
+        + std::string(OddPieces[piece]) + "\"...");
+    for (auto _ : state) {
+        if (check) {
+            auto findings = adpage::checkPage(text, s, page);
+            benchmark::DoNotOptimize(findings.data());
+        } else {
+            std::string filled = adpage::fillTemplate(text, s);
+            benchmark::DoNotOptimize(filled.data());
+        }
+    }
+    report(state, text.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_Check)
@@ -119,6 +163,11 @@ BENCHMARK(BM_Filler)
     ->Arg(100 * MB)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_OddPage)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 // At 10 MB the literal filling takes far longer than a minute.
 BENCHMARK(BM_Literal)->Arg(100 * KB)->Arg(1 * MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
