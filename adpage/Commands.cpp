@@ -82,8 +82,9 @@ public:
         template_ = platform::readFile(templatePath_);
         filler_.emplace(template_);
     }
+    void review(std::size_t, const AdSettings&, table::Faults&) const { }
     void start(platform::FolderWriter&) { }
-    void make(std::size_t number, std::size_t count, const AdSettings& settings,
+    void make(std::size_t number, std::size_t count, std::size_t, const AdSettings& settings,
         platform::FolderWriter& output)
     {
         const QString name = QString::fromLatin1(table::fileStem(number, count, settings.itemName))

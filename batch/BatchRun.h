@@ -41,10 +41,13 @@ int reportStopped(
 
 // Runs a batch over the rows of `Table` (a header, then records) and gives the command's exit
 // status. What each program makes is its `job`'s:
-//   prepare()                            before the table is read (a file every record needs)
-//   start(output)                        once the table is known to be good, into the folder
-//   make(number, count, record, output)  for each record, numbered from 1 of `count`
-//   finish()                             after the last record, before the folder is flushed
+//   prepare()                      before the table is read (a file every record needs)
+//   review(line, record, faults)   for each good record while the table is checked, with the
+//                                  line it starts on: may add faults of the job's own
+//   start(output)                  once the table is known to be good, into the folder
+//   make(number, count, line, record, output)
+//                                  for each record, numbered from 1 of `count`
+//   finish()                       after the last record, before the folder is flushed
 // Both readings of the table are of the file opened first; should that file be written while
 // it is read (cut short, grown or changed), the batch stops with a failure. A file error ends
 // the batch with its message. A batch that stops says how many files it wrote: into a folder
@@ -61,15 +64,17 @@ int runBatch(const BatchNames& names, const QString& tablePath, const QString& f
         platform::InputFile file(tablePath);
         table::TableBatch<Table> batch(file.stream());
         table::Faults faults;
-        const std::optional<std::size_t> count = batch.check(faults);
+        const std::optional<std::size_t> count = batch.check(
+            faults, [&](std::size_t line, const auto& record) { job.review(line, record, faults); });
         if (!count)
             return reportFaults(err, tableName, faults);
         if (file.changed())
             return reportTableChanged(err, names, tableName);
         output.emplace(folder);
         job.start(*output);
-        const bool complete = batch.each(
-            [&](std::size_t number, auto& record) { job.make(number, *count, record, *output); });
+        const bool complete = batch.each([&](std::size_t number, std::size_t line, auto& record) {
+            job.make(number, *count, line, record, *output);
+        });
         if (!complete || file.changed()) {
             reportTableChanged(err, names, tableName);
             return reportStopped(err, names, output);

@@ -24,16 +24,38 @@ using namespace platform::command;
 constexpr batch::BatchNames Names{"quorvin"};
 constexpr std::string_view Program = Names.program;
 
+// The button check's findings on a row, each as a fault of the row's column: "KIND: text".
+std::vector<table::RowError> rowFindings(std::size_t line, const buttons::ButtonPage& page)
+{
+    std::vector<table::RowError> found;
+    for (const buttons::ButtonFinding& finding : buttons::checkButton(page)) {
+        const QString why = platform::fromWindows1252(buttons::describeFinding(finding));
+        found.push_back({line, finding.field, why.toStdString()});
+    }
+    return found;
+}
+
 // What quorvin makes of each row: the markup, the button file and the button's entry on the
-// index page.
+// index page. The button check's findings are listed with the row's line as the row is made;
+// when they are strict, they are faults of the table and nothing is made.
 class ButtonBatch
 {
 public:
-    explicit ButtonBatch(bool encrypt)
-        : encrypt_(encrypt)
+    ButtonBatch(std::string tableName, MakeOptions options, std::ostream& err)
+        : tableName_(std::move(tableName))
+        , options_(options)
+        , err_(err)
     { }
 
     void prepare() { }
+
+    void review(std::size_t line, const buttons::ButtonPage& page, table::Faults& faults) const
+    {
+        if (options_.strict) {
+            for (table::RowError& finding : rowFindings(line, page))
+                faults.add(std::move(finding));
+        }
+    }
 
     void start(platform::FolderWriter& output)
     {
@@ -41,11 +63,13 @@ public:
         index_->write(buttons::buttonIndexStart());
     }
 
-    void make(std::size_t number, std::size_t count, buttons::ButtonPage& page,
+    void make(std::size_t number, std::size_t count, std::size_t line, buttons::ButtonPage& page,
         platform::FolderWriter& output)
     {
-        if (encrypt_)
+        if (options_.encrypt)
             buttons::requestEncrypt(page);
+        for (const table::RowError& finding : rowFindings(line, page))
+            err_ << platform::shownText(table::formatError(tableName_, finding)) << '\n';
         const std::string& name = buttons::itemName(page);
         const std::string stem = table::fileStem(number, count, name);
         std::string markup = buttons::buttonMarkup(page);
@@ -64,7 +88,9 @@ public:
     }
 
 private:
-    bool encrypt_;
+    std::string tableName_;
+    MakeOptions options_;
+    std::ostream& err_;
     // One scrambler for the run: its fillers go on from button to button.
     buttons::CodeScrambler scrambler_;
     std::optional<platform::FolderWriter::Stream> index_;
@@ -80,8 +106,8 @@ bool isCommand(const QStringList& arguments)
 QString helpText()
 {
     const std::string text = R"(Usage: quorvin [FILE.cvn]
-       quorvin make FILE.cvn [--encrypt] [-o OUT]
-       quorvin batch TABLE.csv -o DIR [--encrypt]
+       quorvin make FILE.cvn [--encrypt] [--strict] [-o OUT]
+       quorvin batch TABLE.csv -o DIR [--encrypt] [--strict]
 
 Without a command, quorvin opens its window.
 
@@ -89,6 +115,11 @@ make    Writes the markup of a saved button file, exactly as Make Button gives i
         to OUT or to standard output (without -o, or with -o -; Windows-1252 text).
         --encrypt scrambles it, as the Encrypt box does. A file that does not look
         like a button file is made all the same, with a warning.
+        The button is checked before it goes out (an e-mail address that is not
+        one, a price the payment service does not read, an address over plain
+        http, ...): each finding is a line on standard error, "FILE: KIND: text",
+        and the button is made all the same; --strict makes them errors, and
+        nothing is written.
         Example: quorvin make lamp.cvn -o lamp.html
 
 batch   Makes one button per row of a CSV table: DIR/NNN-<name>.html (the markup),
@@ -102,7 +133,10 @@ batch   Makes one button per row of a CSV table: DIR/NNN-<name>.html (the markup
         http(s) address of your own image. Flags are yes or no (or 1/0, true/false),
         units Day(s)..Year(s), Day..Year, Days..Years or D, W, M, Y, in any case.
 )" + table::tableRulesHelp("        ")
-        + R"(        --encrypt scrambles every button.
+        + R"(        --encrypt scrambles every button. Each button is checked as make checks
+        it: the findings are lines on standard error, "TABLE:LINE: column X: KIND:
+        text", and the buttons are written all the same; with --strict they are
+        faults of the table, and nothing is written.
         Example: quorvin batch items.csv -o buttons
           with items.csv:
             Kind,Name,Price,Email,Image
@@ -115,8 +149,8 @@ Exit status: 0 done, 1 bad input or a file that cannot be read or written,
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-int makeCommand(const QString& buttonFile, bool encrypt, const std::optional<QString>& outPath,
-    std::ostream& out, std::ostream& err)
+int makeCommand(const QString& buttonFile, MakeOptions options,
+    const std::optional<QString>& outPath, std::ostream& out, std::ostream& err)
 {
     try {
         const std::string bytes = platform::readFile(buttonFile, platform::ButtonFileMaxBytes);
@@ -127,14 +161,20 @@ int makeCommand(const QString& buttonFile, bool encrypt, const std::optional<QSt
                 << " does not look like a button file: " << why << '\n';
         }
         const buttons::ButtonPage page = buttonfile::loadButtonFile(bytes);
-        // The check only advises: its findings go to the error stream, and the button is made.
-        for (const buttons::ButtonFinding& finding : buttons::checkButton(page)) {
+        // The check advises: its findings go to the error stream, and the button is made unless
+        // they are to be taken strictly.
+        const std::vector<buttons::ButtonFinding> findings = buttons::checkButton(page);
+        for (const buttons::ButtonFinding& finding : findings) {
             err << Program << ": " << platform::shownText(platform::fullPath(buttonFile)) << ": "
                 << platform::shownText(platform::fromWindows1252(buttons::describeFinding(finding)))
                 << '\n';
         }
+        if (options.strict && !findings.empty()) {
+            err << Program << ": --strict: no button made\n";
+            return BadInput;
+        }
         std::string markup = buttons::buttonMarkup(page);
-        if (encrypt || buttons::encryptRequested(page))
+        if (options.encrypt || buttons::encryptRequested(page))
             markup = buttons::CodeScrambler().scramble(markup);
         return writeResult(out, err, Program, outPath, markup);
     } catch (const platform::Error& error) {
@@ -142,9 +182,10 @@ int makeCommand(const QString& buttonFile, bool encrypt, const std::optional<QSt
     }
 }
 
-int batchCommand(const QString& tablePath, const QString& folder, bool encrypt, std::ostream& err)
+int batchCommand(
+    const QString& tablePath, const QString& folder, MakeOptions options, std::ostream& err)
 {
-    ButtonBatch job(encrypt);
+    ButtonBatch job(platform::nativeBytes(tablePath).toStdString(), options, err);
     return batch::runBatch<buttonfile::ButtonTable>(Names, tablePath, folder, err, job);
 }
 
@@ -152,22 +193,25 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
 {
     CommandParser command(Program);
     const QCommandLineOption encryptOption(QStringLiteral("encrypt"));
+    const QCommandLineOption strictOption(QStringLiteral("strict"));
     command.addOption(encryptOption);
+    command.addOption(strictOption);
     if (const std::optional<int> status = command.parse(arguments, helpText(), out, err))
         return *status;
     const QStringList files = command.commandArguments();
-    const bool encrypt = command.parser().isSet(encryptOption);
+    const MakeOptions options{.encrypt = command.parser().isSet(encryptOption),
+        .strict = command.parser().isSet(strictOption)};
     if (command.command() == QLatin1String("make")) {
         if (const std::optional<int> wrong = command.checkArguments(1,
                 QStringLiteral("make takes one button file"), CommandParser::Output::Optional, err))
             return *wrong;
-        return makeCommand(files.at(0), encrypt, command.output(), out, err);
+        return makeCommand(files.at(0), options, command.output(), out, err);
     }
     if (command.command() == QLatin1String("batch")) {
         if (const std::optional<int> wrong = command.checkArguments(
                 1, QStringLiteral("batch takes one table"), CommandParser::Output::Required, err))
             return *wrong;
-        return batchCommand(files.at(0), *command.output(), encrypt, err);
+        return batchCommand(files.at(0), *command.output(), options, err);
     }
     return usageError(err, Program, QStringLiteral("unknown command ") + command.command());
 }

@@ -7,14 +7,22 @@
 #include <ostream>
 
 // quorvin's commands, for sellers and scripts that make buttons without the window:
-//   quorvin make FILE.cvn [--encrypt] [-o OUT]
-//   quorvin batch TABLE.csv -o DIR [--encrypt]
+//   quorvin make FILE.cvn [--encrypt] [--strict] [-o OUT]
+//   quorvin batch TABLE.csv -o DIR [--encrypt] [--strict]
 // Each gives the exit status: 0 done, 1 bad input or a file that cannot be read or written,
 // 2 a wrong command line. Messages go to `err`, prefixed with the program's name.
 namespace generator_ui::commands {
 
 // Whether the command line names a command (its first argument after the program).
 bool isCommand(const QStringList& arguments);
+
+// What the command line asks of the buttons made: scrambled code, and the button check's findings
+// taken as errors instead of advice.
+struct MakeOptions
+{
+    bool encrypt = false;
+    bool strict = false;
+};
 
 // Runs the command that `arguments` (the program first) name. `out` takes the markup of make
 // when no output file is given, as Windows-1252 bytes.
@@ -23,15 +31,19 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
 // The markup of a saved button file, as Make Button shows it for the file on its page: the
 // page is the one the file's first line names. With `encrypt` (or the file's Encrypt flag) the
 // markup is scrambled as the first button of a run is. A file that cannot be a button file (a
-// table, a picture, an empty file) is warned of on `err`, and made all the same.
-int makeCommand(const QString& buttonFile, bool encrypt, const std::optional<QString>& outPath,
-    std::ostream& out, std::ostream& err);
+// table, a picture, an empty file) is warned of on `err`, and made all the same. The button
+// check's findings go to `err`; when strict, they are errors and nothing is written.
+int makeCommand(const QString& buttonFile, MakeOptions options,
+    const std::optional<QString>& outPath, std::ostream& out, std::ostream& err);
 
 // One button per row of the table: NNN-<name>.html (the markup as make gives it), NNN-<name>.cvn
 // (the button file) and index.html with every button, in `folder`, created when missing. A
-// table with any fault writes nothing and lists its faults. Encrypted buttons are scrambled
-// in table order by one scrambler, as one run of the window would.
-int batchCommand(const QString& tablePath, const QString& folder, bool encrypt, std::ostream& err);
+// table with any fault writes nothing and lists its faults. The button check's findings are
+// listed per row, "TABLE:LINE: column X: KIND: text", and the buttons made all the same; when
+// strict, they are faults of the table. Encrypted buttons are scrambled in table order by one
+// scrambler, as one run of the window would.
+int batchCommand(
+    const QString& tablePath, const QString& folder, MakeOptions options, std::ostream& err);
 
 // The text of --help: every command, with an example.
 QString helpText();

@@ -24,7 +24,13 @@ public:
     { }
 
     // Reads the whole table; the number of records, or nothing with every fault in `errors`.
+    // `review(line, record)` sees each good record with the line it starts on, and may add
+    // faults of its own (a check that the record alone cannot make).
     std::optional<std::size_t> check(Faults& errors)
+    {
+        return check(errors, [](std::size_t, const auto&) { });
+    }
+    template<typename Review> std::optional<std::size_t> check(Faults& errors, Review&& review)
     {
         format_ = detectFormat(in_);
         if (in_.bad()) {
@@ -33,8 +39,9 @@ public:
         }
         std::size_t count = 0;
         const std::size_t before = errors.count();
-        pass(errors, [&](auto&&) {
+        pass(errors, [&](std::size_t line, const auto& record) {
             ++count;
+            review(line, record);
             return true;
         });
         if (errors.count() != before)
@@ -43,7 +50,8 @@ public:
         return count;
     }
 
-    // Hands `use(number, record)` the records that check() counted, numbered from 1. False, and
+    // Hands `use(number, line, record)` the records that check() counted, numbered from 1, with
+    // the line each starts on. False, and
     // stopped there, when the table is not what check() read: a record has a fault now, or there
     // are more or fewer of them.
     template<typename Use> bool each(Use&& use)
@@ -51,18 +59,19 @@ public:
         Faults faults;
         std::size_t number = 0;
         bool more = false;
-        pass(faults, [&](auto& record) {
+        pass(faults, [&](std::size_t line, auto& record) {
             more = number == count_;
             if (!faults.empty() || more)
                 return false;
-            use(++number, record);
+            use(++number, line, record);
             return true;
         });
         return faults.empty() && !more && number == count_;
     }
 
 private:
-    // Reads the table from its start, handing each good record to `use` while it says to go on.
+    // Reads the table from its start, handing each good record and its line to `use` while it
+    // says to go on.
     template<typename Use> void pass(Faults& errors, Use&& use)
     {
         in_.clear();
@@ -84,7 +93,7 @@ private:
         const bool headerGood = errors.count() == before;
         while (reader.next(row)) {
             auto record = table.read(row, errors);
-            if (record && headerGood && !use(*record))
+            if (record && headerGood && !use(row.line, *record))
                 return;
         }
         if (reader.error())

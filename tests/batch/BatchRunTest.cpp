@@ -20,6 +20,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -50,23 +51,31 @@ private:
 };
 
 // Writes NUMBER.txt with the record's name; `before(number)` runs before each record is made,
-// `atStart` once the table was found good.
+// `atStart` once the table was found good, `reviewing` on each record while the table is checked.
 struct NameJob
 {
     std::function<void()> atStart;
     std::function<void(std::size_t number)> before;
+    std::function<void(std::size_t line, const std::string& name, table::Faults&)> reviewing;
+    std::vector<std::size_t> madeLines;
 
     void prepare() { }
+    void review(std::size_t line, const std::string& name, table::Faults& faults)
+    {
+        if (reviewing)
+            reviewing(line, name, faults);
+    }
     void start(platform::FolderWriter&)
     {
         if (atStart)
             atStart();
     }
-    void make(
-        std::size_t number, std::size_t, const std::string& name, platform::FolderWriter& output)
+    void make(std::size_t number, std::size_t, std::size_t line, const std::string& name,
+        platform::FolderWriter& output)
     {
         if (before)
             before(number);
+        madeLines.push_back(line);
         output.write(QString::number(number) + QStringLiteral(".txt"), name);
     }
     void finish() { }
@@ -104,6 +113,33 @@ std::string namesTable(std::size_t rows, const std::string& prefix = "Name ")
 }
 
 } // namespace
+
+// The job sees each record with the line it starts on, while the table is checked and again as
+// it is made; a fault the job finds in a record is a fault of the table: nothing is written.
+TEST(BatchRun, TheJobReviewsEachRecordWithItsLineBeforeAnythingIsWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("names.csv");
+    writeBytes(path, "Name\nA\n\n\"B\nb\"\nC\n");
+    NameJob job;
+    std::vector<std::size_t> reviewed;
+    job.reviewing = [&](std::size_t line, const std::string& name, table::Faults& faults) {
+        reviewed.push_back(line);
+        if (name == "C")
+            faults.add({line, "Name", "not C"});
+    };
+    const Outcome refused = runNames(path, dir.filePath("out"), job);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, path.toStdString() + ":6: column Name: not C\n");
+    EXPECT_EQ(reviewed, (std::vector<std::size_t>{2, 4, 6}));
+    EXPECT_TRUE(job.madeLines.empty());
+    EXPECT_FALSE(QDir(dir.filePath("out")).exists());
+
+    job.reviewing = nullptr;
+    const Outcome made = runNames(path, dir.filePath("out"), job);
+    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(job.madeLines, (std::vector<std::size_t>{2, 4, 6}));
+}
 
 // A table cut short, grown or written again in its place while the batch reads it (a spreadsheet
 // saving it again) ends the batch with a failure, whether the change comes between the two

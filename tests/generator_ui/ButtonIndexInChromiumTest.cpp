@@ -25,7 +25,7 @@ TEST(ButtonIndexInChromium, ShowsEveryButtonUnderItsName)
                    "subscription,Club,s@example.com,,yes,9.99,1,M\n");
     }
     std::ostringstream err;
-    ASSERT_EQ(generator_ui::commands::batchCommand(table, dir.path(), false, err), 0) << err.str();
+    ASSERT_EQ(generator_ui::commands::batchCommand(table, dir.path(), {}, err), 0) << err.str();
 
     QString failure;
     const QString dom = chromiumDom(dir.filePath("index.html"), failure);

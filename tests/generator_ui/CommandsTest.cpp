@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -275,7 +277,12 @@ TEST(BatchCommand, WritesWhatTheBuildersAndSaveGiveForEveryRow)
     const QString out = dir.filePath("out/buttons"); // created with its parent
     const Outcome result = run({"batch", dir.filePath("items.csv"), "-o", out});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(result.err.empty());
+    // The one finding of the button check, on the price with a currency sign, is advice: the
+    // button is written as the builders make it.
+    EXPECT_EQ(result.err,
+        dir.filePath("items.csv").toStdString()
+            + ":2: column Price: amount-format: \"19.95 \u20AC\" is not read as an amount: write "
+              "19.95: a point, no currency sign\n");
 
     // The encrypted rows are scrambled in table order by one scrambler, as in one window's run.
     buttons::CodeScrambler scrambler;
@@ -313,6 +320,70 @@ TEST(BatchCommand, WritesWhatTheBuildersAndSaveGiveForEveryRow)
         EXPECT_NE(index.find(e.markup), std::string::npos) << e.stem;
     EXPECT_NE(index.find("<h2>Caf\xE9 &quot;Deluxe&quot;, large</h2>"), std::string::npos);
     EXPECT_NE(index.find("<h2>Club &lt;gold&gt;</h2>"), std::string::npos);
+}
+
+// The button check's findings are listed per row, with the column of the field; --strict makes
+// them faults of the table, so that nothing is written; a table without findings is written
+// under --strict too.
+TEST(BatchCommand, ListsTheButtonCheckPerRowAndStrictRefusesTheTable)
+{
+    QTemporaryDir dir;
+    const QString table = dir.filePath("t.csv");
+    platform::writeFileAtomically(table,
+        "Kind,Name,E-mail,Price\n"
+        "single,Lamp,shop@example.com,\"4,99\"\n"
+        "cart,Shade,shop@example.com,4.50\n"
+        "single,,anna at example,1\n");
+    const std::string name = table.toStdString();
+    const std::vector<std::string> findings = {
+        name + ":2: column Price: amount-format: \"4,99\" is not read as an amount: write 4.99: a "
+               "point, no currency sign",
+        name + ":4: column Email: email-shape: \"anna at example\" is not an e-mail address: "
+               "write it as name@example.com",
+        name + ":4: column Name: name-missing: The name is empty: the buyer sees no name at "
+               "checkout",
+    };
+    auto lines = [](const std::string& text) {
+        std::vector<std::string> split;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            split.push_back(line);
+        return split;
+    };
+
+    const QString advised = dir.filePath("advised");
+    const Outcome written = run({"batch", table, "-o", advised});
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(lines(written.err), findings);
+    EXPECT_EQ(QDir(advised).entryList(QDir::Files).size(), 7);
+
+    const QString strict = dir.filePath("strict");
+    const Outcome refused = run({"batch", table, "-o", strict, "--strict"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(lines(refused.err), findings);
+    EXPECT_FALSE(QDir(strict).exists());
+
+    platform::writeFileAtomically(table, "Kind,Name,Email,Price\nsingle,Lamp,s@example.com,4.99\n");
+    const Outcome clean = run({"batch", table, "-o", strict, "--strict"});
+    EXPECT_EQ(clean.status, 0) << clean.err;
+    EXPECT_EQ(clean.err, "");
+    EXPECT_TRUE(QFile::exists(QDir(strict).filePath("001-Lamp.html")));
+}
+
+TEST(MakeCommand, StrictTakesTheButtonCheckAsErrors)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("startup.html");
+    // A new page has no e-mail address and no name.
+    const Outcome refused = run({"make", Corpus + "single-startup.cvn", "--strict", "-o", out});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find(": email-missing: "), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("quorvin: --strict: no button made\n"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(out));
+    const Outcome made = run({"make", Corpus + "single-startup.cvn", "-o", out});
+    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_NE(made.err.find(": email-missing: "), std::string::npos) << made.err;
+    EXPECT_TRUE(QFile::exists(out));
 }
 
 TEST(BatchCommand, EncryptOptionScramblesEveryButtonAndMarksItsFile)
