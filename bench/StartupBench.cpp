@@ -2,8 +2,9 @@
 // window has painted its first frame: the programs end themselves there when
 // QUORVIN_EXIT_AFTER_FIRST_FRAME is set. They run under Qt's offscreen platform unless
 // QT_QPA_PLATFORM says otherwise. After the benchmarks, the median of every program is compared
-// with the first program's (the baseline), and the ratios are printed. The programs are run in
-// turns before the benchmarks report them.
+// with the first program's (the baseline), and with that of the program's own yardstick,
+// "plain_<name>" (a plain Qt form of the same controls), and the ratios are printed. The
+// programs are run in turns before the benchmarks report them.
 //
 // The programs come from STARTUP_PROGRAMS, "name=path|name=path|...", set by the build.
 
@@ -156,8 +157,15 @@ int main(int argc, char** argv)
             continue;
         const double wall = median(program.seconds);
         const double cpu = median(program.cpuSeconds);
-        std::printf("  %-16s wall %7.1f ms  ratio %.2f   processor %7.1f ms  ratio %.2f\n",
+        std::printf("  %-16s wall %7.1f ms  ratio %.2f   processor %7.1f ms  ratio %.2f",
             program.name.c_str(), wall * 1000, wall / baseline, cpu * 1000, cpu / cpuBaseline);
+        const auto plain = std::find_if(programs.begin(), programs.end(),
+            [&](const Program& other) { return other.name == "plain_" + program.name; });
+        if (plain != programs.end() && !plain->seconds.empty()) {
+            std::printf("   beside %s: wall %.2f, processor %.2f", plain->name.c_str(),
+                wall / median(plain->seconds), cpu / median(plain->cpuSeconds));
+        }
+        std::printf("\n");
     }
     return 0;
 }
