@@ -25,7 +25,7 @@ namespace {
 
 using namespace platform::command;
 
-constexpr batch::BatchNames Names{"tessaly"};
+constexpr batch::BatchNames Names{"tessaly", "page", "pages"};
 constexpr std::string_view Program = Names.program;
 
 // A text of the command line or of a file as the page's Windows-1252 bytes: valid UTF-8 is
@@ -203,11 +203,11 @@ std::string optionsHelp()
 
 } // namespace
 
-int batchCommand(
-    const QString& templatePath, const QString& tablePath, const QString& folder, std::ostream& err)
+int batchCommand(const QString& templatePath, const QString& tablePath, const QString& folder,
+    std::ostream* report, std::ostream& err)
 {
     PageBatch job(templatePath, folder, err);
-    return batch::runBatch<AdTable>(Names, tablePath, folder, err, job);
+    return batch::runBatch<AdTable>(Names, tablePath, folder, report, err, job);
 }
 
 bool isCommand(const QStringList& arguments)
@@ -220,7 +220,7 @@ QString helpText()
 {
     const std::string text = R"(Usage: tessaly
        tessaly fill TEMPLATE [-o PAGE] [options]
-       tessaly batch TEMPLATE TABLE.csv -o DIR
+       tessaly batch TEMPLATE TABLE.csv -o DIR [-q]
        tessaly check PAGE... [--auction URL]
 
 Without a command, tessaly opens its window.
@@ -238,7 +238,9 @@ batch   Fills the template once per row of a CSV table: DIR/NNN-<name>.html. The
         "|". The columns:
 )" + AdTable::columnsHelp("          ")
         + table::tableRulesHelp("        ")
-        + R"(        Example: tessaly batch template.html items.csv -o pages
+        + R"(        On success it says "N pages written to DIR" on standard output;
+        -q keeps it quiet.
+        Example: tessaly batch template.html items.csv -o pages
           with items.csv:
             Name,Description,Picture
             Desk lamp,Brass; works well,https://example.com/a.jpg|https://example.com/b.jpg
@@ -281,9 +283,16 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
     const QCommandLineOption descriptionFile(
         QStringLiteral("description-file"), {}, QStringLiteral("file"));
     command.addOption(descriptionFile);
+    const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
+    command.addOption(quiet);
     if (const std::optional<int> status = command.parse(arguments, helpText(), out, err))
         return *status;
     const QStringList files = command.commandArguments();
+    if (command.command() != QLatin1String("batch")) {
+        if (const std::optional<int> wrong
+            = command.refuse({quiet}, QStringLiteral("only batch takes "), err))
+            return *wrong;
+    }
     if (command.command() == QLatin1String("fill")) {
         if (const std::optional<int> wrong = command.checkArguments(
                 1, QStringLiteral("fill takes one template"), CommandParser::Output::Optional, err))
@@ -304,7 +313,8 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
         if (const std::optional<int> wrong = command.refuse(
                 values, QStringLiteral("batch takes its values from the table, not "), err))
             return *wrong;
-        return batchCommand(files.at(0), files.at(1), *command.output(), err);
+        return batchCommand(
+            files.at(0), files.at(1), *command.output(), parser.isSet(quiet) ? nullptr : &out, err);
     }
     if (command.command() == QLatin1String("check")) {
         if (files.isEmpty())

@@ -11,6 +11,13 @@ int reportFaults(std::ostream& err, std::string_view tableName, const table::Fau
     return platform::command::BadInput;
 }
 
+void reportWritten(
+    std::ostream& out, const BatchNames& names, std::size_t count, const QString& folder)
+{
+    out << count << ' ' << (count == 1 ? names.thing : names.things) << " written to "
+        << platform::shownText(platform::nativeBytes(folder).toStdString()) << '\n';
+}
+
 int reportTableChanged(std::ostream& err, const BatchNames& names, std::string_view tableName)
 {
     err << names.program << ": " << platform::shownText(tableName)

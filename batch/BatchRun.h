@@ -21,10 +21,12 @@
 // folder that reports success only when everything is on the disk.
 namespace batch {
 
-// The words a batch's messages use: the program's name.
+// The words a batch's messages use: the program's name and what it makes, one and many.
 struct BatchNames
 {
     std::string_view program;
+    std::string_view thing;
+    std::string_view things;
 };
 
 // The table's faults, a line each, with the table's name and text shown as shownText shows them
@@ -39,6 +41,10 @@ int reportTableChanged(std::ostream& err, const BatchNames& names, std::string_v
 int reportStopped(
     std::ostream& err, const BatchNames& names, std::optional<platform::FolderWriter>& output);
 
+// "N things written to FOLDER", the folder as the command line gave it.
+void reportWritten(
+    std::ostream& out, const BatchNames& names, std::size_t count, const QString& folder);
+
 // Runs a batch over the rows of `Table` (a header, then records) and gives the command's exit
 // status. What each program makes is its `job`'s:
 //   prepare()                      before the table is read (a file every record needs)
@@ -48,13 +54,14 @@ int reportStopped(
 //   make(number, count, line, record, output)
 //                                  for each record, numbered from 1 of `count`
 //   finish()                       after the last record, before the folder is flushed
+// On success "N things written to FOLDER" goes to `report`, unless it is null (quiet).
 // Both readings of the table are of the file opened first; should that file be written while
 // it is read (cut short, grown or changed), the batch stops with a failure. A file error ends
 // the batch with its message. A batch that stops says how many files it wrote: into a folder
 // that did not exist, it leaves nothing; in one that did, the files written stay.
 template<class Table, class Job>
 int runBatch(const BatchNames& names, const QString& tablePath, const QString& folder,
-    std::ostream& err, Job& job)
+    std::ostream* report, std::ostream& err, Job& job)
 {
     using namespace platform::command;
     const std::string tableName = platform::nativeBytes(tablePath).toStdString();
@@ -64,8 +71,8 @@ int runBatch(const BatchNames& names, const QString& tablePath, const QString& f
         platform::InputFile file(tablePath);
         table::TableBatch<Table> batch(file.stream());
         table::Faults faults;
-        const std::optional<std::size_t> count = batch.check(
-            faults, [&](std::size_t line, const auto& record) { job.review(line, record, faults); });
+        const std::optional<std::size_t> count = batch.check(faults,
+            [&](std::size_t line, const auto& record) { job.review(line, record, faults); });
         if (!count)
             return reportFaults(err, tableName, faults);
         if (file.changed())
@@ -81,6 +88,8 @@ int runBatch(const BatchNames& names, const QString& tablePath, const QString& f
         }
         job.finish();
         output->finish();
+        if (report)
+            reportWritten(*report, names, *count, folder);
     } catch (const platform::Error& error) {
         fileError(err, names.program, error);
         return output ? reportStopped(err, names, output) : BadInput;

@@ -21,7 +21,7 @@ namespace {
 
 using namespace platform::command;
 
-constexpr batch::BatchNames Names{"quorvin"};
+constexpr batch::BatchNames Names{"quorvin", "button", "buttons"};
 constexpr std::string_view Program = Names.program;
 
 // The button check's findings on a row, each as a fault of the row's column: "KIND: text".
@@ -78,7 +78,7 @@ public:
         const QString base = QString::fromLatin1(stem);
         output.write(base + QStringLiteral(".html"), markup);
         output.write(base + QStringLiteral(".cvn"), buttonfile::saveButtonFile(page));
-        index_->write(buttons::buttonIndexEntry(name, stem, markup));
+        index_->write(buttons::buttonIndexEntry(page, stem, markup));
     }
 
     void finish()
@@ -107,7 +107,7 @@ QString helpText()
 {
     const std::string text = R"(Usage: quorvin [FILE.cvn]
        quorvin make FILE.cvn [--encrypt] [--strict] [-o OUT]
-       quorvin batch TABLE.csv -o DIR [--encrypt] [--strict]
+       quorvin batch TABLE.csv -o DIR [--encrypt] [--strict] [-q]
 
 Without a command, quorvin opens its window.
 
@@ -136,7 +136,8 @@ batch   Makes one button per row of a CSV table: DIR/NNN-<name>.html (the markup
         + R"(        --encrypt scrambles every button. Each button is checked as make checks
         it: the findings are lines on standard error, "TABLE:LINE: column X: KIND:
         text", and the buttons are written all the same; with --strict they are
-        faults of the table, and nothing is written.
+        faults of the table, and nothing is written. On success it says "N buttons
+        written to DIR" on standard output; -q keeps it quiet.
         Example: quorvin batch items.csv -o buttons
           with items.csv:
             Kind,Name,Price,Email,Image
@@ -182,11 +183,11 @@ int makeCommand(const QString& buttonFile, MakeOptions options,
     }
 }
 
-int batchCommand(
-    const QString& tablePath, const QString& folder, MakeOptions options, std::ostream& err)
+int batchCommand(const QString& tablePath, const QString& folder, MakeOptions options,
+    std::ostream* report, std::ostream& err)
 {
     ButtonBatch job(platform::nativeBytes(tablePath).toStdString(), options, err);
-    return batch::runBatch<buttonfile::ButtonTable>(Names, tablePath, folder, err, job);
+    return batch::runBatch<buttonfile::ButtonTable>(Names, tablePath, folder, report, err, job);
 }
 
 int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& err)
@@ -194,13 +195,20 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
     CommandParser command(Program);
     const QCommandLineOption encryptOption(QStringLiteral("encrypt"));
     const QCommandLineOption strictOption(QStringLiteral("strict"));
+    const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
     command.addOption(encryptOption);
     command.addOption(strictOption);
+    command.addOption(quiet);
     if (const std::optional<int> status = command.parse(arguments, helpText(), out, err))
         return *status;
     const QStringList files = command.commandArguments();
     const MakeOptions options{.encrypt = command.parser().isSet(encryptOption),
         .strict = command.parser().isSet(strictOption)};
+    if (command.command() != QLatin1String("batch")) {
+        if (const std::optional<int> wrong
+            = command.refuse({quiet}, QStringLiteral("only batch takes "), err))
+            return *wrong;
+    }
     if (command.command() == QLatin1String("make")) {
         if (const std::optional<int> wrong = command.checkArguments(1,
                 QStringLiteral("make takes one button file"), CommandParser::Output::Optional, err))
@@ -211,7 +219,8 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
         if (const std::optional<int> wrong = command.checkArguments(
                 1, QStringLiteral("batch takes one table"), CommandParser::Output::Required, err))
             return *wrong;
-        return batchCommand(files.at(0), *command.output(), options, err);
+        return batchCommand(files.at(0), *command.output(), options,
+            command.parser().isSet(quiet) ? nullptr : &out, err);
     }
     return usageError(err, Program, QStringLiteral("unknown command ") + command.command());
 }

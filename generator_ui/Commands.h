@@ -8,7 +8,7 @@
 
 // quorvin's commands, for sellers and scripts that make buttons without the window:
 //   quorvin make FILE.cvn [--encrypt] [--strict] [-o OUT]
-//   quorvin batch TABLE.csv -o DIR [--encrypt] [--strict]
+//   quorvin batch TABLE.csv -o DIR [--encrypt] [--strict] [-q]
 // Each gives the exit status: 0 done, 1 bad input or a file that cannot be read or written,
 // 2 a wrong command line. Messages go to `err`, prefixed with the program's name.
 namespace generator_ui::commands {
@@ -41,9 +41,10 @@ int makeCommand(const QString& buttonFile, MakeOptions options,
 // table with any fault writes nothing and lists its faults. The button check's findings are
 // listed per row, "TABLE:LINE: column X: KIND: text", and the buttons made all the same; when
 // strict, they are faults of the table. Encrypted buttons are scrambled in table order by one
-// scrambler, as one run of the window would.
-int batchCommand(
-    const QString& tablePath, const QString& folder, MakeOptions options, std::ostream& err);
+// scrambler, as one run of the window would. On success says "N buttons written to FOLDER" on
+// `report` unless it is null.
+int batchCommand(const QString& tablePath, const QString& folder, MakeOptions options,
+    std::ostream* report, std::ostream& err);
 
 // The text of --help: every command, with an example.
 QString helpText();

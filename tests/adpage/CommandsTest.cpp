@@ -196,8 +196,9 @@ TEST_F(DesignerTest, BatchPrintsTheFindingsOfEveryPage)
         "Lamp,me@example.com\n"
         "Shade,\n");
     const QString out = folder.filePath("pages");
-    const Outcome result = run({"batch", templatePath, table, "-o", out});
+    const Outcome result = run({"batch", templatePath, table, "-o", out, "-q"});
     ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, ""); // -q: the findings, and no word of what was written
     EXPECT_EQ(result.err,
         QDir(out).filePath("001-Lamp.html").toStdString()
             + ":2: contact-details: The e-mail address me@example.com (from %email%): auction "
@@ -232,6 +233,7 @@ TEST(TessalyCommandLine, WrongCommandLinesAndValuesGetTheirStatus)
         {{"fill", page, "--description-file", page, "--description-file", page}, 2,
             "tessaly: --description-file given more than once"},
         {{"fill", page, "-o", "a", "-o", "b"}, 2, "tessaly: -o given more than once"},
+        {{"fill", page, "-q"}, 2, "tessaly: only batch takes -q\n"},
         {{"fill", page, "-o", ""}, 2, "tessaly: -o given an empty path"},
         {{"batch", page, "t.csv", "-o", "-"}, 2,
             "tessaly: batch writes into a folder, not to standard output: -o DIR"},
@@ -263,6 +265,7 @@ TEST_F(DesignerTest, BatchWritesThePageOfEveryRow)
     const QString out = folder.filePath("pages");
     const Outcome result = run({"batch", templatePath, table, "-o", out});
     ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "2 pages written to " + out.toStdString() + "\n");
 
     adpage::AdSettings first;
     first.itemName = "Lampe \x80";

@@ -81,7 +81,7 @@ struct NameJob
     void finish() { }
 };
 
-constexpr batch::BatchNames Names{"namer"};
+constexpr batch::BatchNames Names{"namer", "name", "names"};
 
 struct Outcome
 {
@@ -92,7 +92,7 @@ struct Outcome
 Outcome runNames(const QString& table, const QString& folder, NameJob& job)
 {
     std::ostringstream err;
-    const int status = batch::runBatch<NameTable>(Names, table, folder, err, job);
+    const int status = batch::runBatch<NameTable>(Names, table, folder, nullptr, err, job);
     return {status, err.str()};
 }
 

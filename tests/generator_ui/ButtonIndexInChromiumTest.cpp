@@ -1,5 +1,6 @@
 // The page of all buttons that batch writes, loaded by a real browser: headless Chromium must show
-// every button under its item's name, the encrypted ones written by their scripts.
+// every button under its item's name with its kind and terms, the encrypted ones written by their
+// scripts, and link each to its files.
 
 #include "generator_ui/Commands.h"
 #include "tests/support/ChromiumDom.h"
@@ -25,7 +26,8 @@ TEST(ButtonIndexInChromium, ShowsEveryButtonUnderItsName)
                    "subscription,Club,s@example.com,,yes,9.99,1,M\n");
     }
     std::ostringstream err;
-    ASSERT_EQ(generator_ui::commands::batchCommand(table, dir.path(), {}, err), 0) << err.str();
+    ASSERT_EQ(generator_ui::commands::batchCommand(table, dir.path(), {}, nullptr, err), 0)
+        << err.str();
 
     QString failure;
     const QString dom = chromiumDom(dir.filePath("index.html"), failure);
@@ -41,6 +43,15 @@ TEST(ButtonIndexInChromium, ShowsEveryButtonUnderItsName)
         QStringLiteral(R"(<span oncontextmenu="return false;" ondragstart="return false"[^>]*>)"
                        R"(<form[^>]* action=)"));
     EXPECT_EQ(dom.count(wrapped), 2);
+
+    // Each entry says what the button is and links to its two files.
+    for (const char* detail : {"<p class=\"kind\">Single item</p>", "<p class=\"kind\">Cart</p>",
+             "<p class=\"kind\">Subscription</p>", "<dt>Price</dt><dd>19.95</dd>",
+             "<dt>Price</dt><dd>4.50</dd>", "<dt>Regular</dt><dd>9.99 every 1 Month(s)</dd>",
+             "<a href=\"002-Lamp-shade.html\">", "<a href=\"002-Lamp-shade.cvn\">"})
+        EXPECT_TRUE(dom.contains(QString::fromLatin1(detail))) << detail;
+    EXPECT_EQ(dom.count(QStringLiteral(".cvn\">")), 3);
+    EXPECT_FALSE(dom.contains(QStringLiteral("<dt>Trial 1</dt>")));
 
     // Each button's fields stand in the document as they were built, in their own button.
     for (const char* field : {R"(name="item_name" value="Lamp &amp; shade")",

@@ -163,6 +163,8 @@ TEST(QuorvinCommandLine, WrongCommandLinesAndFilesGetTheirStatus)
         {{"make", "a.cvn", "--encrypt", "--encrypt"}, 2, "quorvin: --encrypt given more than once"},
         {{"batch", "t.csv", "-o", "a", "--encrypt", "-encrypt"}, 2,
             "quorvin: --encrypt given more than once"},
+        // Only a batch has anything to report and keep quiet.
+        {{"make", "a.cvn", "-q"}, 2, "quorvin: only batch takes -q\n"},
     };
     for (const auto& c : cases) {
         const Outcome result = run(c.arguments);
@@ -277,6 +279,7 @@ TEST(BatchCommand, WritesWhatTheBuildersAndSaveGiveForEveryRow)
     const QString out = dir.filePath("out/buttons"); // created with its parent
     const Outcome result = run({"batch", dir.filePath("items.csv"), "-o", out});
     ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "4 buttons written to " + out.toStdString() + "\n");
     // The one finding of the button check, on the price with a currency sign, is advice: the
     // button is written as the builders make it.
     EXPECT_EQ(result.err,
@@ -336,12 +339,15 @@ TEST(BatchCommand, ListsTheButtonCheckPerRowAndStrictRefusesTheTable)
         "single,,anna at example,1\n");
     const std::string name = table.toStdString();
     const std::vector<std::string> findings = {
-        name + ":2: column Price: amount-format: \"4,99\" is not read as an amount: write 4.99: a "
-               "point, no currency sign",
-        name + ":4: column Email: email-shape: \"anna at example\" is not an e-mail address: "
-               "write it as name@example.com",
-        name + ":4: column Name: name-missing: The name is empty: the buyer sees no name at "
-               "checkout",
+        name
+            + ":2: column Price: amount-format: \"4,99\" is not read as an amount: write 4.99: a "
+              "point, no currency sign",
+        name
+            + ":4: column Email: email-shape: \"anna at example\" is not an e-mail address: "
+              "write it as name@example.com",
+        name
+            + ":4: column Name: name-missing: The name is empty: the buyer sees no name at "
+              "checkout",
     };
     auto lines = [](const std::string& text) {
         std::vector<std::string> split;
@@ -390,7 +396,11 @@ TEST(BatchCommand, EncryptOptionScramblesEveryButtonAndMarksItsFile)
 {
     QTemporaryDir dir;
     platform::writeFileAtomically(dir.filePath("t.csv"), "Name,Kind\nA,single\nB,cart\n");
-    ASSERT_EQ(run({"batch", dir.filePath("t.csv"), "-o", dir.path(), "--encrypt"}).status, 0);
+    // -q keeps the batch from saying what it wrote.
+    const Outcome quiet
+        = run({"batch", dir.filePath("t.csv"), "-o", dir.path(), "--encrypt", "-q"});
+    ASSERT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.out, "");
     buttons::SingleItemPage a;
     a.name = "A";
     a.encrypt = true;
