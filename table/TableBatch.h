@@ -28,7 +28,7 @@ public:
     // faults of its own (a check that the record alone cannot make).
     std::optional<std::size_t> check(Faults& errors)
     {
-        return check(errors, [](std::size_t, const auto&) { });
+        return check(errors, [](std::size_t, const auto&) {});
     }
     template<typename Review> std::optional<std::size_t> check(Faults& errors, Review&& review)
     {
