@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -130,20 +132,29 @@ TEST_F(PageFindingsTest, NoFindingsNoListAndTheWindowKeepsItsSize)
     EXPECT_EQ(form2().size(), cleanSize);
 }
 
-TEST_F(PageFindingsTest, PreviewOpensTheWrittenPage)
+TEST_F(PageFindingsTest, PreviewOpensThePageOfTheWrittenPageAtTwoWidths)
 {
+    QTemporaryDir temp;
+    desktop.tempFolder = temp.path() + QLatin1Char('/');
     build(CleanTemplate);
     ASSERT_TRUE(form2().PreviewButton->isEnabled());
     QTest::mouseClick(form2().PreviewButton, Qt::LeftButton);
 
     const auto opened = desktop.callsOf("open");
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].args, QStringList{outputPath()});
+    EXPECT_EQ(opened[0].args, QStringList{temp.filePath("tessaly-preview.html")});
     EXPECT_TRUE(desktop.callsOf("message").empty());
+    QFile preview(temp.filePath("tessaly-preview.html"));
+    ASSERT_TRUE(preview.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(preview.readAll())
+                  .count(QUrl::fromLocalFile(outputPath()).toString(QUrl::FullyEncoded)),
+        2);
 }
 
 TEST_F(PageFindingsTest, PreviewWithoutABrowserGivesThePathToOpen)
 {
+    QTemporaryDir temp;
+    desktop.tempFolder = temp.path() + QLatin1Char('/');
     build(CleanTemplate);
     desktop.openSucceeds = false;
     QTest::mouseClick(form2().PreviewButton, Qt::LeftButton);
