@@ -7,6 +7,7 @@
 
 #include "adpage/ColorSwatch.h"
 #include "adpage/Commands.h"
+#include "adpage/Placeholders.h"
 #include "adpage/SkyButton.h"
 #include "adpage/TemplateFill.h"
 
@@ -344,6 +345,22 @@ TEST_F(DesignerTest, FillAndBatchWriteThePageInItsTemplatesEncoding)
                                           "2.70 \x97 fast"),
                 std::string::npos)
                 << written;
+        }
+    }
+}
+
+// --help, for the program and for fill, names the nine placeholders and what each becomes.
+TEST(TessalyCommandLine, HelpListsThePlaceholders)
+{
+    for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"fill", "--help"}}) {
+        const Outcome help = run(arguments);
+        ASSERT_EQ(help.status, 0) << help.err;
+        for (const adpage::PlaceholderText& placeholder : adpage::Placeholders) {
+            const std::string line = "  " + std::string(placeholder.text);
+            const std::size_t at = help.out.find(line);
+            ASSERT_NE(at, std::string::npos) << line << " in\n" << help.out;
+            const std::string helpLine = help.out.substr(at, help.out.find('\n', at) - at);
+            EXPECT_NE(helpLine.find(placeholder.becomes), std::string::npos) << helpLine;
         }
     }
 }

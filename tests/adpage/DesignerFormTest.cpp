@@ -3,6 +3,7 @@
 #include "tests/adpage/DesignerTestSupport.h"
 
 #include "adpage/ColorSwatch.h"
+#include "adpage/Placeholders.h"
 #include "adpage/SkyButton.h"
 #include "adpage/StarterTemplates.h"
 #include "platform/Placement.h"
@@ -282,3 +283,17 @@ TEST_F(DesignerTest, ExitEndsTheProgramAlsoWhileTheSourceWindowIsOpen)
 }
 
 } // namespace
+
+// A seller writing a template finds the placeholders where they look: on the template field.
+TEST_F(DesignerTest, TemplateFieldToolTipListsThePlaceholdersAndWhatEachBecomes)
+{
+    const QString tip = form1().Edit5->toolTip();
+    for (const adpage::PlaceholderText& placeholder : adpage::Placeholders) {
+        SCOPED_TRACE(std::string(placeholder.text));
+        EXPECT_TRUE(tip.contains(
+            QString::fromLatin1(placeholder.text.data(), qsizetype(placeholder.text.size()))));
+        EXPECT_TRUE(tip.contains(
+            QString::fromLatin1(placeholder.becomes.data(), qsizetype(placeholder.becomes.size()))
+                .toHtmlEscaped()));
+    }
+}
