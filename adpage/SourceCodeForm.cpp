@@ -24,6 +24,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace adpage {
 namespace {
 
@@ -140,6 +142,15 @@ void TForm2::ShowSource(
 {
     encoding_ = encoding;
     pageBytes_.clear();
+    separatorLines_.clear();
+    int line = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\n' || (c == u'\r' && (i + 1 == text.size() || text.at(i + 1) != u'\n')))
+            ++line;
+        else if (c == QChar::ParagraphSeparator)
+            separatorLines_.push_back(line);
+    }
     Memo1->setPlainText(text);
     Memo1->setExtraSelections({});
     showFindings(findings);
@@ -269,7 +280,10 @@ void TForm2::FindingsListChoose(QListWidgetItem* item)
 
 void TForm2::goToLine(int line)
 {
-    const QTextBlock block = Memo1->document()->findBlockByNumber(line - 1);
+    // Each separator on an earlier line put one more line into the text box.
+    const auto before = std::lower_bound(separatorLines_.begin(), separatorLines_.end(), line)
+        - separatorLines_.begin();
+    const QTextBlock block = Memo1->document()->findBlockByNumber(line - 1 + int(before));
     if (line < 1 || !block.isValid())
         return;
     QTextCursor cursor(block);

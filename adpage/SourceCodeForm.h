@@ -88,7 +88,10 @@ private:
     QString writtenPage_;
     PageEncoding encoding_;
     std::string pageBytes_; // the page shown, while the text box holds it unedited
-    QString saveFolder_;    // where "Save As..." last saved
+    // The page line of each paragraph separator (U+2029) in the page: the text box starts a new
+    // line at each, which the page's lines do not.
+    std::vector<int> separatorLines_;
+    QString saveFolder_; // where "Save As..." last saved
 };
 
 } // namespace adpage

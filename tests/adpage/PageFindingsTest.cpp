@@ -179,3 +179,21 @@ TEST_F(PageFindingsTest, PreviewIsOffUntilAPageIsWritten)
 }
 
 } // namespace
+
+namespace {
+
+// A UTF-8 page whose text holds the paragraph separator U+2029, which the text box takes for a
+// line break of its own: the findings still take the source view to their page line.
+TEST_F(PageFindingsTest, FindingsFindTheirLineInAUtf8PageWithAParagraphSeparator)
+{
+    build("<meta charset=\"utf-8\">\n<p>one\xE2\x80\xA9two</p>\n<p>\xE2\x80\xA9</p>\n"
+          "<h1>%nmae%</h1>\n");
+    ASSERT_EQ(list().count(), 1);
+    EXPECT_TRUE(list().item(0)->text().startsWith("Warning, line 4: %nmae%"));
+    choose(0);
+    EXPECT_EQ(form2().Memo1->textCursor().block().text(), "<h1>%nmae%</h1>");
+    ASSERT_EQ(form2().Memo1->extraSelections().size(), 1);
+    EXPECT_EQ(form2().Memo1->extraSelections()[0].cursor.block().text(), "<h1>%nmae%</h1>");
+}
+
+} // namespace
