@@ -30,7 +30,7 @@ std::string setColour(std::string& target, std::string_view value)
             good = false;
     }
     if (!good)
-        return table::quoted(value) + " is no colour: write #RRGGBB in hexadecimal digits";
+        return '"' + std::string(value) + "\" is no colour: write #RRGGBB in hexadecimal digits";
     target = upper;
     return {};
 }

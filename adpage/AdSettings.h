@@ -9,8 +9,9 @@ namespace adpage {
 
 // The values that one "Build Page" reads from the main window. A default-constructed record is
 // the window at start-up: every text empty, both flags off, no picture links, no colour chosen.
-// All texts are 8-bit Windows-1252 bytes, exactly as typed. The template's path (Edit5) is not
-// page text and is not held here: it stays Qt's string from the field to the file open.
+// All texts are Unicode, as UTF-8 bytes, exactly as typed; the filler writes them in the page's
+// encoding. The template's path (Edit5) is not page text and is not held here: it stays Qt's
+// string from the field to the file open.
 struct AdSettings
 {
     std::string itemName;                  // Edit1, "%name%"

@@ -16,6 +16,9 @@ namespace adpage {
 class AdTable
 {
 public:
+    // The values of a page take any character: the filler writes them in the page's encoding.
+    static constexpr table::Encoding CellText = table::Encoding::Utf8;
+
     AdTable(const table::Row& header, table::Faults& errors);
 
     std::optional<AdSettings> read(const table::Row& row, table::Faults& errors) const;

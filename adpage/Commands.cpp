@@ -2,6 +2,8 @@
 
 #include "adpage/AdTable.h"
 #include "adpage/PageCheck.h"
+#include "adpage/PageText.h"
+#include "adpage/StarterTemplates.h"
 #include "adpage/TemplateFill.h"
 #include "batch/BatchRun.h"
 #include "platform/CommandParser.h"
@@ -28,29 +30,24 @@ using namespace platform::command;
 constexpr batch::BatchNames Names{"tessaly", "page", "pages"};
 constexpr std::string_view Program = Names.program;
 
-// A text of the command line or of a file as the page's Windows-1252 bytes: valid UTF-8 is
-// converted, anything else is taken as it is.
-table::Converted pageText(std::string_view bytes)
+// A value of the command line or of a file as the settings hold it (UTF-8): an argument that is
+// not UTF-8 is taken as the Windows-1252 text of the pages of old.
+std::string valueText(std::string_view bytes)
 {
     table::Utf8Validator check;
     check.feed(bytes);
-    if (!check.finish())
-        return {std::string(bytes), {}};
-    return table::utf8ToWindows1252(bytes);
+    if (check.finish())
+        return std::string(bytes);
+    return table::windows1252ToUtf8(bytes);
 }
 
-// The page check's findings as "PAGE:LINE: KIND: text", one to a line, the page's text in the
-// terminal's encoding: `utf8` when the page is UTF-8, else Windows-1252.
+// The page check's findings as "PAGE:LINE: KIND: text", one to a line; a finding quotes the page,
+// whose text is decoded in the page's encoding.
 void printFindings(std::ostream& stream, const QString& page, const std::vector<Finding>& findings,
-    bool utf8 = false)
+    const PageEncoding& encoding)
 {
-    for (const Finding& finding : findings) {
-        const std::string line = findingLine({}, finding);
-        stream << page
-               << (utf8 ? QString::fromUtf8(line.data(), qsizetype(line.size()))
-                        : platform::fromWindows1252(line))
-               << '\n';
-    }
+    for (const Finding& finding : findings)
+        stream << page << pageText(findingLine({}, finding), encoding) << '\n';
 }
 
 // The options of fill, one for each field, in the order of AdFields.
@@ -91,7 +88,8 @@ public:
             + QStringLiteral(".html");
         const std::string_view page = filler_->fill(settings);
         output.write(name, page);
-        printFindings(err_, QDir(folder_).filePath(name), checkPage(template_, settings, page));
+        printFindings(err_, QDir(folder_).filePath(name),
+            checkPage(template_, filler_->pageSettings(), page), filler_->encoding());
     }
     void finish() { }
 
@@ -114,11 +112,8 @@ int fillCommand(const CommandParser& command, const std::vector<QCommandLineOpti
             const AdField& field = AdFields[i];
             const QString name = options[i].names().constFirst();
             for (const QString& value : parser.values(options[i])) {
-                // As given: an argument that is not UTF-8 is the page's 8-bit text already.
-                const table::Converted text = pageText(platform::nativeBytes(value).toStdString());
-                const std::string why = text.problem.empty()
-                    ? setField(field, settings, text.text, ValueSource::Option)
-                    : text.problem;
+                const std::string why = setField(field, settings,
+                    valueText(platform::nativeBytes(value).toStdString()), ValueSource::Option);
                 if (!why.empty()) {
                     err << Program << ": --" << name << ": " << platform::shownText(why) << '\n';
                     return BadInput;
@@ -127,19 +122,14 @@ int fillCommand(const CommandParser& command, const std::vector<QCommandLineOpti
         }
         if (parser.isSet(descriptionFile)) {
             const QString path = parser.value(descriptionFile);
-            const table::Converted text = pageText(platform::readFile(path));
-            if (!text.problem.empty()) {
-                err << Program << ": " << platform::shownText(platform::fullPath(path)) << ": "
-                    << platform::shownText(text.problem) << '\n';
-                return BadInput;
-            }
-            settings.description = normalizeLineBreaks(text.text);
+            settings.description = normalizeLineBreaks(valueText(platform::readFile(path)));
         }
         const std::string templateBytes = platform::readFile(templatePath);
-        const std::string page = fillTemplate(templateBytes, settings);
+        const PageValues values = pageValues(templateBytes, settings);
+        const std::string page = fillPage(templateBytes, values);
         // The check only advises: its findings go to the error stream, and the page is made.
         printFindings(err, command.output().value_or(QStringLiteral("-")),
-            checkPage(templateBytes, settings, page));
+            checkPage(templateBytes, values.settings, page), values.encoding);
         return writeResult(out, err, Program, command.output(), page);
     } catch (const platform::Error& error) {
         return fileError(err, Program, error);
@@ -163,9 +153,7 @@ int checkCommand(const QStringList& pages, const std::string& auction, std::istr
             continue;
         }
         const std::vector<Finding> findings = checkExistingPage(bytes, auction);
-        table::Utf8Validator utf8;
-        utf8.feed(bytes);
-        printFindings(out, page, findings, utf8.finish());
+        printFindings(out, page, findings, pageEncoding(bytes));
         for (const Finding& finding : findings) {
             if (finding.severity() == Finding::Severity::Warning)
                 status = BadInput;
@@ -184,6 +172,15 @@ std::string kindsHelp()
             help = "note: " + help;
         lines.push_back({std::string(kindName(kind)), {}, help});
     }
+    return table::listColumns(lines, "  ");
+}
+
+// The placeholders and what each becomes, one to a line for --help.
+std::string placeholdersHelp()
+{
+    std::vector<table::ColumnHelp> lines;
+    for (const PlaceholderText& text : Placeholders)
+        lines.push_back({std::string(text.text), {}, std::string(text.becomes)});
     return table::listColumns(lines, "  ");
 }
 
@@ -225,9 +222,18 @@ QString helpText()
 
 Without a command, tessaly opens its window.
 
+A template is an HTML page with placeholders where the item's details go:
+)" + placeholdersHelp()
+        + R"(The page is written in the template's own encoding: UTF-8 when it has a UTF-8
+byte-order mark, says so in <meta charset> or is UTF-8 throughout, the encoding
+its <meta> names, else Windows-1252. A character that encoding lacks is written
+as a character reference such as &#9749;. Starter templates to copy and change:
+)" + installedTemplatesFolder().toStdString()
+        + R"(
+
 fill    Fills the template with the values given, exactly as Build Page does, and
         writes the page to PAGE or to standard output (without -o, or with -o -;
-        Windows-1252 text). The options:
+        in the template's encoding). The options:
 )" + optionsHelp()
         + R"(        Example: tessaly fill template.html --name "Desk lamp" --picture
                  https://example.com/lamp.jpg --text-color '#202020' -o lamp.html

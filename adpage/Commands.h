@@ -21,7 +21,8 @@ namespace adpage::commands {
 bool isCommand(const QStringList& arguments);
 
 // Runs the command that `arguments` (the program first) name. `out` takes the page of fill when
-// no output file is given, as Windows-1252 bytes, and the findings of check; check reads the page
+// no output file is given, in the template's encoding, and the findings of check; check reads the
+// page
 // "-" from `in`.
 int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& err,
     std::istream& in = std::cin);

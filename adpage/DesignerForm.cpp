@@ -6,6 +6,7 @@
 #include "adpage/PageCheck.h"
 #include "adpage/SkyButton.h"
 #include "adpage/SourceCodeForm.h"
+#include "adpage/StarterTemplates.h"
 #include "adpage/TemplateFiller.h"
 #include "adpage/WindowFont.h"
 
@@ -164,6 +165,32 @@ QString withCrLf(const QTextDocument& document)
     return text;
 }
 
+// The settings hold their texts as UTF-8.
+std::string utf8(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// What a template holds for the item's details: the nine placeholders, as a table.
+QString placeholdersToolTip()
+{
+    QString rows;
+    for (const PlaceholderText& text : Placeholders) {
+        rows += QStringLiteral("<tr><td><code>%1</code></td><td>%2</td></tr>")
+                    .arg(QString::fromLatin1(text.text.data(), qsizetype(text.text.size())),
+                        QString::fromUtf8(text.becomes.data(), qsizetype(text.becomes.size()))
+                            .toHtmlEscaped());
+    }
+    return QStringLiteral("<p>The template is an HTML page. These placeholders in it become the "
+                          "item's details:</p><table>%1</table>")
+        .arg(rows);
+}
+
 } // namespace
 
 TForm1::TForm1(
@@ -190,12 +217,11 @@ TForm1::TForm1(
     PageControl1->addTab(TabSheet2, QStringLiteral("Settings 2"));
     buildSettingsPage();
     buildSettings2Page();
-    // A field of page text shows what the page will get, one line where the field has one; the
-    // template's path is a file name and keeps every character.
+    // A one-line field holds one line. Every field takes any character: the page is written in
+    // its template's encoding, and a character that encoding lacks goes in as a reference.
     for (QLineEdit* field :
-        {Edit1, Edit2, Edit3, Edit4, Edit6, Edit7, Edit8, Edit9, ComboBox1->lineEdit()})
-        platform::keepWindows1252Line(*field);
-    platform::keepSingleLine(*Edit5);
+        {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, ComboBox1->lineEdit()})
+        platform::keepSingleLine(*field);
 
     CHButton1 = new SkyButton(QStringLiteral("Build Page"), this);
     CHButton1->setObjectName(QStringLiteral("CHButton1"));
@@ -238,8 +264,7 @@ void TForm1::buildSettingsPage()
     Edit1 = makeEdit(GroupBox1, "Edit1", {88, 24, 209, 21});
 
     Label2 = makeLabel(GroupBox1, "Label2", QStringLiteral("Description:"), {8, 56});
-    // Page text: what the field shows is what the page gets.
-    Memo2 = new platform::Windows1252TextEdit(GroupBox1);
+    Memo2 = new QPlainTextEdit(GroupBox1);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(88, 56, 297, 81);
     Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -313,6 +338,7 @@ void TForm1::buildSettings2Page()
     Edit6->setAccessibleName(QStringLiteral("Address of the background image"));
     Label6 = makeLabel(box, "Label6", QStringLiteral("Path to Template:"), {8, 248});
     Edit5 = makeEdit(box, "Edit5", {16, 264, 297, 21});
+    Edit5->setToolTip(placeholdersToolTip());
     SpeedButton1 = makeFlatButton(box, "SpeedButton1", QStringLiteral("Browse"), {320, 264, 65, 22},
         QStringLiteral("Chooses the template file"));
 
@@ -359,12 +385,12 @@ AdSettings TForm1::readAdSettings() const
 {
     AdSettings settings;
     for (const TextControl& control : textControls())
-        settings.*control.member = platform::toWindows1252(control.field->text());
+        settings.*control.member = utf8(control.field->text());
     for (const SwitchControl& control : switchControls())
         settings.*control.member = control.box->isChecked();
-    settings.description = platform::toWindows1252(withCrLf(*Memo2->document()));
+    settings.description = utf8(withCrLf(*Memo2->document()));
     for (int i = 0; i < ComboBox1->count(); ++i)
-        settings.pictureLinks.push_back(platform::toWindows1252(ComboBox1->itemText(i)));
+        settings.pictureLinks.push_back(utf8(ComboBox1->itemText(i)));
     settings.backgroundColor = backgroundColor_;
     settings.textColor = textColor_;
     settings.linkColor = linkColor_;
@@ -389,7 +415,7 @@ void TForm1::rememberSeller()
     for (const AdField& field : AdFields) {
         if (field.belongs != AdField::Belongs::Seller || !field.text)
             continue;
-        stored.setValue(settingsKey(field), platform::fromWindows1252(settings.*field.text));
+        stored.setValue(settingsKey(field), fromUtf8(settings.*field.text));
         if (field.switch_)
             stored.setValue(settingsKey(field, "On"), settings.*field.switch_);
     }
@@ -407,13 +433,12 @@ void TForm1::restoreSeller()
             continue;
         // A stored value is taken as a command option's would be, and refused where it would be.
         AdSettings value;
-        const std::string text
-            = platform::toWindows1252(stored.value(settingsKey(field)).toString());
+        const std::string text = utf8(stored.value(settingsKey(field)).toString());
         if (!setField(field, value, text, ValueSource::Option).empty())
             continue;
         for (const TextControl& control : textControls()) {
             if (control.member == field.text)
-                control.field->setText(platform::fromWindows1252(value.*field.text));
+                control.field->setText(fromUtf8(value.*field.text));
         }
         for (const SwitchControl& control : switchControls()) {
             if (control.member == field.switch_)
@@ -464,8 +489,8 @@ void TForm1::CHButton1Click()
     const std::string& page = filled->page;
     // The check only advises: the page is shown and written whatever it finds. The page is shown
     // first, so that it is there even when writing the file fails.
-    sourceWindow_.ShowSource(
-        platform::fromWindows1252(page), checkPage(filled->templateBytes, settings, page));
+    sourceWindow_.showPage(page, filled->values.encoding,
+        checkPage(filled->templateBytes, filled->values.settings, page));
     const QString path = outputPath();
     sourceWindow_.showPageLocation(path, false); // until it is written
     try {
@@ -484,8 +509,11 @@ void TForm1::CHButton2Click()
 void TForm1::SpeedButton1Click()
 {
     platform::FileDialogOptions options;
+    options.filter = QStringLiteral("HTML files (*.html *.htm);;All files (*)");
     if (!browseFolder_.isEmpty())
         options.initialPath = browseFolder_ + QLatin1Char('/');
+    else if (const QString starters = starterTemplatesFolder(); !starters.isEmpty())
+        options.initialPath = starters + QLatin1Char('/'); // no template chosen yet
     const std::optional<QString> path = desktop_.openFileName(this, options);
     if (path) {
         Edit5->setText(*path);

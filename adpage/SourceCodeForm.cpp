@@ -1,16 +1,18 @@
 #include "adpage/SourceCodeForm.h"
 
+#include "adpage/PageText.h"
+#include "adpage/PreviewPage.h"
 #include "adpage/SkyButton.h"
 #include "adpage/WindowFont.h"
 
 #include "platform/Desktop.h"
+#include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/HandlerGuard.h"
 #include "platform/TabOrder.h"
 
-#include "platform/Text.h"
-
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +21,10 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QUrl>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace adpage {
 namespace {
@@ -39,7 +44,7 @@ constexpr int FindingsRoom = 97;
 // The page line a list item goes to; 0 for none.
 constexpr int LineRole = Qt::UserRole;
 
-QString findingLabel(const Finding& finding)
+QString findingLabel(const Finding& finding, const PageEncoding& encoding)
 {
     QString label = finding.severity() == Finding::Severity::Warning ? QStringLiteral("Warning")
                                                                      : QStringLiteral("Note");
@@ -47,7 +52,7 @@ QString findingLabel(const Finding& finding)
         label += QStringLiteral(", line %1").arg(finding.pageLine);
     else if (finding.templateLine > 0)
         label += QStringLiteral(", template line %1").arg(finding.templateLine);
-    return label + QStringLiteral(": ") + platform::fromWindows1252(finding.text);
+    return label + QStringLiteral(": ") + pageText(finding.text, encoding);
 }
 
 // The text box hands out line breaks as paragraph separators; the page's own are CR LF.
@@ -97,6 +102,10 @@ TForm2::TForm2(platform::Desktop& desktop, QWidget* parent)
     PreviewButton->setGeometry(502, 344, 99, 25);
     PreviewButton->setEnabled(false);
 
+    SaveAsButton = new SkyButton(QStringLiteral("Save As..."), this);
+    SaveAsButton->setObjectName(QStringLiteral("SaveAsButton"));
+    SaveAsButton->setGeometry(96, 344, 99, 25);
+
     FindingsList = new QListWidget(this);
     FindingsList->setObjectName(QStringLiteral("FindingsList"));
     FindingsList->setAccessibleName(QStringLiteral("Findings"));
@@ -117,24 +126,44 @@ TForm2::TForm2(platform::Desktop& desktop, QWidget* parent)
     PageLocationLabel->setBuddy(PageLocation);
 
     platform::chainTabOrder(
-        {Memo1, CHButton2, CHButton1, PreviewButton, PageLocation, FindingsList});
+        {Memo1, CHButton2, CHButton1, PreviewButton, SaveAsButton, PageLocation, FindingsList});
 
     platform::connectClick(CHButton1, desktop_, this, &TForm2::CHButton1Click);
     platform::connectClick(CHButton2, desktop_, this, &TForm2::CHButton2Click);
     platform::connectClick(PreviewButton, desktop_, this, &TForm2::PreviewButtonClick);
+    platform::connectClick(SaveAsButton, desktop_, this, &TForm2::SaveAsButtonClick);
 
     move(OuterTopLeft);
     resize(ClassicClientSize);
 }
 
-void TForm2::ShowSource(const QString& text, const std::vector<Finding>& findings)
+void TForm2::ShowSource(
+    const QString& text, const std::vector<Finding>& findings, const PageEncoding& encoding)
 {
+    encoding_ = encoding;
+    pageBytes_.clear();
+    separatorLines_.clear();
+    int line = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\n' || (c == u'\r' && (i + 1 == text.size() || text.at(i + 1) != u'\n')))
+            ++line;
+        else if (c == QChar::ParagraphSeparator)
+            separatorLines_.push_back(line);
+    }
     Memo1->setPlainText(text);
     Memo1->setExtraSelections({});
     showFindings(findings);
     show();
     raise();
     activateWindow();
+}
+
+void TForm2::showPage(
+    std::string_view page, const PageEncoding& encoding, const std::vector<Finding>& findings)
+{
+    ShowSource(pageText(page, encoding), findings, encoding);
+    pageBytes_.assign(page);
 }
 
 void TForm2::showPageLocation(const QString& path, bool written)
@@ -168,17 +197,58 @@ void TForm2::CHButton2Click()
     desktop_.setClipboardText(withCrLf(cursor.selectedText()));
 }
 
+QString TForm2::previewPath() const
+{
+    return desktop_.privateTempFolder() + QStringLiteral("tessaly-preview.html");
+}
+
 void TForm2::PreviewButtonClick()
 {
     if (writtenPage_.isEmpty())
         return;
-    if (!desktop_.open(writtenPage_)) {
+    // The page at a phone's width and at a desktop's, side by side, from a small page of frames
+    // in the user's own temporary folder.
+    const QString preview = previewPath();
+    const QByteArray html
+        = previewPage(QUrl::fromLocalFile(QFileInfo(writtenPage_).absoluteFilePath())
+                          .toString(QUrl::FullyEncoded))
+              .toUtf8();
+    try {
+        platform::writeFileAtomically(preview, std::string_view(html.constData(), html.size()));
+    } catch (const platform::Error& error) {
+        throw platform::explained(error, preview);
+    }
+    if (!desktop_.open(preview)) {
         desktop_.message(this,
             QStringLiteral("No web browser could be started to show the page. Open this file in "
                            "your browser:\n%1")
                 .arg(QDir::toNativeSeparators(writtenPage_)),
             QStringLiteral("Preview"), platform::MessageIcon::Warning);
     }
+}
+
+void TForm2::SaveAsButtonClick()
+{
+    platform::FileDialogOptions options;
+    options.filter = QStringLiteral("HTML files (*.html *.htm);;All files (*)");
+    options.defaultSuffix = QStringLiteral("html");
+    if (!saveFolder_.isEmpty())
+        options.initialPath = saveFolder_ + QLatin1Char('/');
+    else if (!writtenPage_.isEmpty())
+        options.initialPath = QFileInfo(writtenPage_).absolutePath() + QLatin1Char('/');
+    const std::optional<QString> path = desktop_.saveFileName(this, options);
+    if (!path)
+        return;
+    // The page as built, byte for byte; once the user has edited it, the text shown, in the
+    // page's encoding.
+    const bool edited = Memo1->document()->isModified() || pageBytes_.empty();
+    try {
+        platform::writeFileAtomically(
+            *path, edited ? adpage::pageBytes(sourceText(), encoding_) : pageBytes_);
+    } catch (const platform::Error& error) {
+        throw platform::explained(error, *path);
+    }
+    saveFolder_ = QFileInfo(*path).absolutePath();
 }
 
 void TForm2::showFindings(const std::vector<Finding>& findings)
@@ -191,7 +261,7 @@ void TForm2::showFindings(const std::vector<Finding>& findings)
     for (const Finding& finding : findings) {
         auto* item
             = new QListWidgetItem(finding.severity() == Finding::Severity::Warning ? warning : note,
-                findingLabel(finding));
+                findingLabel(finding, encoding_));
         item->setData(LineRole, static_cast<int>(finding.pageLine));
         item->setToolTip(item->text());
         FindingsList->addItem(item);
@@ -210,7 +280,10 @@ void TForm2::FindingsListChoose(QListWidgetItem* item)
 
 void TForm2::goToLine(int line)
 {
-    const QTextBlock block = Memo1->document()->findBlockByNumber(line - 1);
+    // Each separator on an earlier line put one more line into the text box.
+    const auto before = std::lower_bound(separatorLines_.begin(), separatorLines_.end(), line)
+        - separatorLines_.begin();
+    const QTextBlock block = Memo1->document()->findBlockByNumber(line - 1 + int(before));
     if (line < 1 || !block.isValid())
         return;
     QTextCursor cursor(block);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "adpage/PageCheck.h"
+#include "adpage/PageEncoding.h"
 
 #include <QWidget>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 class QFrame;
@@ -38,13 +41,21 @@ public:
     SkyButton* CHButton1 = nullptr;      // "Select All"
     SkyButton* CHButton2 = nullptr;      // "Copy"
     SkyButton* PreviewButton = nullptr;  // "Preview"
+    SkyButton* SaveAsButton = nullptr;   // "Save As..."
     QLabel* PageLocationLabel = nullptr; // "Page written to:" or "Page not written:"
     QLineEdit* PageLocation = nullptr;   // the page file's full path, to select and copy
     QListWidget* FindingsList = nullptr; // the findings; choosing one with a page line goes there
 
     // Replaces the text box's text with the page and the list with the findings, and shows the
-    // window without blocking, in front of the others.
-    void ShowSource(const QString& text, const std::vector<Finding>& findings = {});
+    // window without blocking, in front of the others. The findings quote the page in its
+    // encoding.
+    void ShowSource(const QString& text, const std::vector<Finding>& findings = {},
+        const PageEncoding& encoding = {});
+
+    // ShowSource of a page's bytes: the text box shows them decoded in the page's encoding, and
+    // "Save As..." writes them as they are until the text is edited.
+    void showPage(
+        std::string_view page, const PageEncoding& encoding, const std::vector<Finding>& findings);
 
     // Shows under the page where its file went, or, while it is not written (writing it failed:
     // the error box says why), which file it goes to. Only a written page is what "Preview"
@@ -57,6 +68,10 @@ public:
     void CHButton1Click();     // "Select All"
     void CHButton2Click();     // "Copy"
     void PreviewButtonClick(); // "Preview"
+    void SaveAsButtonClick();  // "Save As...": the page to a file the user names
+
+    // The page of "Preview", which shows the written page at two widths.
+    QString previewPath() const;
 
     // Shows the page's line (counted from 1) in the middle of the text box, marked.
     void goToLine(int line);
@@ -71,6 +86,12 @@ private:
     platform::Desktop& desktop_;
     bool outerSizeFitted_ = false;
     QString writtenPage_;
+    PageEncoding encoding_;
+    std::string pageBytes_; // the page shown, while the text box holds it unedited
+    // The page line of each paragraph separator (U+2029) in the page: the text box starts a new
+    // line at each, which the page's lines do not.
+    std::vector<int> separatorLines_;
+    QString saveFolder_; // where "Save As..." last saved
 };
 
 } // namespace adpage

@@ -204,25 +204,39 @@ void fillPlaceholders(std::string& text, std::string& spare, const AdSettings& s
 
 } // namespace
 
+PageValues pageValues(std::string_view templateBytes, const AdSettings& settings)
+{
+    PageValues values{pageEncoding(templateBytes), {}};
+    values.settings = inEncoding(settings, values.encoding);
+    return values;
+}
+
 std::string fillTemplate(std::string_view templateBytes, const AdSettings& settings)
+{
+    return fillPage(templateBytes, pageValues(templateBytes, settings));
+}
+
+std::string fillPage(std::string_view templateBytes, const PageValues& values)
 {
     std::string text = normalizeLineBreaks(templateBytes);
     std::string spare;
     spare.reserve(text.capacity()); // both buffers alike: the passes take turns writing them
-    fillPlaceholders(text, spare, settings);
+    fillPlaceholders(text, spare, values.settings);
     return text;
 }
 
 RepeatedFill::RepeatedFill(std::string_view templateBytes)
-    : template_(normalizeLineBreaks(templateBytes))
+    : encoding_(pageEncoding(templateBytes))
+    , template_(normalizeLineBreaks(templateBytes))
 {
     template_.shrink_to_fit();
 }
 
 std::string_view RepeatedFill::fill(const AdSettings& settings)
 {
+    values_ = inEncoding(settings, encoding_);
     page_.assign(template_);
-    fillPlaceholders(page_, spare_, settings);
+    fillPlaceholders(page_, spare_, values_);
     return page_;
 }
 

@@ -1,15 +1,29 @@
 #pragma once
 
 #include "adpage/AdSettings.h"
+#include "adpage/PageEncoding.h"
 
 #include <string>
 #include <string_view>
 
 namespace adpage {
 
-// Fills a template with the settings and gives the page's bytes. The template's line breaks are
-// made CR LF first (a lone CR or LF becomes CR LF; no other byte changes, NUL bytes included).
-// Then the nine placeholders are replaced one kind after the other: "%name%", "%description%",
+// The page's encoding, found in its template, and the settings' texts in that encoding: what
+// the filler puts into the page, and what the page check compares the page with.
+struct PageValues
+{
+    PageEncoding encoding;
+    AdSettings settings;
+};
+PageValues pageValues(std::string_view templateBytes, const AdSettings& settings);
+
+// Fills a template with the settings and gives the page's bytes. The settings' texts are Unicode
+// (UTF-8) and go into the page in the template's own encoding (see pageEncoding and
+// appendInEncoding): a Windows-1252 or ASCII template gets Windows-1252 bytes, a UTF-8 template
+// UTF-8, and a character the encoding lacks a numeric character reference. The template's line
+// breaks are made CR LF first (a lone CR or LF becomes CR LF; no other byte changes, NUL bytes
+// included). Then the nine placeholders are replaced one kind after the other: "%name%",
+// "%description%",
 // "%shipping%", "%condition%", "%email%", "%picture%" (the links in list order, then nothing),
 // "%auction%", "%body%" (the body tag) and "%image%" (the image tag, or nothing).
 //
@@ -20,6 +34,9 @@ namespace adpage {
 // own placeholder stands in the page instead of being replaced forever. The time grows linearly
 // with the size of the template and the values.
 std::string fillTemplate(std::string_view templateBytes, const AdSettings& settings);
+
+// As fillTemplate, with the values already in the page's encoding.
+std::string fillPage(std::string_view templateBytes, const PageValues& values);
 
 // Fills one template with one record after another, each page exactly as fillTemplate makes it,
 // for a batch of thousands of pages: the template's line breaks are made once, and the pages are
@@ -33,7 +50,13 @@ public:
     // The page of `settings`; it stays valid until the next call.
     std::string_view fill(const AdSettings& settings);
 
+    const PageEncoding& encoding() const { return encoding_; }
+    // The settings of the last page in the page's encoding, as they went into it.
+    const AdSettings& pageSettings() const { return values_; }
+
 private:
+    PageEncoding encoding_;
+    AdSettings values_;
     std::string template_;
     std::string page_;
     std::string spare_;

@@ -29,8 +29,9 @@ std::optional<FilledTemplate> fillTemplateFile(const QString& path, const AdSett
     } catch (const platform::Error& error) {
         throw platform::explained(error, path);
     }
-    std::string page = fillTemplate(templateBytes, settings);
-    return FilledTemplate{std::move(templateBytes), std::move(page)};
+    PageValues values = pageValues(templateBytes, settings);
+    std::string page = fillPage(templateBytes, values);
+    return FilledTemplate{std::move(templateBytes), std::move(page), std::move(values)};
 }
 
 } // namespace adpage

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adpage/AdSettings.h"
+#include "adpage/TemplateFill.h"
 
 #include <QString>
 
@@ -9,11 +10,13 @@
 
 namespace adpage {
 
-// A template as read from its file and the page filled from it.
+// A template as read from its file, the page filled from it, and the page's encoding with the
+// values as they went into the page (what checkPage compares the page with).
 struct FilledTemplate
 {
     std::string templateBytes;
     std::string page;
+    PageValues values;
 };
 
 // Reads the template at templatePath and fills it with the settings (see fillTemplate). The path

@@ -26,13 +26,16 @@ constexpr std::int64_t KB = 1000;
 constexpr std::int64_t MB = 1000 * KB;
 
 // A page of short lines ending in a lone LF (so the load has breaks to convert), with the nine
-// placeholders in turn, one about every 100 bytes.
-std::string templateOfSize(std::size_t size)
+// placeholders in turn, one about every 100 bytes. ASCII, or, with `utf8`, text of today's
+// templates (UTF-8 that declares nothing, so that the filler reads it all to find its encoding).
+std::string templateOfSize(std::size_t size, bool utf8 = false)
 {
     static constexpr std::array<std::string_view, 9> placeholders = {"%name%", "%description%",
         "%shipping%", "%condition%", "%email%", "%picture%", "%auction%", "%body%", "%image%"};
-    static constexpr std::string_view filler
-        = "<td class=\"cell\">Auction text, 100% genuine & boxed</td><td>more text</td>\n<tr>";
+    const std::string_view filler = utf8
+        ? "<td class=\"cell\">Auktionstext \u2014 100 % echt, \u00a9 &amp; verpackt \u20ac</td><td>"
+          "mehr</td>\n<tr>"
+        : "<td class=\"cell\">Auction text, 100% genuine & boxed</td><td>more text</td>\n<tr>";
     std::string text;
     text.reserve(size + 200);
     for (std::size_t i = 0; text.size() < size; ++i) {
@@ -76,6 +79,27 @@ void BM_Filler(benchmark::State& state)
     const std::string text = templateOfSize(static_cast<std::size_t>(state.range(0)));
     const adpage::AdSettings s = settings();
     // One untimed fill first, so that even a single timed run finds the heap warm.
+    benchmark::DoNotOptimize(adpage::fillTemplate(text, s).data());
+    for (auto _ : state) {
+        std::string page = adpage::fillTemplate(text, s);
+        benchmark::DoNotOptimize(page.data());
+    }
+    report(state, text.size());
+}
+
+// The same on a UTF-8 template, with values in characters beyond ASCII: the filler first reads the
+// whole template to find it UTF-8.
+void BM_FillerUtf8(benchmark::State& state)
+{
+    std::string text = templateOfSize(static_cast<std::size_t>(state.range(0)), true);
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+        text.pop_back(); // no character cut in two at the end
+    if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0)
+        text.pop_back();
+    adpage::AdSettings s = settings();
+    s.itemName = "Lampe aus Messing \u2014 um 1920 \u2615";
+    s.shippingInfo = "\u00a3"
+                     "12 \u2014 versichert";
     benchmark::DoNotOptimize(adpage::fillTemplate(text, s).data());
     for (auto _ : state) {
         std::string page = adpage::fillTemplate(text, s);
@@ -163,6 +187,7 @@ BENCHMARK(BM_Filler)
     ->Arg(100 * MB)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_FillerUtf8)->Arg(1 * MB)->Arg(100 * MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OddPage)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}})
     ->Unit(benchmark::kMillisecond)

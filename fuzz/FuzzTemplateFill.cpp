@@ -99,12 +99,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.linkColor = input.ConsumeRandomLengthString();
     const std::string templateBytes = input.ConsumeRemainingBytesAsString();
 
-    const double mostSize = mostPageSize(templateBytes, settings);
+    // The values as they go into the page: in the template's encoding, with references for what
+    // it lacks.
+    const adpage::PageValues values = adpage::pageValues(templateBytes, settings);
+    const double mostSize = mostPageSize(templateBytes, values.settings);
     if (mostSize > 64e6)
         return 0;
-    const std::string page = adpage::fillTemplate(templateBytes, settings);
+    const std::string page = adpage::fillPage(templateBytes, values);
+    if (page != adpage::fillTemplate(templateBytes, settings))
+        std::abort();
 
-    const std::vector<adpage::Finding> findings = adpage::checkPage(templateBytes, settings, page);
+    const std::vector<adpage::Finding> findings
+        = adpage::checkPage(templateBytes, values.settings, page);
     const std::size_t templateLines = lineCount(templateBytes);
     const std::size_t pageLines = lineCount(page);
     for (const adpage::Finding& finding : findings) {
@@ -128,8 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The literal filling takes time in the square of the page; compare where that is quick.
     if (mostSize > 256e3)
         return 0;
-    const auto literal = adpage::literal::literalFill(
-        templateBytes, settings, {.maxReplacements = 2000, .stopWhenValueFormsPlaceholder = true});
+    const auto literal = adpage::literal::literalFill(templateBytes, values.settings,
+        {.maxReplacements = 2000, .stopWhenValueFormsPlaceholder = true});
     if (literal.ended && !literal.valueFormedItsPlaceholder && literal.page != page)
         std::abort();
     return 0;

@@ -21,7 +21,8 @@ Columns::Columns(const Row& header, std::span<const std::string_view> names, Fau
 {
     for (std::size_t position = 0; position < header.cells.size(); ++position) {
         const Cell& cell = header.cells[position];
-        headers_.push_back(windows1252ToUtf8(cell.text));
+        headers_.push_back(
+            header.encoding == Encoding::Utf8 ? cell.text : windows1252ToUtf8(cell.text));
         int field = Unnamed;
         const std::string key = matchingName(cell.text);
         if (!cell.problem.empty()) {

@@ -11,6 +11,18 @@
 
 namespace table {
 
+// The encoding a table class takes its cells in: its CellText when it names one, else
+// Windows-1252.
+template<typename Table> struct CellsOf
+{
+    static constexpr Encoding value = [] {
+        if constexpr (requires { Table::CellText; })
+            return Table::CellText;
+        else
+            return Encoding::Windows1252;
+    }();
+};
+
 // Turns a table into records in two passes over one stream, so that nothing is made from a table
 // with a fault and the table is never held in memory: check() reads every row and finds every
 // fault; only then does each() read it again from the start and hand over the records one by
@@ -33,6 +45,7 @@ public:
     template<typename Review> std::optional<std::size_t> check(Faults& errors, Review&& review)
     {
         format_ = detectFormat(in_);
+        format_.cells = CellsOf<Table>::value;
         if (in_.bad()) {
             errors.add({0, {}, "the file cannot be read"});
             return std::nullopt;

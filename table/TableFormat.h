@@ -25,6 +25,9 @@ struct TableFormat
     bool byteOrderMark = false; // the file starts with the UTF-8 byte-order mark
     char separator = ',';
     std::optional<ReadError> unreadable; // why no text of the table can be read right
+    // What the reader gives the cells' text in, whatever the file holds (see Cell): quorvin's
+    // pages are Windows-1252, tessaly's pages take any character.
+    Encoding cells = Encoding::Windows1252;
 
     friend bool operator==(const TableFormat&, const TableFormat&) = default;
 };

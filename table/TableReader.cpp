@@ -39,12 +39,19 @@ void addField(void* data, std::size_t size, void* self)
     auto* reader = static_cast<TableReader*>(self);
     const std::string_view bytes(static_cast<const char*>(data), data ? size : 0);
     Cell cell;
-    if (reader->format_.encoding == Encoding::Utf8) {
+    const bool utf8File = reader->format_.encoding == Encoding::Utf8;
+    if (reader->format_.cells == Encoding::Windows1252 && utf8File) {
         Converted converted = utf8ToWindows1252(bytes);
         cell.text = std::move(converted.text);
         cell.problem = std::move(converted.problem);
+    } else if (reader->format_.cells == Encoding::Utf8 && !utf8File) {
+        cell.text = windows1252ToUtf8(bytes);
     } else {
         cell.text.assign(bytes);
+        // The scan found the file UTF-8; a file changed since then may no longer be.
+        Utf8Validator check;
+        if (utf8File && (check.feed(bytes), !check.finish()))
+            cell.problem = "the text is not valid UTF-8";
     }
     reader->current_.cells.push_back(std::move(cell));
 }
@@ -165,6 +172,7 @@ TableReader::TableReader(std::istream& in, TableFormat format)
     , format_(format)
     , parser_(std::make_unique<Parser>())
 {
+    current_.encoding = format_.cells;
     if (format_.unreadable) {
         fail(format_.unreadable->line, format_.unreadable->why);
         return;
@@ -282,6 +290,7 @@ void TableReader::finishRow()
     if (!empty)
         ready_.push_back(std::move(current_));
     current_ = Row{};
+    current_.encoding = format_.cells;
 }
 
 } // namespace table

@@ -12,7 +12,8 @@
 
 namespace table {
 
-// One value of a table, as Windows-1252 bytes.
+// One value of a table, as Windows-1252 bytes, or as UTF-8 when the format asks for it (Row says
+// which).
 struct Cell
 {
     std::string text;
@@ -26,6 +27,7 @@ struct Row
 {
     std::size_t line = 0;
     std::vector<Cell> cells;
+    Encoding encoding = Encoding::Windows1252; // of the cells' text
 };
 
 // Streams the records of a CSV table (RFC 4180: quoted values may hold separators, doubled

@@ -14,7 +14,9 @@ constexpr std::array<char32_t, 32> HighControls
         0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-int byteFor(char32_t c)
+} // namespace
+
+int windows1252Byte(char32_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return int(c);
@@ -23,6 +25,11 @@ int byteFor(char32_t c)
             return int(0x80 + i);
     }
     return -1;
+}
+
+char32_t windows1252Char(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : char32_t(byte);
 }
 
 void appendUtf8(std::string& out, char32_t c)
@@ -43,6 +50,8 @@ void appendUtf8(std::string& out, char32_t c)
         out += char(0x80 | (c & 0x3F));
     }
 }
+
+namespace {
 
 std::string describe(char32_t c)
 {
@@ -127,7 +136,7 @@ Converted utf8ToWindows1252(std::string_view utf8)
         for (std::size_t k = 1; k < length; ++k)
             c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
         i += length;
-        const int byte = byteFor(c);
+        const int byte = windows1252Byte(c);
         if (byte < 0) {
             result.text += '?';
             if (result.problem.empty())
@@ -145,7 +154,7 @@ std::string windows1252ToUtf8(std::string_view bytes)
     out.reserve(bytes.size());
     for (const char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        appendUtf8(out, b >= 0x80 && b < 0xA0 ? HighControls[b - 0x80] : char32_t(b));
+        appendUtf8(out, windows1252Char(b));
     }
     return out;
 }

@@ -58,4 +58,12 @@ Converted utf8ToWindows1252(std::string_view utf8);
 // Converts Windows-1252 to UTF-8 (for messages on a terminal). Every byte has a character.
 std::string windows1252ToUtf8(std::string_view bytes);
 
+// The character of one Windows-1252 byte, and the byte of a character (-1 when the code page has
+// none). The five bytes without a character of their own stand for the control of the same value.
+char32_t windows1252Char(unsigned char byte);
+int windows1252Byte(char32_t c);
+
+// Appends the UTF-8 bytes of a character (below U+110000).
+void appendUtf8(std::string& out, char32_t c);
+
 } // namespace table

@@ -4,6 +4,7 @@
 #include "adpage/ColorSwatch.h"
 #include "adpage/SkyButton.h"
 #include "platform/Text.h"
+#include "tests/support/ChromiumDom.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStringDecoder>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextCursor>
@@ -268,26 +270,134 @@ TEST_F(BuildPageTest, TemplateUnderAFolderWithLettersOutsideWindows1252IsFound)
     EXPECT_EQ(output(), QByteArray("<b>Lamp</b>"));
 }
 
-TEST_F(BuildPageTest, FieldsShowWhatThePageGetsOneLineWhereTheyHaveOne)
+TEST_F(BuildPageTest, FieldsTakeAnyCharacterOneLineWhereTheyHaveOne)
 {
     adpage::TForm1& f = form1();
     f.Edit1->setFocus();
     QApplication::clipboard()->setText(QStringLiteral("Garden\r\nGnome \u0141"));
     QTest::keySequence(f.Edit1, QKeySequence::Paste);
-    EXPECT_EQ(f.Edit1->text(), "Garden Gnome ?");
-    // The description keeps its lines; only what Windows-1252 cannot hold is replaced.
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("Garden Gnome \u0141"));
+    // The description keeps its lines and every character.
     typeText(f.Memo2, QStringLiteral("\u0141\u00F3d\u017A"));
     QApplication::clipboard()->setText(QStringLiteral("\n\u4E2D"));
     f.Memo2->paste();
-    EXPECT_EQ(f.Memo2->toPlainText(), QStringLiteral("?\u00F3d?\n?"));
+    EXPECT_EQ(f.Memo2->toPlainText(), QStringLiteral("\u0141\u00F3d\u017A\n\u4E2D"));
     f.PageControl1->setCurrentWidget(f.TabSheet2);
     typeText(f.Edit7, QStringLiteral("pic \u4E2D.jpg"));
     QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
-    EXPECT_EQ(f.ComboBox1->itemText(0), "pic ?.jpg");
+    EXPECT_EQ(f.ComboBox1->itemText(0), QStringLiteral("pic \u4E2D.jpg"));
 
+    // An ASCII template makes a Windows-1252 page: what the code page lacks goes in as a
+    // character reference, which the browser shows as the character.
     f.Edit5->setText(writeFile("t.htm", "%name%|%description%|%picture%"));
     build();
     EXPECT_EQ(output(),
-        QByteArray("Garden Gnome ?|?\xF3"
-                   "d?\r\n?|pic ?.jpg"));
+        QByteArray("Garden Gnome &#321;|&#321;\xF3"
+                   "d&#378;\r\n&#20013;|pic &#20013;.jpg"));
+}
+
+// A template as templates are written today: UTF-8, saying so, with characters of its own that
+// Windows-1252 has (©, —, €) and one it lacks in the value (☕).
+TEST_F(BuildPageTest, Utf8TemplateMakesAUtf8PageThatTheSourceWindowAndChromiumShowRight)
+{
+    const QByteArray templateBytes
+        = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+          "<title>%name%</title></head>\n<body>\n"
+          "<p id=\"shipping\">%shipping%</p>\n"
+          "<footer>\xC2\xA9 2024 \xE2\x80\x94 Shop \xE2\x82\xAC</footer>\n"
+          "</body></html>\n";
+    form1().Edit5->setText(writeFile("today.html", templateBytes));
+    typeText(form1().Edit1, QStringLiteral("Teapot \u2615"));
+    typeText(form1().Edit2, QStringLiteral("\u00A32.70 \u2014 fast"));
+    build();
+
+    const QByteArray expected = "<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\">"
+                                "<title>Teapot \xE2\x98\x95</title></head>\r\n<body>\r\n"
+                                "<p id=\"shipping\">\xC2\xA3"
+                                "2.70 \xE2\x80\x94 fast</p>\r\n"
+                                "<footer>\xC2\xA9 2024 \xE2\x80\x94 Shop \xE2\x82\xAC</footer>\r\n"
+                                "</body></html>\r\n";
+    ASSERT_EQ(output(), expected);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8.decode(*output());
+    EXPECT_FALSE(utf8.hasError());
+
+    // The window shows the page as text, and Copy takes the characters.
+    const QString shown = form2().Memo1->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("\u00A32.70 \u2014 fast"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("\u00A9 2024 \u2014 Shop \u20AC")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Teapot \u2615")));
+    QTest::mouseClick(form2().CHButton1, Qt::LeftButton);
+    QTest::mouseClick(form2().CHButton2, Qt::LeftButton);
+    EXPECT_EQ(desktop.clipboard, decoded);
+
+    // The browser reads it as it is written: no character is replaced.
+    QString failure;
+    const QString dom = chromiumDom(outputPath(), failure);
+    ASSERT_FALSE(dom.isEmpty()) << failure.toStdString();
+    EXPECT_TRUE(dom.contains(QStringLiteral("<p id=\"shipping\">\u00A32.70 \u2014 fast</p>")))
+        << dom.toStdString();
+    EXPECT_TRUE(dom.contains(QStringLiteral("<title>Teapot \u2615</title>")));
+    EXPECT_TRUE(dom.contains(QStringLiteral("\u00A9 2024 \u2014 Shop \u20AC")));
+    EXPECT_FALSE(dom.contains(QChar(0xFFFD)));
+}
+
+// The same characters in an ISO-8859-2 page: every one beyond ASCII is a reference, and the
+// findings and the text box read the page in its own encoding.
+TEST_F(BuildPageTest, PageInAnotherDeclaredEncodingGetsReferencesAndIsShownInIt)
+{
+    form1().Edit5->setText(writeFile("latin2.html",
+        "<meta charset=\"iso-8859-2\"><h1>\xA3\xF3"
+        "d\xBC: %name%</h1><p>%shipping%</p>"));
+    typeText(form1().Edit1, QStringLiteral("\u0141ad\u0105"));
+    typeText(form1().Edit2, QStringLiteral("\u00A32.70"));
+    build();
+    EXPECT_EQ(output(),
+        QByteArray("<meta charset=\"iso-8859-2\"><h1>\xA3\xF3"
+                   "d\xBC: &#321;ad&#261;</h1>"
+                   "<p>&#163;2.70</p>"));
+    EXPECT_EQ(form2().Memo1->toPlainText(),
+        QStringLiteral("<meta charset=\"iso-8859-2\"><h1>\u0141\u00F3d\u017A: &#321;ad&#261;</h1>"
+                       "<p>&#163;2.70</p>"));
+}
+
+// Save As writes the page where the user says, as built, and after an edit the text shown in the
+// page's encoding; a file that cannot be written is reported and nothing else changes.
+TEST_F(BuildPageTest, SaveAsKeepsThePageInAFileOfTheUsersChoice)
+{
+    form1().Edit5->setText(writeFile("t.html", "<p>%name%</p>\n<p>\xA9</p>"));
+    typeText(form1().Edit1, QStringLiteral("Lamp \u2615"));
+    build();
+    const QByteArray page = "<p>Lamp &#9749;</p>\r\n<p>\xA9</p>";
+    ASSERT_EQ(output(), page);
+
+    const QString kept = folder.filePath("lamp.html");
+    desktop.saveAnswers = {kept};
+    QTest::mouseClick(form2().SaveAsButton, Qt::LeftButton);
+    const auto asked = desktop.callsOf("saveFileName");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].args.join('|').contains(QStringLiteral("*.html")))
+        << asked[0].args.join('|').toStdString();
+    EXPECT_TRUE(asked[0].args.contains(QStringLiteral("html")));
+    QFile saved(kept);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), page);
+    saved.close();
+    EXPECT_EQ(output(), page); // ebay.html is still the page of the build
+
+    // Edited in the window: the text shown goes out in the page's encoding (Windows-1252 here).
+    QTest::keyClick(form2().Memo1, Qt::Key_End, Qt::ControlModifier);
+    typeText(form2().Memo1, QStringLiteral(" \u00E9\u4E2D"));
+    desktop.saveAnswers = {kept};
+    QTest::mouseClick(form2().SaveAsButton, Qt::LeftButton);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), page + " \xE9&#20013;");
+    saved.close();
+
+    // Cancelled: nothing written; into a missing folder: the error box, and nothing else.
+    QTest::mouseClick(form2().SaveAsButton, Qt::LeftButton);
+    desktop.saveAnswers = {folder.filePath("no-such-folder/x.html")};
+    QTest::mouseClick(form2().SaveAsButton, Qt::LeftButton);
+    EXPECT_EQ(desktop.callsOf("showError").size(), 1u);
+    EXPECT_EQ(output(), page);
 }

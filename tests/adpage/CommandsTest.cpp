@@ -7,6 +7,7 @@
 
 #include "adpage/ColorSwatch.h"
 #include "adpage/Commands.h"
+#include "adpage/Placeholders.h"
 #include "adpage/SkyButton.h"
 #include "adpage/TemplateFill.h"
 
@@ -239,9 +240,6 @@ TEST(TessalyCommandLine, WrongCommandLinesAndValuesGetTheirStatus)
             "tessaly: batch writes into a folder, not to standard output: -o DIR"},
         {{"fill", page, "--text-color", "red"}, 1,
             "tessaly: --text-color: \"red\" is no colour: write #RRGGBB in hexadecimal digits\n"},
-        {{"fill", page, "--name", QString::fromUtf8("\u4e2d")}, 1,
-            "tessaly: --name: the character \"\xE4\xB8\xAD\" (U+4E2D) has no place in "
-            "Windows-1252\n"},
         {{"fill", dir.filePath("none.html")}, 1, "tessaly: Cannot open file "},
         {{"batch", page, dir.filePath("none.csv"), "-o", dir.filePath("out")}, 1,
             "tessaly: Cannot open file "},
@@ -268,8 +266,8 @@ TEST_F(DesignerTest, BatchWritesThePageOfEveryRow)
     EXPECT_EQ(result.out, "2 pages written to " + out.toStdString() + "\n");
 
     adpage::AdSettings first;
-    first.itemName = "Lampe \x80";
-    first.description = "Sch\xF6n\r\nund gut";
+    first.itemName = "Lampe \u20AC";
+    first.description = "Sch\u00F6n\r\nund gut";
     first.pictureLinks = {"a.jpg", "b.jpg"};
     first.useBackgroundImage = true;
     first.backgroundImage = "bg.png";
@@ -300,4 +298,72 @@ TEST_F(DesignerTest, BatchWithAFaultyTableWritesNothing)
               "digits\n"
             + name + ":3: column Condition: a line break in a one-line field\n");
     EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+// fill and batch write a page in its template's encoding, whatever the values come in: options,
+// UTF-8 tables and Windows-1252 tables.
+TEST_F(DesignerTest, FillAndBatchWriteThePageInItsTemplatesEncoding)
+{
+    const QByteArray utf8Template = "<meta charset=\"utf-8\"><title>%name%</title>"
+                                    "<p>%shipping%</p><footer>\xC2\xA9</footer>";
+    const QByteArray oldTemplate = "<title>%name%</title><p>%shipping%</p><footer>\xA9</footer>";
+    const QString today = writeFile("today.html", utf8Template);
+    const QString old = writeFile("old.html", oldTemplate);
+    const QString shipping = QStringLiteral("\u00A32.70 \u2014 fast");
+    const QString name = QStringLiteral("Teapot \u2615");
+
+    const Outcome utf8Page = run({"fill", today, "--name", name, "--shipping", shipping});
+    ASSERT_EQ(utf8Page.status, 0) << utf8Page.err;
+    EXPECT_EQ(utf8Page.out,
+        "<meta charset=\"utf-8\"><title>Teapot \xE2\x98\x95</title><p>\xC2\xA3"
+        "2.70 \xE2\x80\x94 fast</p><footer>\xC2\xA9</footer>");
+    const Outcome oldPage = run({"fill", old, "--name", name, "--shipping", shipping});
+    ASSERT_EQ(oldPage.status, 0) << oldPage.err;
+    EXPECT_EQ(oldPage.out,
+        "<title>Teapot &#9749;</title><p>\xA3"
+        "2.70 \x97 fast</p><footer>\xA9</footer>");
+
+    // The same values from a UTF-8 table and from a Windows-1252 one.
+    const QByteArray tables[] = {
+        "Name,Shipping\nTeapot \xE2\x98\x95,\xC2\xA3"
+        "2.70 \xE2\x80\x94 fast\n",
+        "Name,Shipping\nTeapot &#9749;,\xA3"
+        "2.70 \x97 fast\n",
+    };
+    for (const QByteArray& table : tables) {
+        SCOPED_TRACE(table.toStdString());
+        const QString tablePath = writeFile("items.csv", table);
+        for (const QString& templatePath : {today, old}) {
+            const QString out = folder.filePath("pages");
+            QDir(out).removeRecursively();
+            const Outcome batch = run({"batch", templatePath, tablePath, "-o", out});
+            ASSERT_EQ(batch.status, 0) << batch.err;
+            const QStringList pages = QDir(out).entryList(QDir::Files);
+            ASSERT_EQ(pages.size(), 1);
+            const std::string written = platform::readFile(QDir(out).filePath(pages.at(0)));
+            const bool utf8 = templatePath == today;
+            EXPECT_NE(written.find(utf8 ? "\xC2\xA3"
+                                          "2.70 \xE2\x80\x94 fast"
+                                        : "\xA3"
+                                          "2.70 \x97 fast"),
+                std::string::npos)
+                << written;
+        }
+    }
+}
+
+// --help, for the program and for fill, names the nine placeholders and what each becomes.
+TEST(TessalyCommandLine, HelpListsThePlaceholders)
+{
+    for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"fill", "--help"}}) {
+        const Outcome help = run(arguments);
+        ASSERT_EQ(help.status, 0) << help.err;
+        for (const adpage::PlaceholderText& placeholder : adpage::Placeholders) {
+            const std::string line = "  " + std::string(placeholder.text);
+            const std::size_t at = help.out.find(line);
+            ASSERT_NE(at, std::string::npos) << line << " in\n" << help.out;
+            const std::string helpLine = help.out.substr(at, help.out.find('\n', at) - at);
+            EXPECT_NE(helpLine.find(placeholder.becomes), std::string::npos) << helpLine;
+        }
+    }
 }

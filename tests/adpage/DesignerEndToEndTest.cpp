@@ -95,8 +95,9 @@ TEST(DesignerEndToEnd, RealColourDialogMessageBoxAndClipboard)
     EXPECT_EQ(QString::fromLatin1(output.readAll()), page);
 }
 
-// Preview hands the written page to the desktop's opener and believes its answer: a failing
-// opener brings the box that says which file to open, a working one does not.
+// Preview hands its page of the written page at two widths to the desktop's opener and believes
+// its answer: a failing opener brings the box that says which file to open, a working one does
+// not.
 TEST(DesignerEndToEnd, PreviewSaysWhereThePageIsWhenTheOpenerFails)
 {
     QTemporaryDir folder;
@@ -124,7 +125,8 @@ TEST(DesignerEndToEnd, PreviewSaysWhereThePageIsWhenTheOpenerFails)
             });
         }
         QTest::mouseClick(windows.form2.PreviewButton, Qt::LeftButton);
-        EXPECT_TRUE(opener.addressGiven().endsWith("ebay.html"));
+        EXPECT_TRUE(opener.addressGiven().endsWith("tessaly-preview.html"))
+            << opener.addressGiven().toStdString();
         if (works)
             EXPECT_TRUE(said.isEmpty());
         else

@@ -3,7 +3,9 @@
 #include "tests/adpage/DesignerTestSupport.h"
 
 #include "adpage/ColorSwatch.h"
+#include "adpage/Placeholders.h"
 #include "adpage/SkyButton.h"
+#include "adpage/StarterTemplates.h"
 #include "platform/Placement.h"
 
 #include <QApplication>
@@ -193,8 +195,12 @@ TEST_P(BrowseTest, ChosenPathReplacesTheTemplatePathAndCancelKeepsIt)
 
     const auto dialogs = desktop.callsOf("openFileName");
     ASSERT_EQ(dialogs.size(), 1u);
-    // No title, no filter, no default extension, no path offered.
-    EXPECT_EQ(dialogs[0].args, QStringList({"", "", "", ""}));
+    // No title of its own, HTML files first, no default extension; before any template was chosen
+    // with it, it opens among the starter templates.
+    EXPECT_EQ(dialogs[0].args,
+        QStringList({"", "HTML files (*.html *.htm);;All files (*)", "",
+            adpage::starterTemplatesFolder() + "/"}));
+    EXPECT_FALSE(adpage::starterTemplatesFolder().isEmpty());
     EXPECT_EQ(form1().Edit5->text(), GetParam().expected);
 }
 
@@ -249,14 +255,12 @@ TEST_F(DesignerTest, TabWalksThePageInItsOrderThenItsButtonsAndSwatchesThenBuild
     EXPECT_EQ(f.readAdSettings().description, "one\r\ntwo");
 }
 
-TEST_F(DesignerTest, TypedTextReachesTheSettingsAsWindows1252)
+TEST_F(DesignerTest, TypedTextReachesTheSettingsAsTyped)
 {
     typeText(form1().Edit1, QString::fromUtf8("Caf\u00e9 \u20ac5 \u4e2d"));
     const std::string name = form1().readAdSettings().itemName;
-    // é and € have their Windows-1252 codes; a character the code page lacks becomes "?".
-    EXPECT_EQ(name,
-        "Caf\xe9 \x80"
-        "5 ?");
+    // Every character, as UTF-8: the filler writes it in the page's encoding.
+    EXPECT_EQ(name, "Caf\u00e9 \u20ac5 \u4e2d");
 }
 
 TEST_F(DesignerTest, ExitEndsTheProgramAlsoWhileTheSourceWindowIsOpen)
@@ -279,3 +283,17 @@ TEST_F(DesignerTest, ExitEndsTheProgramAlsoWhileTheSourceWindowIsOpen)
 }
 
 } // namespace
+
+// A seller writing a template finds the placeholders where they look: on the template field.
+TEST_F(DesignerTest, TemplateFieldToolTipListsThePlaceholdersAndWhatEachBecomes)
+{
+    const QString tip = form1().Edit5->toolTip();
+    for (const adpage::PlaceholderText& placeholder : adpage::Placeholders) {
+        SCOPED_TRACE(std::string(placeholder.text));
+        EXPECT_TRUE(tip.contains(
+            QString::fromLatin1(placeholder.text.data(), qsizetype(placeholder.text.size()))));
+        EXPECT_TRUE(tip.contains(
+            QString::fromLatin1(placeholder.becomes.data(), qsizetype(placeholder.becomes.size()))
+                .toHtmlEscaped()));
+    }
+}

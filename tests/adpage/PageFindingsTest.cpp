@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -130,20 +132,29 @@ TEST_F(PageFindingsTest, NoFindingsNoListAndTheWindowKeepsItsSize)
     EXPECT_EQ(form2().size(), cleanSize);
 }
 
-TEST_F(PageFindingsTest, PreviewOpensTheWrittenPage)
+TEST_F(PageFindingsTest, PreviewOpensThePageOfTheWrittenPageAtTwoWidths)
 {
+    QTemporaryDir temp;
+    desktop.tempFolder = temp.path() + QLatin1Char('/');
     build(CleanTemplate);
     ASSERT_TRUE(form2().PreviewButton->isEnabled());
     QTest::mouseClick(form2().PreviewButton, Qt::LeftButton);
 
     const auto opened = desktop.callsOf("open");
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].args, QStringList{outputPath()});
+    EXPECT_EQ(opened[0].args, QStringList{temp.filePath("tessaly-preview.html")});
     EXPECT_TRUE(desktop.callsOf("message").empty());
+    QFile preview(temp.filePath("tessaly-preview.html"));
+    ASSERT_TRUE(preview.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(preview.readAll())
+                  .count(QUrl::fromLocalFile(outputPath()).toString(QUrl::FullyEncoded)),
+        2);
 }
 
 TEST_F(PageFindingsTest, PreviewWithoutABrowserGivesThePathToOpen)
 {
+    QTemporaryDir temp;
+    desktop.tempFolder = temp.path() + QLatin1Char('/');
     build(CleanTemplate);
     desktop.openSucceeds = false;
     QTest::mouseClick(form2().PreviewButton, Qt::LeftButton);
@@ -165,6 +176,24 @@ TEST_F(PageFindingsTest, PreviewIsOffUntilAPageIsWritten)
     ASSERT_TRUE(form2().isVisible());
     EXPECT_EQ(desktop.callsOf("showError").size(), 1u);
     EXPECT_FALSE(form2().PreviewButton->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// A UTF-8 page whose text holds the paragraph separator U+2029, which the text box takes for a
+// line break of its own: the findings still take the source view to their page line.
+TEST_F(PageFindingsTest, FindingsFindTheirLineInAUtf8PageWithAParagraphSeparator)
+{
+    build("<meta charset=\"utf-8\">\n<p>one\xE2\x80\xA9two</p>\n<p>\xE2\x80\xA9</p>\n"
+          "<h1>%nmae%</h1>\n");
+    ASSERT_EQ(list().count(), 1);
+    EXPECT_TRUE(list().item(0)->text().startsWith("Warning, line 4: %nmae%"));
+    choose(0);
+    EXPECT_EQ(form2().Memo1->textCursor().block().text(), "<h1>%nmae%</h1>");
+    ASSERT_EQ(form2().Memo1->extraSelections().size(), 1);
+    EXPECT_EQ(form2().Memo1->extraSelections()[0].cursor.block().text(), "<h1>%nmae%</h1>");
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "adpage/SkyButton.h"
 #include "tests/adpage/DesignerTestSupport.h"
 
+#include "adpage/StarterTemplates.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -56,8 +58,7 @@ TEST_F(TessalyRememberedValuesTest, TheSellersValuesComeBackAndTheItemsDoNot)
 
     const adpage::AdSettings kept = form1().readAdSettings();
     adpage::AdSettings expected;
-    expected.shippingInfo = "\xa3"
-                            "2.70 by post";
+    expected.shippingInfo = "\u00a32.70 by post";
     expected.condition = "Used";
     expected.contactEmail = "shop@example.com";
     expected.otherAuctionsUrl = "https://auctions.example.com/shop";
@@ -100,7 +101,9 @@ TEST_F(TessalyRememberedValuesTest, StoredValuesThatNoLongerFitAreLeftOut)
         EXPECT_EQ(form1().readAdSettings(), adpage::AdSettings());
         EXPECT_EQ(form1().Edit5->text(), QString());
         QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton); // Browse, cancelled
-        EXPECT_EQ(desktop.callsOf(QStringLiteral("openFileName")).back().args.at(3), QString());
+        // Without a folder of its own, Browse opens among the starter templates.
+        EXPECT_EQ(desktop.callsOf(QStringLiteral("openFileName")).back().args.at(3),
+            adpage::starterTemplatesFolder() + QLatin1Char('/'));
     }
     EXPECT_TRUE(desktop.callsOf(QStringLiteral("showError")).empty());
     EXPECT_TRUE(desktop.callsOf(QStringLiteral("message")).empty());

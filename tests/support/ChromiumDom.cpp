@@ -4,15 +4,15 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-QString chromiumDom(const QString& page, QString& failure)
+QString chromiumDom(const QString& page, QString& failure, const QStringList& extraArguments)
 {
     QTemporaryDir profile; // a fresh profile: nothing read from or left in the user's own
     QProcess chromium;
     chromium.start(QStringLiteral(CHROMIUM_EXECUTABLE),
-        {"--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+        QStringList{"--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
-            "--disable-quic", "--user-data-dir=" + profile.path(), "--dump-dom",
-            QUrl::fromLocalFile(page).toString()});
+            "--disable-quic", "--user-data-dir=" + profile.path(), "--dump-dom"}
+            + extraArguments + QStringList{QUrl::fromLocalFile(page).toString()});
     if (!chromium.waitForStarted(30000)) {
         failure = "cannot start " CHROMIUM_EXECUTABLE ": " + chromium.errorString();
         return {};
