@@ -92,7 +92,10 @@ TableWindow::TableWindow(
     RowsView->setModel(model_);
     RowsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     RowsView->setWordWrap(false);
-    RowsView->horizontalHeader()->setDefaultSectionSize(120);
+    // Columns as wide as the values of the first rows need (not all of a long table), within
+    // bounds.
+    RowsView->horizontalHeader()->setResizeContentsPrecision(200);
+    RowsView->horizontalHeader()->setMaximumSectionSize(260);
     column->addWidget(RowsView, 3);
 
     auto* faultsLabel = new QLabel(QStringLiteral("&Faults and notes:"), this);
@@ -236,13 +239,17 @@ void TableWindow::reloadTable()
         return;
     }
     model_->setRows(std::move(rows));
+    RowsView->resizeColumnsToContents();
     FaultList->clear();
     for (const TableMark& mark : model_->rows().marks)
         FaultList->addItem(markText(mark));
-    StatusLabel->setText(QStringLiteral("%1 rows, %2 faults, %3 notes")
-                             .arg(model_->rowCount())
-                             .arg(model_->rows().faults)
-                             .arg(model_->rows().marks.size() - model_->rows().faults));
+    const auto count = [](std::size_t n, const char* one, const char* many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    };
+    const std::size_t faults = model_->rows().faults;
+    StatusLabel->setText(count(static_cast<std::size_t>(model_->rowCount()), "row", "rows")
+        + QStringLiteral(", ") + count(faults, "fault", "faults") + QStringLiteral(", ")
+        + count(model_->rows().marks.size() - faults, "note", "notes"));
     updateStartButton();
 }
 
@@ -254,7 +261,7 @@ void TableWindow::showMark(int row)
         = model_->indexOf(model_->rows().marks[static_cast<std::size_t>(row)].place);
     if (!cell.isValid())
         return;
-    RowsView->scrollTo(cell, QAbstractItemView::PositionAtCenter);
+    RowsView->scrollTo(cell);
     RowsView->setCurrentIndex(cell);
 }
 

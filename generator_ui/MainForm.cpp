@@ -25,8 +25,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLayout>
 #include <QPushButton>
 #include <QSettings>
+#include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -79,10 +81,9 @@ TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpF
               pressOnEnter(button);
               return button;
           };
-    // The table window's button stands left of Help, as wide as its caption needs.
+    // The table window's button serves every page: it stands in the free stretch of the pages'
+    // bottom row, placed there once the pages are laid out (showEvent).
     TableButton = addWindowButton("TableButton", "Buttons from a Table\u2026", 0);
-    const int tableWidth = TableButton->fontMetrics().horizontalAdvance(TableButton->text()) + 12;
-    TableButton->setGeometry(330 - 5 - tableWidth, 1, tableWidth, 17);
     TableButton->setToolTip(QStringLiteral("One button for each row of a CSV table"));
     Button3 = addWindowButton("Button3", "Help", 330);
     Button4 = addWindowButton("Button4", "Exit", 416);
@@ -94,6 +95,22 @@ TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpF
     PageControl1->setCurrentWidget(TabSheet1);
     restoreSeller();
     FormCreate();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Right of the widest "Clear" and left of the narrowest last button of the three pages' bottom
+    // rows ("Get Resale Rights!", "View Cart"), at the height of their Make Button.
+    if (TabSheet1->layout())
+        TabSheet1->layout()->activate(); // laid out even when another page is in front
+    const QWidget* make = TabSheet1->MakeButton;
+    const QWidget* last = TabSheet1->Button13;
+    const int width = TableButton->fontMetrics().horizontalAdvance(TableButton->text()) + 16;
+    const QPoint lastAt = last->mapTo(this, QPoint(0, 0));
+    const QPoint makeAt = make->mapTo(this, QPoint(0, 0));
+    TableButton->setGeometry(lastAt.x() - 6 - width, makeAt.y(), width, make->height());
+    TableButton->raise();
 }
 
 void TMainForm::TableButtonClick()

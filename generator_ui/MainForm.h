@@ -63,6 +63,8 @@ public:
 protected:
     // Closing the main window, by "Exit" or its close box, ends the program.
     void closeEvent(QCloseEvent* event) override;
+    // Places the table window's button once the pages are laid out.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // What the pages share.
