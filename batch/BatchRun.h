@@ -10,7 +10,9 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,6 +29,22 @@ struct BatchNames
     std::string_view program;
     std::string_view thing;
     std::string_view things;
+};
+
+// What a window asks of a batch that runs on another thread: to hear how far it got, and to
+// stop early. A stopped batch ends after the record being made, keeps every file written (a new
+// folder gets its name with them), closes the job as at the end, and gives Done.
+struct BatchControl
+{
+    // After each record: how many are made, of how many. Called on the batch's thread.
+    std::function<void(std::size_t done, std::size_t count)> progress;
+    // Set from any thread; looked at before each record.
+    std::atomic<bool> stop{false};
+
+    // What the batch did, to be read once it has returned.
+    bool stopped = false;    // it stopped early on request
+    std::size_t records = 0; // records made
+    std::size_t written = 0; // files written
 };
 
 // The table's faults, a line each, with the table's name and text shown as shownText shows them
@@ -55,13 +73,14 @@ void reportWritten(
 //                                  for each record, numbered from 1 of `count`
 //   finish()                       after the last record, before the folder is flushed
 // On success "N things written to FOLDER" goes to `report`, unless it is null (quiet).
+// `control`, when given, hears of each record made and may stop the batch early.
 // Both readings of the table are of the file opened first; should that file be written while
 // it is read (cut short, grown or changed), the batch stops with a failure. A file error ends
 // the batch with its message. A batch that stops says how many files it wrote: into a folder
 // that did not exist, it leaves nothing; in one that did, the files written stay.
 template<class Table, class Job>
 int runBatch(const BatchNames& names, const QString& tablePath, const QString& folder,
-    std::ostream* report, std::ostream& err, Job& job)
+    std::ostream* report, std::ostream& err, Job& job, BatchControl* control = nullptr)
 {
     using namespace platform::command;
     const std::string tableName = platform::nativeBytes(tablePath).toStdString();
@@ -79,16 +98,31 @@ int runBatch(const BatchNames& names, const QString& tablePath, const QString& f
             return reportTableChanged(err, names, tableName);
         output.emplace(folder);
         job.start(*output);
+        std::size_t made = 0;
+        bool stopped = false;
         const bool complete = batch.each([&](std::size_t number, std::size_t line, auto& record) {
+            if (control && control->stop.load()) {
+                stopped = true;
+                return false;
+            }
             job.make(number, *count, line, record, *output);
+            made = number;
+            if (control && control->progress)
+                control->progress(number, *count);
+            return true;
         });
-        if (!complete || file.changed()) {
+        if ((!complete && !stopped) || file.changed()) {
             reportTableChanged(err, names, tableName);
             return reportStopped(err, names, output);
         }
         job.finish();
         output->finish();
-        if (report)
+        if (control) {
+            control->stopped = stopped;
+            control->records = made;
+            control->written = output->written();
+        }
+        if (report && !stopped)
             reportWritten(*report, names, *count, folder);
     } catch (const platform::Error& error) {
         fileError(err, names.program, error);

@@ -24,17 +24,6 @@ using namespace platform::command;
 constexpr batch::BatchNames Names{"quorvin", "button", "buttons"};
 constexpr std::string_view Program = Names.program;
 
-// The button check's findings on a row, each as a fault of the row's column: "KIND: text".
-std::vector<table::RowError> rowFindings(std::size_t line, const buttons::ButtonPage& page)
-{
-    std::vector<table::RowError> found;
-    for (const buttons::ButtonFinding& finding : buttons::checkButton(page)) {
-        const QString why = platform::fromWindows1252(buttons::describeFinding(finding));
-        found.push_back({line, finding.field, why.toStdString()});
-    }
-    return found;
-}
-
 // What quorvin makes of each row: the markup, the button file and the button's entry on the
 // index page. The button check's findings are listed with the row's line as the row is made;
 // when they are strict, they are faults of the table and nothing is made.
@@ -97,6 +86,16 @@ private:
 };
 
 } // namespace
+
+std::vector<table::RowError> rowFindings(std::size_t line, const buttons::ButtonPage& page)
+{
+    std::vector<table::RowError> found;
+    for (const buttons::ButtonFinding& finding : buttons::checkButton(page)) {
+        const QString why = platform::fromWindows1252(buttons::describeFinding(finding));
+        found.push_back({line, finding.field, why.toStdString()});
+    }
+    return found;
+}
 
 bool isCommand(const QStringList& arguments)
 {
@@ -184,10 +183,11 @@ int makeCommand(const QString& buttonFile, MakeOptions options,
 }
 
 int batchCommand(const QString& tablePath, const QString& folder, MakeOptions options,
-    std::ostream* report, std::ostream& err)
+    std::ostream* report, std::ostream& err, batch::BatchControl* control)
 {
     ButtonBatch job(platform::nativeBytes(tablePath).toStdString(), options, err);
-    return batch::runBatch<buttonfile::ButtonTable>(Names, tablePath, folder, report, err, job);
+    return batch::runBatch<buttonfile::ButtonTable>(
+        Names, tablePath, folder, report, err, job, control);
 }
 
 int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& err)

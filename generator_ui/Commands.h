@@ -1,10 +1,19 @@
 #pragma once
 
+#include "buttons/ButtonPage.h"
+#include "table/Faults.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
+#include <vector>
+
+namespace batch {
+struct BatchControl;
+}
 
 // quorvin's commands, for sellers and scripts that make buttons without the window:
 //   quorvin make FILE.cvn [--encrypt] [--strict] [-o OUT]
@@ -43,8 +52,13 @@ int makeCommand(const QString& buttonFile, MakeOptions options,
 // strict, they are faults of the table. Encrypted buttons are scrambled in table order by one
 // scrambler, as one run of the window would. On success says "N buttons written to FOLDER" on
 // `report` unless it is null.
+// `control`, when given, hears of each button made and may stop the batch (the table window).
 int batchCommand(const QString& tablePath, const QString& folder, MakeOptions options,
-    std::ostream* report, std::ostream& err);
+    std::ostream* report, std::ostream& err, batch::BatchControl* control = nullptr);
+
+// The button check's findings on the record of a table's row, each as a fault of the row's
+// column (the field's own name): "KIND: text", UTF-8.
+std::vector<table::RowError> rowFindings(std::size_t line, const buttons::ButtonPage& page);
 
 // The text of --help: every command, with an example.
 QString helpText();

@@ -10,7 +10,8 @@ GeneratorWindows::GeneratorWindows(platform::Desktop& desktop)
     : resultForm(desktop)
     , helpForm(desktop)
     , form2(desktop)
-    , mainForm(desktop, resultForm, helpForm, form2)
+    , tableWindow(desktop)
+    , mainForm(desktop, resultForm, helpForm, form2, tableWindow)
 { }
 
 void GeneratorWindows::showMainWindow()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator_ui/ButtonTableWindow.h"
 #include "generator_ui/HelpForm.h"
 #include "generator_ui/MainForm.h"
 #include "generator_ui/PromotionForm.h"
@@ -27,6 +28,7 @@ public:
     TResultForm resultForm;
     THelpForm helpForm;
     TForm2 form2;
+    ButtonTableWindow tableWindow;
     TMainForm mainForm;
 };
 

@@ -1,6 +1,7 @@
 #include "generator_ui/MainForm.h"
 
 #include "generator_ui/ButtonPicture.h"
+#include "generator_ui/ButtonTableWindow.h"
 #include "generator_ui/CartTab.h"
 #include "generator_ui/DefaultButton.h"
 #include "generator_ui/DialogFont.h"
@@ -24,8 +25,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLayout>
 #include <QPushButton>
 #include <QSettings>
+#include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -37,12 +40,13 @@ const QString DefaultSuffix = QStringLiteral("cvn");
 } // namespace
 
 TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpForm& helpForm,
-    TForm2& form2, QWidget* parent)
+    TForm2& form2, ButtonTableWindow& tableWindow, QWidget* parent)
     : QWidget(parent)
     , desktop_(desktop)
     , resultForm_(resultForm)
     , helpForm_(helpForm)
     , form2_(form2)
+    , tableWindow_(tableWindow)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -68,23 +72,52 @@ TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpF
     PageControl1->addTab(TabSheet3, QStringLiteral("Shopping Cart"));
 
     // The window-wide buttons stand over the right end of the tab row, above the page control.
-    const auto addWindowButton = [this](const char* name, const char* caption, int left) {
-        auto* button = new QPushButton(QString::fromLatin1(caption), this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(left, 1, 81, 17);
-        button->raise();
-        pressOnEnter(button);
-        return button;
-    };
+    const auto addWindowButton
+        = [this](const char* name, const char* caption, int left, int width = 81) {
+              auto* button = new QPushButton(QString::fromUtf8(caption), this);
+              button->setObjectName(QString::fromLatin1(name));
+              button->setGeometry(left, 1, width, 17);
+              button->raise();
+              pressOnEnter(button);
+              return button;
+          };
+    // The table window's button serves every page: it stands in the free stretch of the pages'
+    // bottom row, placed there once the pages are laid out (showEvent).
+    TableButton = addWindowButton("TableButton", "Buttons from a Table\u2026", 0);
+    TableButton->setToolTip(QStringLiteral("One button for each row of a CSV table"));
     Button3 = addWindowButton("Button3", "Help", 330);
     Button4 = addWindowButton("Button4", "Exit", 416);
+    platform::connectClick(TableButton, desktop_, this, &TMainForm::TableButtonClick);
     platform::connectClick(Button3, desktop_, this, &TMainForm::Button3Click);
     platform::connectClick(Button4, desktop_, this, &TMainForm::Button4Click);
-    platform::chainTabOrder({PageControl1, Button3, Button4});
+    platform::chainTabOrder({PageControl1, TableButton, Button3, Button4});
 
     PageControl1->setCurrentWidget(TabSheet1);
     restoreSeller();
     FormCreate();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Right of the widest "Clear" and left of the narrowest last button of the three pages' bottom
+    // rows ("Get Resale Rights!", "View Cart"), at the height of their Make Button.
+    if (TabSheet1->layout())
+        TabSheet1->layout()->activate(); // laid out even when another page is in front
+    const QWidget* make = TabSheet1->MakeButton;
+    const QWidget* last = TabSheet1->Button13;
+    const int width = TableButton->fontMetrics().horizontalAdvance(TableButton->text()) + 16;
+    const QPoint lastAt = last->mapTo(this, QPoint(0, 0));
+    const QPoint makeAt = make->mapTo(this, QPoint(0, 0));
+    TableButton->setGeometry(lastAt.x() - 6 - width, makeAt.y(), width, make->height());
+    TableButton->raise();
+}
+
+void TMainForm::TableButtonClick()
+{
+    tableWindow_.show();
+    tableWindow_.raise();
+    tableWindow_.activateWindow();
 }
 
 void TMainForm::FormCreate()

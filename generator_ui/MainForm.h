@@ -20,6 +20,7 @@ class Desktop;
 
 namespace generator_ui {
 
+class ButtonTableWindow;
 class CartTab;
 class SingleItemTab;
 class SubscriptionTab;
@@ -36,20 +37,22 @@ class TMainForm : public QWidget, private PageServices
 
 public:
     TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpForm& helpForm,
-        TForm2& form2, QWidget* parent = nullptr);
+        TForm2& form2, ButtonTableWindow& tableWindow, QWidget* parent = nullptr);
 
     QTabWidget* PageControl1 = nullptr;
     SingleItemTab* TabSheet1 = nullptr;   // "Single Item Generator"
     SubscriptionTab* TabSheet2 = nullptr; // "Subscription Generator"
     CartTab* TabSheet3 = nullptr;         // "Shopping Cart"
+    QPushButton* TableButton = nullptr;   // "Buttons from a Table…"
     QPushButton* Button3 = nullptr;       // "Help"
     QPushButton* Button4 = nullptr;       // "Exit"
 
     // The window's own commands.
     void FormCreate();
-    void Button3Click();  // "Help"
-    void Button4Click();  // "Exit"
-    void Button13Click(); // "Get Resale Rights!", on the first two pages
+    void TableButtonClick(); // "Buttons from a Table…"
+    void Button3Click();     // "Help"
+    void Button4Click();     // "Exit"
+    void Button13Click();    // "Get Resale Rights!", on the first two pages
 
     // Opens a button file named on the command line: reads it onto the page its first line names
     // (".subscription", ".cart", else the single-item page) and puts that page in front. A file
@@ -60,6 +63,8 @@ public:
 protected:
     // Closing the main window, by "Exit" or its close box, ends the program.
     void closeEvent(QCloseEvent* event) override;
+    // Places the table window's button once the pages are laid out.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // What the pages share.
@@ -84,6 +89,7 @@ private:
     TResultForm& resultForm_;
     THelpForm& helpForm_;
     TForm2& form2_;
+    ButtonTableWindow& tableWindow_;
 
     buttons::CodeScrambler scrambler_; // one for the whole run: its fillers continue a sequence
     QString saveDialogPath_;           // the path last chosen in the save dialog

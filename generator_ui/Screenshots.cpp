@@ -10,9 +10,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -76,5 +79,26 @@ int main(int argc, char* argv[])
     windows.form2.show();
     QApplication::processEvents();
     ok = save(windows.form2, folder, QStringLiteral("resale-rights")) && ok;
+    windows.form2.hide();
+
+    // The table window over a small table with one fault and one note, the fault chosen.
+    QTemporaryDir tables;
+    const QString table = tables.filePath(QStringLiteral("items.csv"));
+    QFile file(table);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write("Kind,Name,Price,Email,Image,Encrypt\n"
+                      "single,Desk lamp,19.90,shop@example.com,3,no\n"
+                      "cart,Lamp shade,\"4,50\",shop@example.com,2,yes\n"
+                      "single,Table lamp,24.00,shop@example.com,1,maybe\n"
+                      "subscription,Lamp club,,shop@example.com,2,no\n")
+            < 0)
+        return 1;
+    file.close();
+    windows.tableWindow.openTable(table);
+    windows.tableWindow.setFolder(tables.filePath(QStringLiteral("buttons")));
+    windows.tableWindow.show();
+    windows.tableWindow.FaultList->setCurrentRow(0);
+    QApplication::processEvents();
+    ok = save(windows.tableWindow, folder, QStringLiteral("table")) && ok;
     return ok ? 0 : 1;
 }

@@ -40,12 +40,18 @@ public:
         = 0;
     virtual std::optional<QString> saveFileName(QWidget* parent, const FileDialogOptions& options)
         = 0;
+    // A folder chosen in the folder dialog (`options.initialPath` the folder it opens in), or
+    // nothing when the user cancels.
+    virtual std::optional<QString> folderName(QWidget* parent, const FileDialogOptions& options)
+        = 0;
 
     // A message box with a single OK button.
     virtual void message(
         QWidget* parent, const QString& text, const QString& caption, MessageIcon icon)
         = 0;
 
+    // A question with Yes and No; true for Yes. No is the default, and Escape answers it.
+    virtual bool ask(QWidget* parent, const QString& text, const QString& caption) = 0;
     // A one-line input box whose field holds `text`, selected. The answer, or nothing on Cancel.
     virtual std::optional<QString> inputBox(
         QWidget* parent, const QString& caption, const QString& prompt, const QString& text)

@@ -78,6 +78,27 @@ std::optional<QString> QtDesktop::saveFileName(QWidget* parent, const FileDialog
     return runFileDialog(parent, options, QFileDialog::AcceptSave);
 }
 
+std::optional<QString> QtDesktop::folderName(QWidget* parent, const FileDialogOptions& options)
+{
+    QFileDialog dialog(parent, options.title);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!options.initialPath.isEmpty())
+        dialog.setDirectory(options.initialPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtDesktop::ask(QWidget* parent, const QString& text, const QString& caption)
+{
+    QMessageBox box(
+        QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtDesktop::message(
     QWidget* parent, const QString& text, const QString& caption, MessageIcon icon)
 {

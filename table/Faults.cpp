@@ -16,7 +16,7 @@ std::string formatError(std::string_view tableName, const RowError& error)
 void Faults::add(RowError fault)
 {
     ++count_;
-    if (listed_.size() < MaxListed) {
+    if (listed_.size() < maxListed_) {
         listed_.push_back(std::move(fault));
         return;
     }

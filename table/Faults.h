@@ -29,6 +29,13 @@ class Faults
 {
 public:
     static constexpr std::size_t MaxListed = 100;
+    // For a window that marks every faulty cell: every fault is listed.
+    static constexpr std::size_t Unlimited = static_cast<std::size_t>(-1);
+
+    Faults() = default;
+    explicit Faults(std::size_t maxListed)
+        : maxListed_(maxListed)
+    { }
 
     void add(RowError fault);
 
@@ -40,6 +47,7 @@ public:
     std::size_t unlistedRows() const { return unlistedRows_; }
 
 private:
+    std::size_t maxListed_ = MaxListed;
     std::vector<RowError> listed_;
     std::size_t count_ = 0;
     std::size_t unlistedRows_ = 0;

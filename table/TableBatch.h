@@ -64,22 +64,27 @@ public:
     }
 
     // Hands `use(number, line, record)` the records that check() counted, numbered from 1, with
-    // the line each starts on. False, and
-    // stopped there, when the table is not what check() read: a record has a fault now, or there
-    // are more or fewer of them.
+    // the line each starts on, while `use` gives true. False, and stopped there, when the table
+    // is not what check() read (a record has a fault now, or there are more or fewer of them) or
+    // when `use` gave false.
     template<typename Use> bool each(Use&& use)
     {
         Faults faults;
         std::size_t number = 0;
         bool more = false;
+        bool stopped = false;
         pass(faults, [&](std::size_t line, auto& record) {
             more = number == count_;
             if (!faults.empty() || more)
                 return false;
-            use(++number, line, record);
+            if (!use(number + 1, line, record)) {
+                stopped = true;
+                return false;
+            }
+            ++number;
             return true;
         });
-        return faults.empty() && !more && number == count_;
+        return !stopped && faults.empty() && !more && number == count_;
     }
 
 private:

@@ -20,6 +20,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -89,10 +90,11 @@ struct Outcome
     std::string err;
 };
 
-Outcome runNames(const QString& table, const QString& folder, NameJob& job)
+Outcome runNames(const QString& table, const QString& folder, NameJob& job,
+    batch::BatchControl* control = nullptr, std::ostream* report = nullptr)
 {
     std::ostringstream err;
-    const int status = batch::runBatch<NameTable>(Names, table, folder, nullptr, err, job);
+    const int status = batch::runBatch<NameTable>(Names, table, folder, report, err, job, control);
     return {status, err.str()};
 }
 
@@ -139,6 +141,43 @@ TEST(BatchRun, TheJobReviewsEachRecordWithItsLineBeforeAnythingIsWritten)
     const Outcome made = runNames(path, dir.filePath("out"), job);
     EXPECT_EQ(made.status, 0) << made.err;
     EXPECT_EQ(job.madeLines, (std::vector<std::size_t>{2, 4, 6}));
+}
+
+// A window hears of each record made and may stop the batch: it stops after the record being
+// made, keeps what was written, even in a folder that did not exist, and says nothing of a
+// finished batch.
+TEST(BatchRun, StopsOnRequestAfterTheRecordBeingMadeAndKeepsWhatWasWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("names.csv");
+    writeBytes(path, namesTable(5));
+    NameJob job;
+    batch::BatchControl control;
+    std::vector<std::pair<std::size_t, std::size_t>> heard;
+    control.progress = [&](std::size_t done, std::size_t count) {
+        heard.emplace_back(done, count);
+        if (done == 2)
+            control.stop = true;
+    };
+    std::ostringstream report;
+    const QString out = dir.filePath("new/out");
+    const Outcome outcome = runNames(path, out, job, &control, &report);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(report.str(), "");
+    EXPECT_EQ(heard, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 5}, {2, 5}}));
+    EXPECT_TRUE(control.stopped);
+    EXPECT_EQ(control.records, 2u);
+    EXPECT_EQ(control.written, 2u);
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{"1.txt", "2.txt"}));
+
+    // Run to its end, the batch says so, and the control hears it was not stopped.
+    batch::BatchControl whole;
+    std::ostringstream said;
+    EXPECT_EQ(runNames(path, dir.filePath("whole"), job, &whole, &said).status, 0);
+    EXPECT_FALSE(whole.stopped);
+    EXPECT_EQ(whole.records, 5u);
+    EXPECT_EQ(said.str(), "5 names written to " + dir.filePath("whole").toStdString() + "\n");
 }
 
 // A table cut short, grown or written again in its place while the batch reads it (a spreadsheet

@@ -47,6 +47,23 @@ std::optional<QString> FakeDesktop::saveFileName(
     return take(saveAnswers);
 }
 
+std::optional<QString> FakeDesktop::folderName(
+    QWidget* parent, const platform::FileDialogOptions& options)
+{
+    calls.push_back({QStringLiteral("folderName"), describe(options), parent});
+    return take(folderAnswers);
+}
+
+bool FakeDesktop::ask(QWidget* parent, const QString& text, const QString& caption)
+{
+    calls.push_back({QStringLiteral("ask"), {text, caption}, parent});
+    if (askAnswers.empty())
+        return false;
+    const bool answer = askAnswers.front();
+    askAnswers.pop_front();
+    return answer;
+}
+
 void FakeDesktop::message(
     QWidget* parent, const QString& text, const QString& caption, platform::MessageIcon icon)
 {

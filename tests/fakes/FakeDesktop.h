@@ -25,8 +25,9 @@ class FakeDesktop : public platform::Desktop
 public:
     struct Call
     {
-        QString what;     // "openFileName", "saveFileName", "message", "inputBox", "chooseColor",
-                          // "showError", "setClipboardText", "open", "showModal"
+        QString what;     // "openFileName", "saveFileName", "folderName", "ask", "message",
+                          // "inputBox", "chooseColor", "showError", "setClipboardText", "open",
+                          // "showModal"
         QStringList args; // the call's texts, in the order of the method's parameters
         QWidget* parent = nullptr;
     };
@@ -35,6 +36,8 @@ public:
 
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<QString>> folderAnswers;
+    std::deque<bool> askAnswers; // an empty queue answers No
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
 
@@ -56,6 +59,9 @@ public:
         QWidget* parent, const platform::FileDialogOptions& options) override;
     std::optional<QString> saveFileName(
         QWidget* parent, const platform::FileDialogOptions& options) override;
+    std::optional<QString> folderName(
+        QWidget* parent, const platform::FileDialogOptions& options) override;
+    bool ask(QWidget* parent, const QString& text, const QString& caption) override;
     void message(QWidget* parent, const QString& text, const QString& caption,
         platform::MessageIcon icon) override;
     std::optional<QString> inputBox(QWidget* parent, const QString& caption, const QString& prompt,

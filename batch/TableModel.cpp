@@ -1,0 +1,135 @@
+#include "batch/TableModel.h"
+
+#include "table/Columns.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include <algorithm>
+#include <utility>
+
+namespace batch {
+namespace {
+
+std::uint64_t cellKey(int row, int column)
+{
+    return (static_cast<std::uint64_t>(row) << 32) | static_cast<std::uint32_t>(column);
+}
+
+} // namespace
+
+TableModel::TableModel(CellText cellText, QObject* parent)
+    : QAbstractTableModel(parent)
+    , cellText_(std::move(cellText))
+{ }
+
+void TableModel::setRows(TableRows rows)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    columns_ = rows_.header.cells.size();
+    for (const table::Row& row : rows_.rows)
+        columns_ = std::max(columns_, row.cells.size());
+    names_.clear();
+    for (std::size_t position = 0; position < columns_; ++position)
+        names_.push_back(columnName(position));
+    cellMarks_.clear();
+    rowMarks_.clear();
+    for (const TableMark& mark : rows_.marks) {
+        const QModelIndex at = indexOf(mark.place);
+        const int row = rowOfLine(mark.place.line);
+        if (row < 0)
+            continue;
+        CellMarks& marks
+            = at.isValid() ? cellMarks_[cellKey(at.row(), at.column())] : rowMarks_[row];
+        if (!marks.why.isEmpty())
+            marks.why += QLatin1Char('\n');
+        marks.why += QString::fromStdString(mark.place.why);
+        marks.fault = marks.fault || !mark.note;
+    }
+    endResetModel();
+}
+
+std::string TableModel::columnName(std::size_t position) const
+{
+    if (position < rows_.header.cells.size() && !rows_.header.cells[position].text.empty())
+        return cellText_(rows_.header.cells[position].text).toStdString();
+    return std::to_string(position + 1);
+}
+
+int TableModel::rowOfLine(std::size_t line) const
+{
+    const auto found = std::lower_bound(rows_.rows.begin(), rows_.rows.end(), line,
+        [](const table::Row& row, std::size_t wanted) { return row.line < wanted; });
+    if (found == rows_.rows.end() || found->line != line)
+        return -1;
+    return static_cast<int>(found - rows_.rows.begin());
+}
+
+QModelIndex TableModel::indexOf(const table::RowError& place) const
+{
+    const int row = rowOfLine(place.line);
+    if (row < 0 || place.column.empty())
+        return {};
+    // A fault names the column as the header does, a check's note by the field's own name
+    // ("Email" for "E-mail"): both are matched as the table's columns are.
+    const std::string wanted = table::matchingName(place.column);
+    const auto column = std::find_if(names_.begin(), names_.end(),
+        [&](const std::string& name) { return table::matchingName(name) == wanted; });
+    if (column == names_.end())
+        return {};
+    return index(row, static_cast<int>(column - names_.begin()));
+}
+
+int TableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows_.rows.size());
+}
+
+int TableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(columns_);
+}
+
+QVariant TableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const table::Row& row = rows_.rows[static_cast<std::size_t>(index.row())];
+    const auto column = static_cast<std::size_t>(index.column());
+    if (role == Qt::DisplayRole) {
+        if (column >= row.cells.size())
+            return {};
+        // One line in the view; the whole value is the tooltip's.
+        QString text = cellText_(row.cells[column].text);
+        text.replace(QLatin1Char('\n'), QChar(0x21B5));
+        return text;
+    }
+    const auto marks = cellMarks_.find(cellKey(index.row(), index.column()));
+    if (marks == cellMarks_.end())
+        return {};
+    if (role == Qt::ToolTipRole)
+        return marks->second.why;
+    if (role == Qt::BackgroundRole)
+        return QBrush(marks->second.fault ? QColor(0xFF, 0xD0, 0xD0) : QColor(0xFF, 0xF0, 0xC0));
+    return {};
+}
+
+QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::DisplayRole) {
+        if (orientation == Qt::Vertical) {
+            // The line of the file, as the faults name it.
+            return static_cast<qulonglong>(rows_.rows[static_cast<std::size_t>(section)].line);
+        }
+        return QString::fromStdString(names_[static_cast<std::size_t>(section)]);
+    }
+    if (orientation == Qt::Vertical && role == Qt::ToolTipRole) {
+        const auto marks = rowMarks_.find(section);
+        if (marks != rowMarks_.end())
+            return marks->second.why;
+    }
+    return {};
+}
+
+} // namespace batch

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/InputFile.h"
+#include "table/Faults.h"
+#include "table/TableFormat.h"
+#include "table/TableReader.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// A table as a window shows it before a batch: every row as the file holds it, with every fault
+// and every note of a check, each on its line and column.
+namespace batch {
+
+// A fault of the table (it stops the batch) or a note of a check (it only advises), with its
+// line (0: the whole file) and its column as the header names it (empty: the row's own).
+struct TableMark
+{
+    table::RowError place;
+    bool note = false;
+};
+
+struct TableRows
+{
+    table::Row header;
+    std::vector<table::Row> rows; // the records after the header, in file order
+    std::vector<TableMark> marks; // in the order they were found
+    std::size_t faults = 0;       // how many of the marks are faults
+    table::Encoding encoding = table::Encoding::Utf8;
+};
+
+// Reads the whole table at `path` as `Table` (ButtonTable, AdTable) reads it for a batch: the
+// same faults, all of them, not only the first hundred. `review(line, record, notes)` sees each
+// good record and may add notes (the findings of a check). A file that cannot be opened throws
+// platform::Error; one that cannot be read as a table gives a fault of the whole file.
+template<class Table, class Review> TableRows readTableRows(const QString& path, Review&& review)
+{
+    TableRows table;
+    platform::InputFile file(path);
+    std::istream& in = file.stream();
+    table::Faults faults(table::Faults::Unlimited);
+    table::Faults notes(table::Faults::Unlimited);
+    const table::TableFormat format = table::detectFormat(in);
+    table.encoding = format.encoding;
+    in.clear();
+    if (in.bad() || !in.seekg(0)) {
+        faults.add({0, {}, "the file cannot be read"});
+    } else {
+        table::TableReader reader(in, format);
+        if (!reader.next(table.header)) {
+            if (reader.error())
+                faults.add({reader.error()->line, {}, reader.error()->why});
+            else
+                faults.add({1, {}, "the table is empty: its first row must name the columns"});
+        } else {
+            const Table reading(table.header, faults);
+            table::Row row;
+            while (reader.next(row)) {
+                if (auto record = reading.read(row, faults))
+                    review(row.line, *record, notes);
+                table.rows.push_back(std::move(row));
+                row = {};
+            }
+            if (reader.error())
+                faults.add({reader.error()->line, {}, reader.error()->why});
+        }
+    }
+    table.faults = faults.count();
+    for (const table::RowError& fault : faults.listed())
+        table.marks.push_back({fault, false});
+    for (const table::RowError& note : notes.listed())
+        table.marks.push_back({note, true});
+    return table;
+}
+
+} // namespace batch

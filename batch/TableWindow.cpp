@@ -1,0 +1,390 @@
+#include "batch/TableWindow.h"
+
+#include "platform/Desktop.h"
+#include "platform/Error.h"
+#include "platform/Files.h"
+#include "platform/HandlerGuard.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <sstream>
+
+namespace batch {
+namespace {
+
+// "LINE: column: why", as the command names a fault after the table's name; "note:" before a
+// note.
+QString markText(const TableMark& mark)
+{
+    QString text;
+    if (mark.note)
+        text += QStringLiteral("note: ");
+    if (mark.place.line > 0)
+        text += QString::number(mark.place.line) + QStringLiteral(": ");
+    if (!mark.place.column.empty())
+        text += QStringLiteral("column ") + QString::fromStdString(mark.place.column)
+            + QStringLiteral(": ");
+    return text + QString::fromStdString(mark.place.why);
+}
+
+QString secondsText(qint64 seconds)
+{
+    if (seconds < 60)
+        return QStringLiteral("%1 s").arg(seconds);
+    return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+}
+
+QPushButton* namedButton(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TableWindow::TableWindow(
+    platform::Desktop& desktop, Words words, TableModel::CellText cellText, QWidget* parent)
+    : QDialog(parent)
+    , desktop_(desktop)
+    , words_(std::move(words))
+    , model_(new TableModel(std::move(cellText), this))
+{
+    setObjectName(QStringLiteral("TableWindow"));
+    setWindowTitle(words_.title);
+    resize(720, 560);
+
+    auto* column = new QVBoxLayout(this);
+    topRows_ = new QVBoxLayout;
+    column->addLayout(topRows_);
+
+    auto* tableRow = new QHBoxLayout;
+    auto* tableLabel = new QLabel(QStringLiteral("&Table:"), this);
+    TableEdit = new QLineEdit(this);
+    TableEdit->setObjectName(QStringLiteral("TableEdit"));
+    TableEdit->setReadOnly(true);
+    TableEdit->setAccessibleName(QStringLiteral("Table"));
+    tableLabel->setBuddy(TableEdit);
+    TableButton = namedButton(QStringLiteral("Choose…"), QStringLiteral("TableButton"), this);
+    TableButton->setAccessibleName(QStringLiteral("Choose the table"));
+    tableRow->addWidget(tableLabel);
+    tableRow->addWidget(TableEdit, 1);
+    tableRow->addWidget(TableButton);
+    column->addLayout(tableRow);
+
+    RowsView = new QTableView(this);
+    RowsView->setObjectName(QStringLiteral("RowsView"));
+    RowsView->setAccessibleName(QStringLiteral("Rows of the table"));
+    RowsView->setModel(model_);
+    RowsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    RowsView->setWordWrap(false);
+    // Columns as wide as the values of the first rows need (not all of a long table), within
+    // bounds.
+    RowsView->horizontalHeader()->setResizeContentsPrecision(200);
+    RowsView->horizontalHeader()->setMaximumSectionSize(260);
+    column->addWidget(RowsView, 3);
+
+    auto* faultsLabel = new QLabel(QStringLiteral("&Faults and notes:"), this);
+    FaultList = new QListWidget(this);
+    FaultList->setObjectName(QStringLiteral("FaultList"));
+    FaultList->setAccessibleName(QStringLiteral("Faults and notes"));
+    faultsLabel->setBuddy(FaultList);
+    column->addWidget(faultsLabel);
+    column->addWidget(FaultList, 1);
+
+    auto* folderRow = new QHBoxLayout;
+    auto* folderLabel = new QLabel(QStringLiteral("&Output folder:"), this);
+    FolderEdit = new QLineEdit(this);
+    FolderEdit->setObjectName(QStringLiteral("FolderEdit"));
+    FolderEdit->setAccessibleName(QStringLiteral("Output folder"));
+    folderLabel->setBuddy(FolderEdit);
+    FolderButton = namedButton(QStringLiteral("Choose…"), QStringLiteral("FolderButton"), this);
+    FolderButton->setAccessibleName(QStringLiteral("Choose the output folder"));
+    folderRow->addWidget(folderLabel);
+    folderRow->addWidget(FolderEdit, 1);
+    folderRow->addWidget(FolderButton);
+    column->addLayout(folderRow);
+
+    auto* runRow = new QHBoxLayout;
+    StartButton = namedButton(words_.start, QStringLiteral("StartButton"), this);
+    Progress = new QProgressBar(this);
+    Progress->setObjectName(QStringLiteral("Progress"));
+    Progress->setAccessibleName(QStringLiteral("Progress"));
+    Progress->setRange(0, 1);
+    Progress->setValue(0);
+    CancelButton = namedButton(QStringLiteral("Cancel"), QStringLiteral("CancelButton"), this);
+    CancelButton->setEnabled(false);
+    runRow->addWidget(StartButton);
+    runRow->addWidget(Progress, 1);
+    runRow->addWidget(CancelButton);
+    column->addLayout(runRow);
+
+    auto* endRow = new QHBoxLayout;
+    StatusLabel = new QLabel(this);
+    StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    StatusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    StatusLabel->setWordWrap(true);
+    OpenIndexButton
+        = namedButton(QStringLiteral("Open Index"), QStringLiteral("OpenIndexButton"), this);
+    OpenIndexButton->setEnabled(false);
+    CloseButton = namedButton(QStringLiteral("Close"), QStringLiteral("CloseButton"), this);
+    endRow->addWidget(StatusLabel, 1);
+    endRow->addWidget(OpenIndexButton);
+    endRow->addWidget(CloseButton);
+    column->addLayout(endRow);
+
+    platform::connectClick(TableButton, desktop_, this, &TableWindow::chooseTable);
+    platform::connectClick(FolderButton, desktop_, this, &TableWindow::chooseFolder);
+    platform::connectClick(StartButton, desktop_, this, &TableWindow::start);
+    platform::connectClick(CancelButton, desktop_, this, &TableWindow::cancel);
+    connect(CloseButton, &QPushButton::clicked, this, &TableWindow::reject);
+    connect(OpenIndexButton, &QPushButton::clicked, this, [this] {
+        if (!desktop_.open(lastIndex_)) {
+            desktop_.message(this,
+                QStringLiteral("No web browser could be started. The index page is %1")
+                    .arg(QDir::toNativeSeparators(lastIndex_)),
+                words_.title, platform::MessageIcon::Information);
+        }
+    });
+    connect(FolderEdit, &QLineEdit::textChanged, this, &TableWindow::updateStartButton);
+    // A fault chosen in the list (by click, Enter or the arrow keys) shows its cell.
+    connect(FaultList, &QListWidget::currentRowChanged, this, &TableWindow::showMark);
+    connect(FaultList, &QListWidget::itemActivated, this,
+        [this](QListWidgetItem* item) { showMark(FaultList->row(item)); });
+
+    ticker_.setInterval(100);
+    connect(&ticker_, &QTimer::timeout, this, &TableWindow::showProgress);
+
+    const QString folder = desktop_.settings().value(settingsKey("folder")).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        FolderEdit->setText(folder);
+    updateStartButton();
+}
+
+TableWindow::~TableWindow()
+{
+    if (worker_) {
+        control_->stop = true;
+        worker_->wait();
+    }
+}
+
+QString TableWindow::settingsKey(const char* name) const
+{
+    return words_.settings + QLatin1Char('/') + QLatin1String(name);
+}
+
+void TableWindow::chooseTable()
+{
+    QString initial = tablePath_;
+    if (initial.isEmpty()) {
+        const QString folder = desktop_.settings().value(settingsKey("tableFolder")).toString();
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            initial = folder + QLatin1Char('/');
+    }
+    const std::optional<QString> path = desktop_.openFileName(
+        this, {{}, QStringLiteral("Tables (*.csv);;All files (*)"), {}, initial});
+    if (!path)
+        return;
+    desktop_.settings().setValue(settingsKey("tableFolder"), QFileInfo(*path).absolutePath());
+    openTable(*path);
+}
+
+void TableWindow::chooseFolder()
+{
+    const std::optional<QString> folder
+        = desktop_.folderName(this, {{}, {}, {}, FolderEdit->text()});
+    if (folder)
+        setFolder(*folder);
+}
+
+void TableWindow::setFolder(const QString& folder)
+{
+    FolderEdit->setText(folder);
+}
+
+void TableWindow::openTable(const QString& path)
+{
+    tablePath_ = path;
+    TableEdit->setText(QDir::toNativeSeparators(path));
+    reloadTable();
+}
+
+void TableWindow::reloadTable()
+{
+    if (tablePath_.isEmpty())
+        return;
+    TableRows rows;
+    try {
+        rows = readRows(tablePath_);
+    } catch (const platform::Error& error) {
+        model_->setRows({});
+        FaultList->clear();
+        updateStartButton();
+        desktop_.showError(this, error.message());
+        return;
+    }
+    model_->setRows(std::move(rows));
+    RowsView->resizeColumnsToContents();
+    FaultList->clear();
+    for (const TableMark& mark : model_->rows().marks)
+        FaultList->addItem(markText(mark));
+    const auto count = [](std::size_t n, const char* one, const char* many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    };
+    const std::size_t faults = model_->rows().faults;
+    StatusLabel->setText(count(static_cast<std::size_t>(model_->rowCount()), "row", "rows")
+        + QStringLiteral(", ") + count(faults, "fault", "faults") + QStringLiteral(", ")
+        + count(model_->rows().marks.size() - faults, "note", "notes"));
+    updateStartButton();
+}
+
+void TableWindow::showMark(int row)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= model_->rows().marks.size())
+        return;
+    const QModelIndex cell
+        = model_->indexOf(model_->rows().marks[static_cast<std::size_t>(row)].place);
+    if (!cell.isValid())
+        return;
+    RowsView->scrollTo(cell);
+    RowsView->setCurrentIndex(cell);
+}
+
+void TableWindow::updateStartButton()
+{
+    const bool ready = !running() && !tablePath_.isEmpty() && model_->rows().faults == 0
+        && !FolderEdit->text().trimmed().isEmpty() && whyNotReady().isEmpty();
+    StartButton->setEnabled(ready);
+    if (!tablePath_.isEmpty() && model_->rows().faults > 0)
+        StartButton->setToolTip(QStringLiteral("Mend the faults of the table first"));
+    else
+        StartButton->setToolTip(whyNotReady());
+}
+
+void TableWindow::start()
+{
+    if (running() || !StartButton->isEnabled())
+        return;
+    runFolder_ = FolderEdit->text().trimmed();
+    desktop_.settings().setValue(settingsKey("folder"), QFileInfo(runFolder_).absoluteFilePath());
+    control_ = std::make_unique<BatchControl>();
+    done_ = 0;
+    count_ = static_cast<std::size_t>(model_->rowCount());
+    control_->progress = [this](std::size_t done, std::size_t count) {
+        done_ = done;
+        count_ = count;
+    };
+    status_ = 0;
+    messages_.clear();
+    lastIndex_.clear();
+    OpenIndexButton->setEnabled(false);
+    const QString table = tablePath_;
+    const QString folder = runFolder_;
+    worker_ = QThread::create([this, table, folder] {
+        std::ostringstream err;
+        status_ = runBatch(table, folder, *control_, err);
+        messages_ = err.str();
+    });
+    connect(worker_, &QThread::finished, this, &TableWindow::finished);
+    StartButton->setEnabled(false);
+    CancelButton->setEnabled(true);
+    TableButton->setEnabled(false);
+    FolderButton->setEnabled(false);
+    FolderEdit->setReadOnly(true);
+    Progress->setRange(0, static_cast<int>(std::max<std::size_t>(count_, 1)));
+    Progress->setValue(0);
+    StatusLabel->setText(QStringLiteral("Starting…"));
+    clock_.start();
+    ticker_.start();
+    worker_->start();
+}
+
+void TableWindow::showProgress()
+{
+    const std::size_t done = done_;
+    const std::size_t count = count_;
+    Progress->setMaximum(static_cast<int>(std::max<std::size_t>(count, 1)));
+    Progress->setValue(static_cast<int>(done));
+    QString text = QStringLiteral("%1 of %2 %3").arg(done).arg(count).arg(words_.things);
+    if (done > 0 && done < count) {
+        const qint64 left = clock_.elapsed() * static_cast<qint64>(count - done)
+            / static_cast<qint64>(done) / 1000;
+        text += QStringLiteral(", about %1 left").arg(secondsText(left));
+    }
+    StatusLabel->setText(text);
+}
+
+void TableWindow::cancel()
+{
+    if (control_)
+        control_->stop = true;
+    CancelButton->setEnabled(false);
+    StatusLabel->setText(QStringLiteral("Stopping after the file being written…"));
+}
+
+void TableWindow::finished()
+{
+    ticker_.stop();
+    worker_->deleteLater();
+    worker_ = nullptr;
+    CancelButton->setEnabled(false);
+    TableButton->setEnabled(true);
+    FolderButton->setEnabled(true);
+    FolderEdit->setReadOnly(false);
+    const QString folder = QDir::toNativeSeparators(runFolder_);
+    if (status_ != 0) {
+        StatusLabel->setText(QStringLiteral("Nothing more was written."));
+        desktop_.showError(this, QString::fromStdString(messages_).trimmed());
+    } else if (control_->stopped) {
+        Progress->setValue(static_cast<int>(control_->records));
+        StatusLabel->setText(QStringLiteral("Stopped: %1 of %2 %3, %4 files written to %5")
+                                 .arg(control_->records)
+                                 .arg(count_)
+                                 .arg(words_.things)
+                                 .arg(control_->written)
+                                 .arg(folder));
+    } else {
+        Progress->setValue(Progress->maximum());
+        StatusLabel->setText(QStringLiteral("%1 %2 written to %3")
+                                 .arg(control_->records)
+                                 .arg(words_.things, folder));
+    }
+    const QString index = QDir(runFolder_).filePath(QStringLiteral("index.html"));
+    if (status_ == 0 && QFileInfo::exists(index)) {
+        lastIndex_ = index;
+        OpenIndexButton->setEnabled(true);
+    }
+    updateStartButton();
+}
+
+void TableWindow::reject()
+{
+    if (running()) {
+        if (!desktop_.ask(this,
+                QStringLiteral("A batch is running. Stop it after the file being written, and "
+                               "close?"),
+                words_.title))
+            return;
+        control_->stop = true;
+        worker_->wait();
+        finished();
+    }
+    QDialog::reject();
+}
+
+} // namespace batch

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "batch/BatchRun.h"
+#include "batch/TableModel.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+#include <ostream>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QThread;
+class QVBoxLayout;
+
+namespace platform {
+class Desktop;
+}
+
+namespace batch {
+
+// The window in which a seller makes many buttons or pages from a table without a terminal:
+// the table's rows at once, every faulty cell marked and listed with the command's own words, a
+// folder to write into, and the batch run off the window's thread with its progress, time left
+// and Cancel. Each program supplies how its table is read and how its batch runs (the command's
+// own code), and may add rows of its own above the table (tessaly's template).
+class TableWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The words that differ between the programs.
+    struct Words
+    {
+        QString title;    // "Buttons from a Table"
+        QString things;   // "buttons"
+        QString start;    // "Make Buttons"
+        QString settings; // the settings group that keeps the folders
+    };
+
+    TableWindow(platform::Desktop& desktop, Words words, TableModel::CellText cellText,
+        QWidget* parent = nullptr);
+    ~TableWindow() override;
+
+    QLineEdit* TableEdit = nullptr;
+    QPushButton* TableButton = nullptr; // "Choose…" the table
+    QTableView* RowsView = nullptr;
+    QListWidget* FaultList = nullptr; // "LINE: column: why", faults first, then notes
+    QLineEdit* FolderEdit = nullptr;
+    QPushButton* FolderButton = nullptr; // "Choose…" the folder
+    QPushButton* StartButton = nullptr;
+    QProgressBar* Progress = nullptr;
+    QLabel* StatusLabel = nullptr; // what the batch is doing, or what it did
+    QPushButton* CancelButton = nullptr;
+    QPushButton* OpenIndexButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+    // Reads the table and shows it; a table that cannot be opened is shown in the error box.
+    void openTable(const QString& path);
+    // Takes the folder the batch writes into.
+    void setFolder(const QString& folder);
+    // Reads the table again, as after a change of what it is checked against.
+    void reloadTable();
+
+    bool running() const { return worker_ != nullptr; }
+    const TableModel& model() const { return *model_; }
+
+protected:
+    // The table's rows, faults and notes, as the program's batch reads them. May throw
+    // platform::Error.
+    virtual TableRows readRows(const QString& path) = 0;
+    // Runs the program's batch command on the worker thread: its exit status; its messages go
+    // to `err`. It must not touch the window.
+    virtual int runBatch(
+        const QString& table, const QString& folder, BatchControl& control, std::ostream& err)
+        = 0;
+    // Whether the program can start (tessaly needs a template); the reason when it cannot.
+    virtual QString whyNotReady() const { return {}; }
+
+    // Where a program adds rows of its own, above the table's row.
+    QVBoxLayout* topRows() const { return topRows_; }
+    platform::Desktop& desktop() const { return desktop_; }
+    QString settingsKey(const char* name) const;
+
+    // Escape and the close box: while a batch runs, only after asking, and the batch stops.
+    void reject() override;
+
+private:
+    void chooseTable();
+    void chooseFolder();
+    void start();
+    void cancel();
+    void showProgress();
+    void finished();
+    void updateStartButton();
+    void showMark(int row);
+
+    platform::Desktop& desktop_;
+    Words words_;
+    TableModel* model_;
+    QVBoxLayout* topRows_ = nullptr;
+    QString tablePath_;
+    QString lastIndex_;
+
+    // The running batch.
+    QThread* worker_ = nullptr;
+    std::unique_ptr<BatchControl> control_;
+    std::atomic<std::size_t> done_{0};
+    std::atomic<std::size_t> count_{0};
+    int status_ = 0;
+    std::string messages_;
+    QString runFolder_;
+    QElapsedTimer clock_;
+    QTimer ticker_;
+};
+
+} // namespace batch

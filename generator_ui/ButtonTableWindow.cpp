@@ -1,0 +1,35 @@
+#include "generator_ui/ButtonTableWindow.h"
+
+#include "batch/TableRows.h"
+#include "buttonfile/ButtonTable.h"
+#include "generator_ui/Commands.h"
+#include "platform/Text.h"
+
+namespace generator_ui {
+
+ButtonTableWindow::ButtonTableWindow(platform::Desktop& desktop, QWidget* parent)
+    : batch::TableWindow(
+        desktop,
+        {QStringLiteral("Buttons from a Table"), QStringLiteral("buttons"),
+            QStringLiteral("Make Buttons"), QStringLiteral("ButtonTable")},
+        [](std::string_view bytes) { return platform::fromWindows1252(bytes); }, parent)
+{
+    setObjectName(QStringLiteral("ButtonTableWindow"));
+}
+
+batch::TableRows ButtonTableWindow::readRows(const QString& path)
+{
+    return batch::readTableRows<buttonfile::ButtonTable>(
+        path, [](std::size_t line, const buttons::ButtonPage& page, table::Faults& notes) {
+            for (table::RowError& finding : commands::rowFindings(line, page))
+                notes.add(std::move(finding));
+        });
+}
+
+int ButtonTableWindow::runBatch(
+    const QString& table, const QString& folder, batch::BatchControl& control, std::ostream& err)
+{
+    return commands::batchCommand(table, folder, {}, nullptr, err, &control);
+}
+
+} // namespace generator_ui
