@@ -1,5 +1,6 @@
 #include "batch/TableModel.h"
 
+#include "platform/Text.h"
 #include "table/Columns.h"
 
 #include <QBrush>
@@ -18,10 +19,16 @@ std::uint64_t cellKey(int row, int column)
 
 } // namespace
 
-TableModel::TableModel(CellText cellText, QObject* parent)
+TableModel::TableModel(QObject* parent)
     : QAbstractTableModel(parent)
-    , cellText_(std::move(cellText))
 { }
+
+QString TableModel::cellText(std::string_view bytes) const
+{
+    if (rows_.cells == table::Encoding::Utf8)
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return platform::fromWindows1252(bytes);
+}
 
 void TableModel::setRows(TableRows rows)
 {
@@ -53,7 +60,7 @@ void TableModel::setRows(TableRows rows)
 std::string TableModel::columnName(std::size_t position) const
 {
     if (position < rows_.header.cells.size() && !rows_.header.cells[position].text.empty())
-        return cellText_(rows_.header.cells[position].text).toStdString();
+        return cellText(rows_.header.cells[position].text).toStdString();
     return std::to_string(position + 1);
 }
 
@@ -101,7 +108,7 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
         if (column >= row.cells.size())
             return {};
         // One line in the view; the whole value is the tooltip's.
-        QString text = cellText_(row.cells[column].text);
+        QString text = cellText(row.cells[column].text);
         text.replace(QLatin1Char('\n'), QChar(0x21B5));
         return text;
     }

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <cstddef>
-#include <functional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -20,11 +19,7 @@ namespace batch {
 class TableModel : public QAbstractTableModel
 {
 public:
-    // How a cell's bytes read as text (the table's values are Windows-1252 in one program and
-    // UTF-8 in the other).
-    using CellText = std::function<QString(std::string_view)>;
-
-    explicit TableModel(CellText cellText, QObject* parent = nullptr);
+    explicit TableModel(QObject* parent = nullptr);
 
     void setRows(TableRows rows);
     const TableRows& rows() const { return rows_; }
@@ -39,6 +34,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    // A cell's text, read in the encoding the table's reader gave it in.
+    QString cellText(std::string_view bytes) const;
     // The column's name as faults name it: its header, or its place from 1 when it has none.
     std::string columnName(std::size_t position) const;
     int rowOfLine(std::size_t line) const;
@@ -49,7 +46,6 @@ private:
         bool fault = false;
     };
 
-    CellText cellText_;
     TableRows rows_;
     std::size_t columns_ = 0;
     std::vector<std::string> names_;                         // the columns' names, UTF-8

@@ -2,6 +2,7 @@
 
 #include "platform/InputFile.h"
 #include "table/Faults.h"
+#include "table/TableBatch.h"
 #include "table/TableFormat.h"
 #include "table/TableReader.h"
 
@@ -29,7 +30,7 @@ struct TableRows
     std::vector<table::Row> rows; // the records after the header, in file order
     std::vector<TableMark> marks; // in the order they were found
     std::size_t faults = 0;       // how many of the marks are faults
-    table::Encoding encoding = table::Encoding::Utf8;
+    table::Encoding cells = table::Encoding::Windows1252; // what the cells' text is in
 };
 
 // Reads the whole table at `path` as `Table` (ButtonTable, AdTable) reads it for a batch: the
@@ -43,8 +44,9 @@ template<class Table, class Review> TableRows readTableRows(const QString& path,
     std::istream& in = file.stream();
     table::Faults faults(table::Faults::Unlimited);
     table::Faults notes(table::Faults::Unlimited);
-    const table::TableFormat format = table::detectFormat(in);
-    table.encoding = format.encoding;
+    table::TableFormat format = table::detectFormat(in);
+    format.cells = table::CellsOf<Table>::value;
+    table.cells = format.cells;
     in.clear();
     if (in.bad() || !in.seekg(0)) {
         faults.add({0, {}, "the file cannot be read"});

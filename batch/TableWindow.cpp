@@ -57,12 +57,11 @@ QPushButton* namedButton(const QString& caption, const QString& name, QWidget* p
 
 } // namespace
 
-TableWindow::TableWindow(
-    platform::Desktop& desktop, Words words, TableModel::CellText cellText, QWidget* parent)
+TableWindow::TableWindow(platform::Desktop& desktop, Words words, QWidget* parent)
     : QDialog(parent)
     , desktop_(desktop)
     , words_(std::move(words))
-    , model_(new TableModel(std::move(cellText), this))
+    , model_(new TableModel(this))
 {
     setObjectName(QStringLiteral("TableWindow"));
     setWindowTitle(words_.title);

@@ -45,8 +45,7 @@ public:
         QString settings; // the settings group that keeps the folders
     };
 
-    TableWindow(platform::Desktop& desktop, Words words, TableModel::CellText cellText,
-        QWidget* parent = nullptr);
+    TableWindow(platform::Desktop& desktop, Words words, QWidget* parent = nullptr);
     ~TableWindow() override;
 
     QLineEdit* TableEdit = nullptr;

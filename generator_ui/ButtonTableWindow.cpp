@@ -3,16 +3,14 @@
 #include "batch/TableRows.h"
 #include "buttonfile/ButtonTable.h"
 #include "generator_ui/Commands.h"
-#include "platform/Text.h"
 
 namespace generator_ui {
 
 ButtonTableWindow::ButtonTableWindow(platform::Desktop& desktop, QWidget* parent)
-    : batch::TableWindow(
-        desktop,
+    : batch::TableWindow(desktop,
         {QStringLiteral("Buttons from a Table"), QStringLiteral("buttons"),
             QStringLiteral("Make Buttons"), QStringLiteral("ButtonTable")},
-        [](std::string_view bytes) { return platform::fromWindows1252(bytes); }, parent)
+        parent)
 {
     setObjectName(QStringLiteral("ButtonTableWindow"));
 }

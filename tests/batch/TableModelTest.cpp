@@ -53,11 +53,6 @@ batch::TableRows read(const QString& path)
         });
 }
 
-QString asText(std::string_view bytes)
-{
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
 } // namespace
 
 TEST(TableModel, MarksEveryFaultAndNoteOnItsCell)
@@ -70,7 +65,7 @@ TEST(TableModel, MarksEveryFaultAndNoteOnItsCell)
         // A value over two lines moves every later row one line down.
         file.write("Name,Price\nLamp,12\n\"Two\nlines\",x1\nA,3\n,,7\n");
     }
-    batch::TableModel model(asText);
+    batch::TableModel model;
     model.setRows(read(path));
 
     ASSERT_EQ(model.rowCount(), 4);
@@ -119,7 +114,7 @@ TEST(TableModel, KeepsEveryFaultOfALongTable)
             bytes += "Lamp,x\n";
         file.write(bytes);
     }
-    batch::TableModel model(asText);
+    batch::TableModel model;
     model.setRows(read(path));
     EXPECT_EQ(model.rows().faults, 250u);
     EXPECT_EQ(model.data(model.index(249, 1), Qt::ToolTipRole).toString(), "digits only");
@@ -131,7 +126,7 @@ TEST(TableModel, AnEmptyTableIsAFaultOfTheFile)
     QTemporaryDir dir;
     const QString path = dir.filePath("t.csv");
     QFile(path).open(QIODevice::WriteOnly);
-    batch::TableModel model(asText);
+    batch::TableModel model;
     model.setRows(read(path));
     EXPECT_EQ(model.rowCount(), 0);
     ASSERT_EQ(model.rows().marks.size(), 1u);
