@@ -201,10 +201,10 @@ std::string optionsHelp()
 } // namespace
 
 int batchCommand(const QString& templatePath, const QString& tablePath, const QString& folder,
-    std::ostream* report, std::ostream& err)
+    std::ostream* report, std::ostream& err, batch::BatchControl* control)
 {
     PageBatch job(templatePath, folder, err);
-    return batch::runBatch<AdTable>(Names, tablePath, folder, report, err, job);
+    return batch::runBatch<AdTable>(Names, tablePath, folder, report, err, job, control);
 }
 
 bool isCommand(const QStringList& arguments)

@@ -15,6 +15,10 @@
 // check: a page with a warning), 2 a wrong command line. Messages go to `err`, prefixed with the
 // program's name; the page check's findings go to `err` for fill and batch, to `out` for check,
 // as "PAGE:LINE: KIND: text".
+namespace batch {
+struct BatchControl;
+}
+
 namespace adpage::commands {
 
 // Whether the command line names a command (its first argument after the program).
@@ -32,7 +36,7 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
 // to FOLDER" on `report` unless it is null. A table with any fault writes nothing and lists every
 // fault.
 int batchCommand(const QString& templatePath, const QString& tablePath, const QString& folder,
-    std::ostream* report, std::ostream& err);
+    std::ostream* report, std::ostream& err, batch::BatchControl* control = nullptr);
 
 // The text of --help: every command, with an example.
 QString helpText();

@@ -4,6 +4,7 @@
 #include "adpage/ColorToHtml.h"
 #include "adpage/FlatButton.h"
 #include "adpage/PageCheck.h"
+#include "adpage/PageTableWindow.h"
 #include "adpage/SkyButton.h"
 #include "adpage/SourceCodeForm.h"
 #include "adpage/StarterTemplates.h"
@@ -235,6 +236,8 @@ TForm1::TForm1(
     platform::connectClick(CHButton1, desktop_, this, &TForm1::CHButton1Click);
     platform::connectClick(CHButton2, desktop_, this, &TForm1::CHButton2Click);
     platform::connectClick(SpeedButton1, desktop_, this, &TForm1::SpeedButton1Click);
+    tableWindow_ = new PageTableWindow(desktop_, this);
+    platform::connectClick(TableButton, desktop_, this, &TForm1::TableButtonClick);
     platform::connectClick(SpeedButton3, desktop_, this, &TForm1::SpeedButton3Click);
     platform::connectClick(SpeedButton4, desktop_, this, &TForm1::SpeedButton4Click);
     // A swatch is clicked by any mouse button on the press, and by Space, Enter or Return.
@@ -341,6 +344,9 @@ void TForm1::buildSettings2Page()
     Edit5->setToolTip(placeholdersToolTip());
     SpeedButton1 = makeFlatButton(box, "SpeedButton1", QStringLiteral("Browse"), {320, 264, 65, 22},
         QStringLiteral("Chooses the template file"));
+    // Under the template row, the window that fills it once per row of a table.
+    TableButton = makeFlatButton(box, "TableButton", QStringLiteral("Pages from a Table\u2026"),
+        {16, 287, 150, 18}, QStringLiteral("Fills the template once for each row of a CSV table"));
 
     Label7->setBuddy(ComboBox1);
     Label8->setBuddy(Edit8);
@@ -358,7 +364,7 @@ void TForm1::buildTabOrder()
     // so that the fields keep their order.
     platform::chainTabOrder({PageControl1, Edit1, Memo2, Edit2, Edit3, Edit4, Edit5, Edit6,
         CheckBox1, ComboBox1, Edit7, Edit8, CheckBox2, Edit9, SpeedButton4, SpeedButton3, Shape1,
-        Shape2, Shape3, SpeedButton1, CHButton1, CHButton2});
+        Shape2, Shape3, SpeedButton1, TableButton, CHButton1, CHButton2});
 }
 
 std::vector<TForm1::TextControl> TForm1::textControls() const
@@ -504,6 +510,14 @@ void TForm1::CHButton1Click()
 void TForm1::CHButton2Click()
 {
     close();
+}
+
+void TForm1::TableButtonClick()
+{
+    tableWindow_->setTemplate(Edit5->text());
+    tableWindow_->show();
+    tableWindow_->raise();
+    tableWindow_->activateWindow();
 }
 
 void TForm1::SpeedButton1Click()

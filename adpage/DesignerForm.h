@@ -30,6 +30,8 @@ class TForm2;
 // The main window "Velmora": the ad's details on two pages, the list of picture links, the
 // three page colours, and "Build Page", which fills the chosen template, shows the page in the
 // Source Code window and writes it to ebay.html in the output folder (the program's folder).
+class PageTableWindow;
+
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -81,6 +83,7 @@ public:
     QLabel* Label6 = nullptr; // "Path to Template:"
     QLineEdit* Edit5 = nullptr;
     QToolButton* SpeedButton1 = nullptr; // "Browse"
+    QToolButton* TableButton = nullptr;  // "Pages from a Table…"
 
     // The values a build reads, from the controls as they stand and the three colour texts.
     AdSettings readAdSettings() const;
@@ -89,6 +92,7 @@ public:
     void CHButton1Click();    // "Build Page"
     void CHButton2Click();    // "Exit"
     void SpeedButton1Click(); // "Browse"
+    void TableButtonClick();  // "Pages from a Table…"
     void SpeedButton3Click(); // "Add"
     void SpeedButton4Click(); // "Delete"
     void Shape1MouseDown();   // background colour
@@ -143,6 +147,7 @@ private:
 
     platform::Desktop& desktop_;
     TForm2& sourceWindow_;
+    PageTableWindow* tableWindow_ = nullptr;
     QString outputFolder_;
 
     std::string backgroundColor_; // Shape1

@@ -308,6 +308,7 @@ void TableWindow::start()
     Progress->setRange(0, static_cast<int>(std::max<std::size_t>(count_, 1)));
     Progress->setValue(0);
     StatusLabel->setText(QStringLiteral("Starting…"));
+    runningChanged(true);
     clock_.start();
     ticker_.start();
     worker_->start();
@@ -338,9 +339,12 @@ void TableWindow::cancel()
 
 void TableWindow::finished()
 {
+    if (!worker_)
+        return; // already ended, when Escape waited for it
     ticker_.stop();
     worker_->deleteLater();
     worker_ = nullptr;
+    runningChanged(false);
     CancelButton->setEnabled(false);
     TableButton->setEnabled(true);
     FolderButton->setEnabled(true);

@@ -82,6 +82,11 @@ protected:
         = 0;
     // Whether the program can start (tessaly needs a template); the reason when it cannot.
     virtual QString whyNotReady() const { return {}; }
+    // Before a batch starts and after it ends, on the window's thread: a program's own controls
+    // are locked while the batch runs, so that what the batch reads does not change.
+    virtual void runningChanged(bool /*running*/) { }
+    // Enables "Make …" when the table, the folder and the program are ready.
+    void updateStartButton();
 
     // Where a program adds rows of its own, above the table's row.
     QVBoxLayout* topRows() const { return topRows_; }
@@ -98,7 +103,6 @@ private:
     void cancel();
     void showProgress();
     void finished();
-    void updateStartButton();
     void showMark(int row);
 
     platform::Desktop& desktop_;

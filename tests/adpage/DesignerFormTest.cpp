@@ -239,10 +239,10 @@ TEST_F(DesignerTest, TabWalksThePageInItsOrderThenItsButtonsAndSwatchesThenBuild
     f.PageControl1->setCurrentWidget(f.TabSheet2);
     // The flat buttons and the swatches follow the fields, top to bottom, so the fields keep
     // their order.
-    EXPECT_EQ(tabSequence(f.Edit5, 15),
+    EXPECT_EQ(tabSequence(f.Edit5, 16),
         (std::vector<QWidget*>{f.Edit6, f.CheckBox1, f.ComboBox1, f.Edit7, f.Edit8, f.CheckBox2,
             f.Edit9, f.SpeedButton4, f.SpeedButton3, f.Shape1, f.Shape2, f.Shape3, f.SpeedButton1,
-            f.CHButton1, f.CHButton2}));
+            f.TableButton, f.CHButton1, f.CHButton2}));
 
     // The description field takes Enter as a line break, and Tab moves on.
     f.PageControl1->setCurrentWidget(f.TabSheet1);
