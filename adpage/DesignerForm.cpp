@@ -344,9 +344,10 @@ void TForm1::buildSettings2Page()
     Edit5->setToolTip(placeholdersToolTip());
     SpeedButton1 = makeFlatButton(box, "SpeedButton1", QStringLiteral("Browse"), {320, 264, 65, 22},
         QStringLiteral("Chooses the template file"));
-    // Under the template row, the window that fills it once per row of a table.
+    // Beside the template row's label (the page has no room below the row), the window that fills
+    // the template once per row of a table.
     TableButton = makeFlatButton(box, "TableButton", QStringLiteral("Pages from a Table\u2026"),
-        {16, 287, 150, 18}, QStringLiteral("Fills the template once for each row of a CSV table"));
+        {235, 246, 150, 17}, QStringLiteral("Fills the template once for each row of a CSV table"));
 
     Label7->setBuddy(ComboBox1);
     Label8->setBuddy(Edit8);
