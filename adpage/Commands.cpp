@@ -2,6 +2,7 @@
 
 #include "adpage/AdTable.h"
 #include "adpage/PageCheck.h"
+#include "adpage/PageIndex.h"
 #include "adpage/PageText.h"
 #include "adpage/StarterTemplates.h"
 #include "adpage/TemplateFill.h"
@@ -63,15 +64,17 @@ std::vector<QCommandLineOption> valueOptions()
     return options;
 }
 
-// What tessaly makes of each row: the template filled with it, and what the page check finds in
-// it on `err`.
+// What tessaly makes of each row: the template filled with it, what the page check finds in it
+// on `err` (and to the window's control), and the page's entry on the index page.
 class PageBatch
 {
 public:
-    PageBatch(const QString& templatePath, const QString& folder, std::ostream& err)
+    PageBatch(const QString& templatePath, const QString& folder, std::ostream& err,
+        batch::BatchControl* control)
         : templatePath_(templatePath)
         , folder_(folder)
         , err_(err)
+        , control_(control)
     { }
 
     void prepare()
@@ -80,25 +83,46 @@ public:
         filler_.emplace(template_);
     }
     void review(std::size_t, const AdSettings&, table::Faults&) const { }
-    void start(platform::FolderWriter&) { }
-    void make(std::size_t number, std::size_t count, std::size_t, const AdSettings& settings,
+    void start(platform::FolderWriter& output)
+    {
+        index_.emplace(output, QStringLiteral("index.html"));
+        index_->write(pageIndexStart());
+    }
+    void make(std::size_t number, std::size_t count, std::size_t line, const AdSettings& settings,
         platform::FolderWriter& output)
     {
-        const QString name = QString::fromLatin1(table::fileStem(number, count, settings.itemName))
-            + QStringLiteral(".html");
+        const std::string name = table::fileStem(number, count, settings.itemName) + ".html";
+        const QString fileName = QString::fromLatin1(name);
         const std::string_view page = filler_->fill(settings);
-        output.write(name, page);
-        printFindings(err_, QDir(folder_).filePath(name),
-            checkPage(template_, filler_->pageSettings(), page), filler_->encoding());
+        output.write(fileName, page);
+        const std::vector<Finding> findings
+            = checkPage(template_, filler_->pageSettings(), page);
+        printFindings(err_, QDir(folder_).filePath(fileName), findings, filler_->encoding());
+        std::vector<std::string> lines;
+        for (const Finding& finding : findings) {
+            // "LINE: KIND: text" on the index, beside the page's own name.
+            std::string text = findingLine({}, finding);
+            text.erase(0, text.starts_with(": ") ? 2 : 1);
+            lines.push_back(pageText(text, filler_->encoding()).toStdString());
+            if (control_ && control_->finding)
+                control_->finding(line, name + ':' + lines.back());
+        }
+        index_->write(pageIndexEntry(settings, name, lines));
     }
-    void finish() { }
+    void finish()
+    {
+        index_->write(pageIndexEnd());
+        index_->commit();
+    }
 
 private:
     QString templatePath_;
     QString folder_;
     std::ostream& err_;
+    batch::BatchControl* control_;
     std::string template_;
     std::optional<RepeatedFill> filler_;
+    std::optional<platform::FolderWriter::Stream> index_;
 };
 
 int fillCommand(const CommandParser& command, const std::vector<QCommandLineOption>& options,
@@ -203,7 +227,7 @@ std::string optionsHelp()
 int batchCommand(const QString& templatePath, const QString& tablePath, const QString& folder,
     std::ostream* report, std::ostream& err, batch::BatchControl* control)
 {
-    PageBatch job(templatePath, folder, err);
+    PageBatch job(templatePath, folder, err, control);
     return batch::runBatch<AdTable>(Names, tablePath, folder, report, err, job, control);
 }
 
@@ -238,10 +262,11 @@ fill    Fills the template with the values given, exactly as Build Page does, an
         + R"(        Example: tessaly fill template.html --name "Desk lamp" --picture
                  https://example.com/lamp.jpg --text-color '#202020' -o lamp.html
 
-batch   Fills the template once per row of a CSV table: DIR/NNN-<name>.html. The
-        first row names the columns after the options, in any case, blanks, "-" and
-        "_" left out; a cell of Picture holds its links separated by line breaks or
-        "|". The columns:
+batch   Fills the template once per row of a CSV table: DIR/NNN-<name>.html, and
+        DIR/index.html, a page that shows each page's name and first picture, links
+        to it and lists what the check found in it. The first row names the columns
+        after the options, in any case, blanks, "-" and "_" left out; a cell of
+        Picture holds its links separated by line breaks or "|". The columns:
 )" + AdTable::columnsHelp("          ")
         + table::tableRulesHelp("        ")
         + R"(        On success it says "N pages written to DIR" on standard output;

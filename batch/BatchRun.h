@@ -38,6 +38,9 @@ struct BatchControl
 {
     // After each record: how many are made, of how many. Called on the batch's thread.
     std::function<void(std::size_t done, std::size_t count)> progress;
+    // What a check found in a record as it was made (UTF-8), with the line the record starts
+    // on. Called on the batch's thread.
+    std::function<void(std::size_t line, std::string finding)> finding;
     // Set from any thread; looked at before each record.
     std::atomic<bool> stop{false};
 

@@ -1,36 +1,12 @@
 #include "buttons/ButtonIndex.h"
 
 #include "buttons/PeriodUnit.h"
+#include "table/CellValues.h"
 
 #include <variant>
 #include <vector>
 
 namespace buttons {
-
-std::string htmlText(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 namespace {
 
@@ -112,10 +88,10 @@ std::string buttonIndexEntry(
     const std::vector<Detail> lines
         = std::visit([](const auto& record) { return details(record); }, page);
     std::string entry = "<div class=\"button\" id=\"b" + stem + "\">\r\n<p class=\"kind\">"
-        + lines.front().label + "</p>\r\n<h2>" + htmlText(itemName(page)) + "</h2>\r\n<dl>\r\n";
+        + lines.front().label + "</p>\r\n<h2>" + table::htmlText(itemName(page)) + "</h2>\r\n<dl>\r\n";
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (!lines[i].value.empty())
-            entry += std::string("<dt>") + lines[i].label + "</dt><dd>" + htmlText(lines[i].value)
+            entry += std::string("<dt>") + lines[i].label + "</dt><dd>" + table::htmlText(lines[i].value)
                 + "</dd>\r\n";
     }
     entry += "</dl>\r\n";

@@ -20,7 +20,4 @@ std::string buttonIndexEntry(
     const ButtonPage& page, std::string_view fileStem, std::string_view markup);
 std::string buttonIndexEnd();
 
-// The text with "&", "<", ">" and the double quote written as HTML entities.
-std::string htmlText(std::string_view text);
-
 } // namespace buttons

@@ -38,4 +38,8 @@ std::string fileNamePart(std::string_view name);
 // largest number needs, so that the files sort in table order.
 std::string fileStem(std::size_t number, std::size_t count, std::string_view name);
 
+// A value shown as text on an index page: "&", "<", ">" and the double quote written as HTML
+// entities, so that it can stand between tags and in a quoted attribute.
+std::string htmlText(std::string_view text);
+
 } // namespace table
