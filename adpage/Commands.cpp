@@ -95,17 +95,16 @@ public:
         const QString fileName = QString::fromLatin1(name);
         const std::string_view page = filler_->fill(settings);
         output.write(fileName, page);
-        const std::vector<Finding> findings
-            = checkPage(template_, filler_->pageSettings(), page);
+        const std::vector<Finding> findings = checkPage(template_, filler_->pageSettings(), page);
         printFindings(err_, QDir(folder_).filePath(fileName), findings, filler_->encoding());
         std::vector<std::string> lines;
         for (const Finding& finding : findings) {
-            // "LINE: KIND: text" on the index, beside the page's own name.
-            std::string text = findingLine({}, finding);
-            text.erase(0, text.starts_with(": ") ? 2 : 1);
-            lines.push_back(pageText(text, filler_->encoding()).toStdString());
+            std::string text
+                = pageText(findingLine(name, finding), filler_->encoding()).toStdString();
+            // The index lists "LINE: KIND: text" under the page's own name.
+            lines.push_back(text.substr(name.size() + (text[name.size()] == ':' ? 1 : 2)));
             if (control_ && control_->finding)
-                control_->finding(line, name + ':' + lines.back());
+                control_->finding(line, std::move(text));
         }
         index_->write(pageIndexEntry(settings, name, lines));
     }

@@ -194,11 +194,12 @@ QString placeholdersToolTip()
 
 } // namespace
 
-TForm1::TForm1(
-    platform::Desktop& desktop, TForm2& sourceWindow, QString outputFolder, QWidget* parent)
+TForm1::TForm1(platform::Desktop& desktop, TForm2& sourceWindow, PageTableWindow& tableWindow,
+    QString outputFolder, QWidget* parent)
     : QWidget(parent)
     , desktop_(desktop)
     , sourceWindow_(sourceWindow)
+    , tableWindow_(tableWindow)
     , outputFolder_(std::move(outputFolder))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -236,7 +237,6 @@ TForm1::TForm1(
     platform::connectClick(CHButton1, desktop_, this, &TForm1::CHButton1Click);
     platform::connectClick(CHButton2, desktop_, this, &TForm1::CHButton2Click);
     platform::connectClick(SpeedButton1, desktop_, this, &TForm1::SpeedButton1Click);
-    tableWindow_ = new PageTableWindow(desktop_, this);
     platform::connectClick(TableButton, desktop_, this, &TForm1::TableButtonClick);
     platform::connectClick(SpeedButton3, desktop_, this, &TForm1::SpeedButton3Click);
     platform::connectClick(SpeedButton4, desktop_, this, &TForm1::SpeedButton4Click);
@@ -515,10 +515,10 @@ void TForm1::CHButton2Click()
 
 void TForm1::TableButtonClick()
 {
-    tableWindow_->setTemplate(Edit5->text());
-    tableWindow_->show();
-    tableWindow_->raise();
-    tableWindow_->activateWindow();
+    tableWindow_.setTemplate(Edit5->text());
+    tableWindow_.show();
+    tableWindow_.raise();
+    tableWindow_.activateWindow();
 }
 
 void TForm1::SpeedButton1Click()

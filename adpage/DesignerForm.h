@@ -37,8 +37,8 @@ class TForm1 : public QWidget
     Q_OBJECT
 
 public:
-    TForm1(platform::Desktop& desktop, TForm2& sourceWindow, QString outputFolder,
-        QWidget* parent = nullptr);
+    TForm1(platform::Desktop& desktop, TForm2& sourceWindow, PageTableWindow& tableWindow,
+        QString outputFolder, QWidget* parent = nullptr);
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;   // "Settings"
@@ -147,7 +147,7 @@ private:
 
     platform::Desktop& desktop_;
     TForm2& sourceWindow_;
-    PageTableWindow* tableWindow_ = nullptr;
+    PageTableWindow& tableWindow_;
     QString outputFolder_;
 
     std::string backgroundColor_; // Shape1

@@ -4,7 +4,8 @@ namespace adpage {
 
 DesignerWindows::DesignerWindows(platform::Desktop& desktop, const QString& outputFolder)
     : form2(desktop)
-    , form1(desktop, form2, outputFolder)
+    , tableWindow(desktop)
+    , form1(desktop, form2, tableWindow, outputFolder)
 { }
 
 void DesignerWindows::showMainWindow()

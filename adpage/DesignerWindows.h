@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adpage/DesignerForm.h"
+#include "adpage/PageTableWindow.h"
 #include "adpage/SourceCodeForm.h"
 
 #include <QString>
@@ -12,10 +13,10 @@ class Desktop;
 namespace adpage {
 
 // tessaly's windows: the main window "Velmora", opened on its page "Settings", and the Source
-// Code window, hidden. The Source Code window is made first, so that the main window is handed a
-// window that already exists; both stay hidden until the main window is shown. They live as
-// long as this object; closing the main window ends the program's event loop, whether the other
-// one is open or not.
+// Code and "Pages from a Table" windows, hidden. Those two are made first, so that the main window
+// is handed windows that already exist; they stay hidden until the main window opens them. Each
+// is a window of its own, with its own Tab order. They live as long as this object; closing the
+// main window ends the program's event loop, whether another one is open or not.
 struct DesignerWindows
 {
     // "Build Page" writes ebay.html into outputFolder.
@@ -25,6 +26,7 @@ struct DesignerWindows
 
     // Declared in the order of construction: a window comes after those it is handed.
     TForm2 form2;
+    PageTableWindow tableWindow;
     TForm1 form1;
 };
 

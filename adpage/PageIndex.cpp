@@ -54,8 +54,8 @@ std::string pageIndexEntry(
     const std::string file = table::htmlText(fileName);
     const std::string name
         = settings.itemName.empty() ? std::string("(no name)") : table::htmlText(settings.itemName);
-    std::string entry = "<div class=\"page\">\r\n<h2><a href=\"" + file + "\">" + name
-        + "</a></h2>\r\n";
+    std::string entry
+        = "<div class=\"page\">\r\n<h2><a href=\"" + file + "\">" + name + "</a></h2>\r\n";
     if (!settings.pictureLinks.empty() && isPictureAddress(settings.pictureLinks.front())) {
         entry += "<img src=\"" + table::htmlText(settings.pictureLinks.front()) + "\" alt=\""
             + table::htmlText(settings.itemName) + "\" loading=\"lazy\">\r\n";

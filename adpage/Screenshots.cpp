@@ -3,10 +3,12 @@
 // and the Source Code window shows the page that "Build Page" made of a small template, with what
 // the page check found in it: the template misspells one placeholder, the seller's e-mail address
 // is contact details, one picture link is over plain http and the image has no alt text. The
-// misspelling is chosen in the list, so the source view shows its line.
+// misspelling is chosen in the list, so the source view shows its line. "Pages from a Table…" is
+// shown after a run over a small table, with the page check's findings as notes of their rows.
 
 #include "adpage/ColorSwatch.h"
 #include "adpage/DesignerWindows.h"
+#include "adpage/PageTableWindow.h"
 #include "adpage/SkyButton.h"
 #include "platform/QtDesktop.h"
 
@@ -15,10 +17,12 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -134,5 +138,31 @@ int main(int argc, char* argv[])
         }
     }
     ok = save(source, folder, QStringLiteral("source-code")) && ok;
+    source.hide();
+
+    const QString table = work.filePath(QStringLiteral("clocks.csv"));
+    {
+        QFile file(table);
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write("Name,Description,Shipping,Condition,Email,Picture\n"
+                          "Brass ship's clock,Keeps good time.,$9.50,\"Used, working\",,"
+                          "https://pics.example.com/clock-front.jpg\n"
+                          "Carriage clock,Call 555-123-4567 for more.,$12.00,Used,,"
+                          "https://pics.example.com/carriage.jpg\n"
+                          "Mantel clock,Oak case.,$15.00,New,,"
+                          "http://pics.example.com/mantel.jpg\n")
+                < 0)
+            return 1;
+    }
+    form.TableButtonClick();
+    adpage::PageTableWindow* tables = &windows.tableWindow;
+    tables->openTable(table);
+    tables->setFolder(work.filePath(QStringLiteral("pages")));
+    QEventLoop run;
+    QObject::connect(tables, &batch::TableWindow::batchEnded, &run, &QEventLoop::quit);
+    tables->StartButton->click();
+    if (tables->running())
+        run.exec();
+    ok = save(*tables, folder, QStringLiteral("table")) && ok;
     return ok ? 0 : 1;
 }

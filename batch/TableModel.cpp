@@ -42,19 +42,52 @@ void TableModel::setRows(TableRows rows)
         names_.push_back(columnName(position));
     cellMarks_.clear();
     rowMarks_.clear();
-    for (const TableMark& mark : rows_.marks) {
-        const QModelIndex at = indexOf(mark.place);
-        const int row = rowOfLine(mark.place.line);
-        if (row < 0)
-            continue;
-        CellMarks& marks
-            = at.isValid() ? cellMarks_[cellKey(at.row(), at.column())] : rowMarks_[row];
-        if (!marks.why.isEmpty())
-            marks.why += QLatin1Char('\n');
-        marks.why += QString::fromStdString(mark.place.why);
-        marks.fault = marks.fault || !mark.note;
-    }
+    for (const TableMark& mark : rows_.marks)
+        addMark(mark);
     endResetModel();
+}
+
+void TableModel::addMark(const TableMark& mark)
+{
+    const int row = rowOfLine(mark.place.line);
+    if (row < 0)
+        return;
+    const QModelIndex at = indexOf(mark.place);
+    CellMarks& marks = at.isValid() ? cellMarks_[cellKey(at.row(), at.column())] : rowMarks_[row];
+    if (!marks.why.isEmpty())
+        marks.why += QLatin1Char('\n');
+    marks.why += QString::fromStdString(mark.place.why);
+    marks.fault = marks.fault || !mark.note;
+}
+
+void TableModel::addMarks(std::vector<TableMark> marks)
+{
+    for (TableMark& mark : marks) {
+        addMark(mark);
+        const QModelIndex cell = indexOf(mark.place);
+        const int row = rowOfLine(mark.place.line);
+        if (cell.isValid())
+            emit dataChanged(cell, cell, {Qt::ToolTipRole, Qt::BackgroundRole});
+        else if (row >= 0)
+            emit headerDataChanged(Qt::Vertical, row, row);
+        rows_.marks.push_back(std::move(mark));
+    }
+}
+
+void TableModel::keepMarks(std::size_t count)
+{
+    if (count >= rows_.marks.size())
+        return;
+    rows_.marks.resize(count);
+    cellMarks_.clear();
+    rowMarks_.clear();
+    for (const TableMark& mark : rows_.marks)
+        addMark(mark);
+    if (!rows_.rows.empty()) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+            {Qt::ToolTipRole, Qt::BackgroundRole});
+        emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    }
 }
 
 std::string TableModel::columnName(std::size_t position) const
@@ -86,6 +119,12 @@ QModelIndex TableModel::indexOf(const table::RowError& place) const
     if (column == names_.end())
         return {};
     return index(row, static_cast<int>(column - names_.begin()));
+}
+
+QModelIndex TableModel::rowIndexOf(const table::RowError& place) const
+{
+    const int row = rowOfLine(place.line);
+    return row < 0 ? QModelIndex() : index(row, 0);
 }
 
 int TableModel::rowCount(const QModelIndex& parent) const

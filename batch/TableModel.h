@@ -22,11 +22,18 @@ public:
     explicit TableModel(QObject* parent = nullptr);
 
     void setRows(TableRows rows);
+    // Marks more cells or rows after the rows were read (the notes of a check made while the
+    // batch runs), after those there are.
+    void addMarks(std::vector<TableMark> marks);
+    // Drops the marks after the first `count`, as before a batch that finds its notes again.
+    void keepMarks(std::size_t count);
     const TableRows& rows() const { return rows_; }
 
     // The cell a mark is about: its row, and its column when the header names one; invalid for
     // a mark of the whole file or of the header.
     QModelIndex indexOf(const table::RowError& place) const;
+    // The first cell of the row a mark is about; invalid for a mark of the file or the header.
+    QModelIndex rowIndexOf(const table::RowError& place) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -39,6 +46,8 @@ private:
     // The column's name as faults name it: its header, or its place from 1 when it has none.
     std::string columnName(std::size_t position) const;
     int rowOfLine(std::size_t line) const;
+    // Adds the mark's reason to its cell's or its row's (nothing for a mark of the file).
+    void addMark(const TableMark& mark);
 
     struct CellMarks
     {

@@ -90,6 +90,8 @@ TableWindow::TableWindow(platform::Desktop& desktop, Words words, QWidget* paren
     RowsView->setAccessibleName(QStringLiteral("Rows of the table"));
     RowsView->setModel(model_);
     RowsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control; the arrow keys move from cell to cell.
+    RowsView->setTabKeyNavigation(false);
     RowsView->setWordWrap(false);
     // Columns as wide as the values of the first rows need (not all of a long table), within
     // bounds.
@@ -238,6 +240,7 @@ void TableWindow::reloadTable()
         return;
     }
     model_->setRows(std::move(rows));
+    readMarks_ = model_->rows().marks.size();
     RowsView->resizeColumnsToContents();
     FaultList->clear();
     for (const TableMark& mark : model_->rows().marks)
@@ -256,8 +259,10 @@ void TableWindow::showMark(int row)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= model_->rows().marks.size())
         return;
-    const QModelIndex cell
-        = model_->indexOf(model_->rows().marks[static_cast<std::size_t>(row)].place);
+    const table::RowError& place = model_->rows().marks[static_cast<std::size_t>(row)].place;
+    QModelIndex cell = model_->indexOf(place);
+    if (!cell.isValid())
+        cell = model_->rowIndexOf(place); // a mark of the whole row
     if (!cell.isValid())
         return;
     RowsView->scrollTo(cell);
@@ -288,6 +293,15 @@ void TableWindow::start()
         done_ = done;
         count_ = count;
     };
+    control_->finding = [this](std::size_t line, std::string finding) {
+        const std::lock_guard<std::mutex> lock(findingsLock_);
+        findings_.push_back({{line, {}, std::move(finding)}, true});
+    };
+    // The notes of an earlier run go: this run finds them again.
+    model_->keepMarks(readMarks_);
+    while (static_cast<std::size_t>(FaultList->count()) > readMarks_)
+        delete FaultList->takeItem(FaultList->count() - 1);
+    foundNotes_ = 0;
     status_ = 0;
     messages_.clear();
     lastIndex_.clear();
@@ -314,8 +328,24 @@ void TableWindow::start()
     worker_->start();
 }
 
+void TableWindow::takeFindings()
+{
+    std::vector<TableMark> found;
+    {
+        const std::lock_guard<std::mutex> lock(findingsLock_);
+        found.swap(findings_);
+    }
+    if (found.empty())
+        return;
+    for (const TableMark& mark : found)
+        FaultList->addItem(markText(mark));
+    foundNotes_ += found.size();
+    model_->addMarks(std::move(found));
+}
+
 void TableWindow::showProgress()
 {
+    takeFindings();
     const std::size_t done = done_;
     const std::size_t count = count_;
     Progress->setMaximum(static_cast<int>(std::max<std::size_t>(count, 1)));
@@ -344,6 +374,7 @@ void TableWindow::finished()
     ticker_.stop();
     worker_->deleteLater();
     worker_ = nullptr;
+    takeFindings();
     runningChanged(false);
     CancelButton->setEnabled(false);
     TableButton->setEnabled(true);
@@ -367,12 +398,19 @@ void TableWindow::finished()
                                  .arg(control_->records)
                                  .arg(words_.things, folder));
     }
+    if (foundNotes_ > 0) {
+        StatusLabel->setText(StatusLabel->text()
+            + QStringLiteral(" The check found %1 %2: see the list.")
+                  .arg(foundNotes_)
+                  .arg(QLatin1String(foundNotes_ == 1 ? "note" : "notes")));
+    }
     const QString index = QDir(runFolder_).filePath(QStringLiteral("index.html"));
     if (status_ == 0 && QFileInfo::exists(index)) {
         lastIndex_ = index;
         OpenIndexButton->setEnabled(true);
     }
     updateStartButton();
+    emit batchEnded(status_);
 }
 
 void TableWindow::reject()

@@ -9,7 +9,9 @@
 #include <QTimer>
 
 #include <memory>
+#include <mutex>
 #include <ostream>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -71,6 +73,12 @@ public:
     bool running() const { return worker_ != nullptr; }
     const TableModel& model() const { return *model_; }
 
+signals:
+    // A batch has ended (done, stopped or failed) and the window shows how: the command's exit
+    // status.
+    void batchEnded(int status);
+
+public:
 protected:
     // The table's rows, faults and notes, as the program's batch reads them. May throw
     // platform::Error.
@@ -104,6 +112,8 @@ private:
     void showProgress();
     void finished();
     void showMark(int row);
+    // Lists the notes the batch's check found since the last look, and marks their rows.
+    void takeFindings();
 
     platform::Desktop& desktop_;
     Words words_;
@@ -120,6 +130,10 @@ private:
     int status_ = 0;
     std::string messages_;
     QString runFolder_;
+    std::size_t readMarks_ = 0; // the marks of reading the table; the batch's notes come after
+    std::mutex findingsLock_;
+    std::vector<TableMark> findings_; // found by the batch, not yet listed
+    std::size_t foundNotes_ = 0;      // listed in this run
     QElapsedTimer clock_;
     QTimer ticker_;
 };

@@ -286,10 +286,10 @@ TEST_F(DesignerTest, BatchWritesThePageOfEveryRow)
 // picture when that is a web address, links to it and lists what the check found in it.
 TEST_F(DesignerTest, BatchIndexShowsEachPageWithItsPictureAndFindings)
 {
-    const QString templatePath
-        = writeFile("shop.html", "<meta charset=\"utf-8\">\n<h1>%name%</h1>\n"
-                                 "<img src=\"%picture%\" alt=\"\">\n<img src=\"%picture%\" alt=\"\">\n"
-                                 "<p>%email%</p>");
+    const QString templatePath = writeFile("shop.html",
+        "<meta charset=\"utf-8\">\n<h1>%name%</h1>\n"
+        "<img src=\"%picture%\" alt=\"\">\n<img src=\"%picture%\" alt=\"\">\n"
+        "<p>%email%</p>");
     const QString table = writeFile("items.csv",
         "Name,Picture,Email\n"
         "Lamp <b> & \xE2\x98\x95,https://example.com/a.jpg|https://example.com/b.jpg,\n"
@@ -301,18 +301,18 @@ TEST_F(DesignerTest, BatchIndexShowsEachPageWithItsPictureAndFindings)
     const std::string index = platform::readFile(QDir(out).filePath("index.html"));
     EXPECT_TRUE(index.starts_with("<!DOCTYPE html>\r\n")) << index;
     EXPECT_NE(index.find("<meta charset=\"utf-8\">"), std::string::npos);
-    for (const std::string part : {
-             "<h2><a href=\"001-Lamp-b.html\">Lamp &lt;b&gt; &amp; \xE2\x98\x95</a></h2>\r\n"
-             "<img src=\"https://example.com/a.jpg\" alt=\"Lamp &lt;b&gt; &amp; \xE2\x98\x95\" "
-             "loading=\"lazy\">\r\n"
-             "<p><a href=\"001-Lamp-b.html\">001-Lamp-b.html</a></p>\r\n"
-             "<p class=\"clean\">The page check found nothing.</p>\r\n",
-             "<h2><a href=\"002-Shade.html\">Shade</a></h2>\r\n"
-             "<p><a href=\"002-Shade.html\">002-Shade.html</a></p>\r\n<ul class=\"findings\">\r\n"
-             "<li>4: javascript-address: ",
-             "<li>5: contact-details: The e-mail address me@example.com (from %email%): auction "
-             "sites do not allow contact details in a listing</li>\r\n",
-             "</body>\r\n</html>\r\n"})
+    for (const std::string part :
+        {"<h2><a href=\"001-Lamp-b.html\">Lamp &lt;b&gt; &amp; \xE2\x98\x95</a></h2>\r\n"
+         "<img src=\"https://example.com/a.jpg\" alt=\"Lamp &lt;b&gt; &amp; \xE2\x98\x95\" "
+         "loading=\"lazy\">\r\n"
+         "<p><a href=\"001-Lamp-b.html\">001-Lamp-b.html</a></p>\r\n"
+         "<p class=\"clean\">The page check found nothing.</p>\r\n",
+            "<h2><a href=\"002-Shade.html\">Shade</a></h2>\r\n"
+            "<p><a href=\"002-Shade.html\">002-Shade.html</a></p>\r\n<ul class=\"findings\">\r\n"
+            "<li>4: javascript-address: ",
+            "<li>5: contact-details: The e-mail address me@example.com (from %email%): auction "
+            "sites do not allow contact details in a listing</li>\r\n",
+            "</body>\r\n</html>\r\n"})
         EXPECT_NE(index.find(part), std::string::npos) << part << "\n---\n" << index;
     // No picture of the second page: its first address is no web address.
     EXPECT_EQ(index.find("<img src=\"shade.jpg"), std::string::npos) << index;

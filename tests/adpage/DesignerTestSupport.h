@@ -46,6 +46,7 @@ protected:
 
     adpage::TForm1& form1() { return windows->form1; }
     adpage::TForm2& form2() { return windows->form2; }
+    adpage::PageTableWindow& tableWindow() { return windows->tableWindow; }
 
     // A file in the test's folder holding exactly these bytes.
     QString writeFile(const QString& name, const QByteArray& bytes)

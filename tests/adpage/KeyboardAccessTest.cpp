@@ -3,8 +3,10 @@
 // with a key.
 #include "tests/adpage/DesignerTestSupport.h"
 #include "tests/support/KeyboardAudit.h"
+#include "tests/support/TableWindowAudit.h"
 
 #include "adpage/ColorSwatch.h"
+#include "adpage/PageTableWindow.h"
 #include "adpage/SkyButton.h"
 
 #include <QAbstractItemView>
@@ -68,6 +70,20 @@ TEST_F(KeyboardTest, EveryFocusStopHasANameOfItsOwn)
         mainWindow.end() != std::find(mainWindow.begin(), mainWindow.end(), form1().SpeedButton1));
     EXPECT_TRUE(
         mainWindow.end() != std::find(mainWindow.begin(), mainWindow.end(), form1().Shape3));
+}
+
+TEST_F(KeyboardTest, TableWindowIsWalkedByTabWithEveryStopNamed)
+{
+    form1().Edit5->setText(writeFile("shop.html", "<h1>%name%</h1>"));
+    desktop.openAnswers.push_back(writeFile("items.csv", "Name\nLamp\n"));
+    showPageByKeys(form1().PageControl1, 1);
+    ASSERT_TRUE(tabTo(form1().TableButton));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    adpage::PageTableWindow* window = &tableWindow();
+    ASSERT_TRUE(window && window->isVisible());
+    QTest::mouseClick(window->TableButton, Qt::LeftButton);
+    window->setFolder(folder.filePath("pages"));
+    expectTableWindowByKeyboard(*window, {window->TemplateEdit, window->TemplateButton});
 }
 
 TEST_F(KeyboardTest, NamesSayWhatTheControlsAreAndTheSwatchesTheirColour)

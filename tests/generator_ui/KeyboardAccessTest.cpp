@@ -3,10 +3,12 @@
 // key.
 #include "tests/generator_ui/GeneratorWindowsFixture.h"
 #include "tests/support/KeyboardAudit.h"
+#include "tests/support/TableWindowAudit.h"
 
 #include "generator_ui/CartTab.h"
 #include "generator_ui/SingleItemTab.h"
 #include "generator_ui/SubscriptionTab.h"
+#include "platform/Files.h"
 
 #include <Settings.h>
 
@@ -89,6 +91,16 @@ TEST_F(KeyboardTest, EveryFocusStopOfTheSecondaryWindowsHasANameOfItsOwn)
     EXPECT_EQ(spokenName(resultForm().ResultBox), "Generated code");
     EXPECT_EQ(spokenName(helpForm().RichEdit1), "Help text");
     EXPECT_EQ(spokenName(form2().Memo1), "Resale rights offer");
+}
+
+TEST_F(KeyboardTest, TableWindowIsWalkedByTabWithEveryStopNamed)
+{
+    const QString table = tempDir.filePath("items.csv");
+    platform::writeFileAtomically(table, "Kind,Name,Price,Email\nsingle,Lamp,1.00,s@example.com\n");
+    batch::TableWindow& window = windows->tableWindow;
+    window.openTable(table);
+    window.setFolder(tempDir.filePath("buttons"));
+    expectTableWindowByKeyboard(window, {});
 }
 
 TEST_F(KeyboardTest, ResultWindowCopiesTestsAndClosesFromTheKeyboard)
@@ -203,7 +215,7 @@ TEST_F(MainWindowKeyboardTest, EveryFocusStopOfEachPageHasANameOfItsOwn)
     const std::vector<QWidget*> mustReach[] = {
         {form.TabSheet1->Email, form.TabSheet1->RadioButton1, form.TabSheet1->RadioButton9,
             form.TabSheet1->OwnURL, form.TabSheet1->Encrypt, form.TabSheet1->MakeButton,
-            form.TabSheet1->Button13, form.Button3, form.Button4},
+            form.TabSheet1->Button13, form.TableButton, form.Button3, form.Button4},
         {form.TabSheet2->Edit8, form.TabSheet2->ComboBox3, form.TabSheet2->Edit14,
             form.TabSheet2->Button11, form.TabSheet2->Button15},
         {form.TabSheet3->Edit4, form.TabSheet3->Edit20, form.TabSheet3->Button12},
@@ -333,6 +345,11 @@ const MainCommand MainCommands[] = {
             const auto boxes = d.callsOf("inputBox");
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].args.value(0), "View Cart");
+        }},
+    {"TableWindowWithReturn", 0, [](TMainForm& f) -> QWidget* { return f.TableButton; },
+        Qt::Key_Return,
+        [](generator_ui::GeneratorWindows& w, FakeDesktop&) {
+            EXPECT_TRUE(w.tableWindow.isVisible());
         }},
     {"ExitWithSpace", 2, [](TMainForm& f) -> QWidget* { return f.Button4; }, Qt::Key_Space,
         [](generator_ui::GeneratorWindows& w, FakeDesktop&) {
