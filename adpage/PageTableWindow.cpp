@@ -37,6 +37,7 @@ PageTableWindow::PageTableWindow(platform::Desktop& desktop, QWidget* parent)
     row->addWidget(TemplateEdit, 1);
     row->addWidget(TemplateButton);
     topRows()->addLayout(row);
+    placeFirst({label, TemplateEdit, TemplateButton});
     platform::connectClick(TemplateButton, desktop, this, &PageTableWindow::chooseTemplate);
     connect(TemplateEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
         template_ = text;

@@ -189,6 +189,27 @@ QString TableWindow::settingsKey(const char* name) const
     return words_.settings + QLatin1Char('/') + QLatin1String(name);
 }
 
+void TableWindow::placeFirst(std::initializer_list<QWidget*> controls)
+{
+    QWidget* first = nullptr;
+    for (QObject* child : children()) {
+        if ((first = qobject_cast<QWidget*>(child)))
+            break;
+    }
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (first && control != first)
+            control->stackUnder(first); // just before the first of the window's own
+        if (control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+    if (previous)
+        QWidget::setTabOrder(previous, TableEdit);
+}
+
 void TableWindow::chooseTable()
 {
     QString initial = tablePath_;

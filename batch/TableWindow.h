@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -98,6 +99,9 @@ protected:
 
     // Where a program adds rows of its own, above the table's row.
     QVBoxLayout* topRows() const { return topRows_; }
+    // The program's own controls of those rows, in their order: Tab and a screen reader come to
+    // them first, as they stand above the table's row.
+    void placeFirst(std::initializer_list<QWidget*> controls);
     platform::Desktop& desktop() const { return desktop_; }
     QString settingsKey(const char* name) const;
 

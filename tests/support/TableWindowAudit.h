@@ -30,7 +30,7 @@ inline void expectTableWindowByKeyboard(
     window.windowHandle()->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.windowHandle())) << title;
     ASSERT_TRUE(window.StartButton->isEnabled()) << title << ": not ready to start";
-    const std::vector<QWidget*> chain = focusChain(window.TableButton);
+    const std::vector<QWidget*> chain = focusChain(window.TableEdit);
     std::string walked;
     for (QWidget* stop : chain)
         walked += (stop ? stop->objectName().toStdString() : std::string("(none)")) + " ";
@@ -43,6 +43,15 @@ inline void expectTableWindowByKeyboard(
     for (QWidget* control : mustReach)
         EXPECT_NE(std::find(chain.begin(), chain.end(), control), chain.end())
             << title << ": Tab never reaches " << control->objectName().toStdString();
+    // The program's own controls stand above the table's row, and Tab comes to them before it,
+    // right after the window's last button.
+    if (!ownStops.empty()) {
+        const auto close = std::find(chain.begin(), chain.end(), window.CloseButton);
+        ASSERT_NE(close, chain.end());
+        const std::vector<QWidget*> next(close + 1, chain.end());
+        EXPECT_TRUE(std::equal(ownStops.begin(), ownStops.end(), next.begin(), next.end()))
+            << title << ": " << walked;
+    }
     EXPECT_FALSE(spokenName(window.Progress).isEmpty());
 
     QTest::keyClick(window.FolderEdit, Qt::Key_Escape);
