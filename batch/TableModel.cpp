@@ -66,10 +66,14 @@ void TableModel::addMarks(std::vector<TableMark> marks)
         addMark(mark);
         const QModelIndex cell = indexOf(mark.place);
         const int row = rowOfLine(mark.place.line);
-        if (cell.isValid())
+        if (cell.isValid()) {
             emit dataChanged(cell, cell, {Qt::ToolTipRole, Qt::BackgroundRole});
-        else if (row >= 0)
+        } else if (row >= 0) {
             emit headerDataChanged(Qt::Vertical, row, row);
+            if (columnCount() > 0)
+                emit dataChanged(index(row, 0), index(row, columnCount() - 1),
+                    {Qt::ToolTipRole, Qt::BackgroundRole});
+        }
         rows_.marks.push_back(std::move(mark));
     }
 }
@@ -151,14 +155,21 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
         text.replace(QLatin1Char('\n'), QChar(0x21B5));
         return text;
     }
-    const auto marks = cellMarks_.find(cellKey(index.row(), index.column()));
-    if (marks == cellMarks_.end())
+    if (role != Qt::ToolTipRole && role != Qt::BackgroundRole)
+        return {};
+    // A cell's own marks, else those of its whole row (a page's findings), which every cell of
+    // the row shows.
+    const CellMarks* marks = nullptr;
+    if (const auto cell = cellMarks_.find(cellKey(index.row(), index.column()));
+        cell != cellMarks_.end())
+        marks = &cell->second;
+    else if (const auto row = rowMarks_.find(index.row()); row != rowMarks_.end())
+        marks = &row->second;
+    if (!marks)
         return {};
     if (role == Qt::ToolTipRole)
-        return marks->second.why;
-    if (role == Qt::BackgroundRole)
-        return QBrush(marks->second.fault ? QColor(0xFF, 0xD0, 0xD0) : QColor(0xFF, 0xF0, 0xC0));
-    return {};
+        return marks->why;
+    return QBrush(marks->fault ? QColor(0xFF, 0xD0, 0xD0) : QColor(0xFF, 0xF0, 0xC0));
 }
 
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const

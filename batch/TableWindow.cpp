@@ -421,7 +421,7 @@ void TableWindow::finished()
     }
     if (foundNotes_ > 0) {
         StatusLabel->setText(StatusLabel->text()
-            + QStringLiteral(" The check found %1 %2: see the list.")
+            + QStringLiteral(". The check found %1 %2: see the list.")
                   .arg(foundNotes_)
                   .arg(QLatin1String(foundNotes_ == 1 ? "note" : "notes")));
     }

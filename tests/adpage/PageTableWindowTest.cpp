@@ -73,7 +73,7 @@ TEST_F(DesignerTest, PageTableWindowWritesWhatTheCommandWrites)
     ASSERT_FALSE(window->running());
     EXPECT_EQ(window->StatusLabel->text(),
         "2 pages written to " + QDir::toNativeSeparators(out)
-            + " The check found 1 note: see the list.");
+            + ". The check found 1 note: see the list.");
     // The check's finding is a note of the row it came from, in the command's words.
     const QString note = QStringLiteral(
         "note: 3: 002-Shade.html:2: contact-details: The e-mail address me@example.com (from "
@@ -81,6 +81,11 @@ TEST_F(DesignerTest, PageTableWindowWritesWhatTheCommandWrites)
     ASSERT_EQ(window->FaultList->count(), 1);
     EXPECT_EQ(window->FaultList->item(0)->text(), note);
     EXPECT_EQ(window->model().headerData(1, Qt::Vertical, Qt::ToolTipRole).toString(), note.mid(9));
+    // Every cell of that row shows it; the other row is clean.
+    EXPECT_EQ(window->model().data(window->model().index(1, 2), Qt::ToolTipRole).toString(),
+        note.mid(9));
+    EXPECT_TRUE(window->model().data(window->model().index(1, 2), Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(window->model().data(window->model().index(0, 2), Qt::ToolTipRole).isValid());
     window->FaultList->setCurrentRow(0);
     EXPECT_EQ(window->RowsView->currentIndex().row(), 1);
 
