@@ -1,14 +1,16 @@
 // The batch commands as whole processes on large tables: "quorvin batch" on button tables and
-// "tessaly batch" on page tables with a 50 KB template, each beside a plain program that writes
-// the same bytes into the same files (plain_writer, fed the batch's own output), once without a
-// flush and once with the one flush at the end that the batch makes. Reported per run: rows per
+// "tessaly batch" on page tables with a 50 KB template, each beside the same batch run from the
+// program's table window (table_window_run) and beside a plain program that writes the same
+// bytes into the same files (plain_writer, fed the batch's own output), once without a flush and
+// once with the one flush at the end that the batch makes. Reported per run: rows per
 // second and the process's peak memory. After the benchmarks the ratio of each batch's median
 // time to each writer's is printed, and the peak memory at both table sizes, which must not grow
 // with the number of rows. So is the peak memory of "quorvin batch" on a table whose every value
 // is a fault (a title row above the header), which must not grow with the number of faults.
 //
 // The work folder is $BATCH_BENCH_DIR when set, else a folder under the system's temporary one;
-// it is removed at the end. The programs come from the build (QUORVIN, TESSALY, PLAIN_WRITER).
+// it is removed at the end. The programs come from the build (QUORVIN, TESSALY,
+// TABLE_WINDOW_RUN, PLAIN_WRITER).
 
 #include <benchmark/benchmark.h>
 
@@ -237,6 +239,24 @@ void batchRuns(benchmark::State& state, const std::string& program)
     measureRuns(state, resultName(program, rows), rows, command, output);
 }
 
+// The same batch from the program's table window (table_window_run): the table read into the
+// window's view, then the batch run on the window's worker thread.
+void windowRuns(benchmark::State& state, const std::string& program)
+{
+    const auto rows = std::size_t(state.range(0));
+    const fs::path output = workFolder() / resultName("window-" + program, rows);
+    std::vector<std::string> command{TABLE_WINDOW_RUN, program};
+    if (program == "quorvin") {
+        command.push_back(buttonTable(rows).string());
+    } else {
+        command.push_back(pageTemplate().string());
+        command.push_back(pageTable(rows).string());
+    }
+    command.push_back(output.string());
+    measureRuns(state, resultName("window-" + program, rows), rows, command, output);
+    fs::remove_all(output);
+}
+
 // quorvin on a table of faults only: it lists the first of them, counts the rest and ends with
 // status 1, writing nothing.
 void faultyTableRuns(benchmark::State& state)
@@ -279,6 +299,8 @@ int main(int argc, char** argv)
         timed(benchmark::RegisterBenchmark((name + "Batch").c_str(), batchRuns, batch.program)
                   ->Arg(std::int64_t(batch.smallRows))
                   ->Arg(std::int64_t(batch.largeRows)));
+        timed(benchmark::RegisterBenchmark((name + "Window").c_str(), windowRuns, batch.program)
+                  ->Arg(std::int64_t(batch.largeRows)));
         for (const bool flush : {false, true})
             timed(benchmark::RegisterBenchmark(
                 (name + (flush ? "FlushingWriter" : "PlainWriter")).c_str(), plainWriterRuns,
@@ -307,6 +329,12 @@ int main(int argc, char** argv)
                 std::printf("  beside the %s writer (%.2f s): %.2fx\n", writer,
                     median(results[name].seconds), seconds / median(results[name].seconds));
         }
+        const std::string window = "window-" + large;
+        if (results.count(window))
+            std::printf("  from the table window (%.2f s): %.2fx the command's time; peak memory "
+                        "%.1f MB, the command's %.1f MB\n",
+                median(results[window].seconds), median(results[window].seconds) / seconds,
+                results[window].peakMegabytes, results[large].peakMegabytes);
         if (results.count(small))
             std::printf("  peak memory %.1f MB at %zu rows, %.1f MB at %zu rows\n",
                 results[small].peakMegabytes, batch.smallRows, results[large].peakMegabytes,

@@ -82,8 +82,8 @@ TEST_F(DesignerTest, PageTableWindowWritesWhatTheCommandWrites)
     EXPECT_EQ(window->FaultList->item(0)->text(), note);
     EXPECT_EQ(window->model().headerData(1, Qt::Vertical, Qt::ToolTipRole).toString(), note.mid(9));
     // Every cell of that row shows it; the other row is clean.
-    EXPECT_EQ(window->model().data(window->model().index(1, 2), Qt::ToolTipRole).toString(),
-        note.mid(9));
+    EXPECT_EQ(
+        window->model().data(window->model().index(1, 2), Qt::ToolTipRole).toString(), note.mid(9));
     EXPECT_TRUE(window->model().data(window->model().index(1, 2), Qt::BackgroundRole).isValid());
     EXPECT_FALSE(window->model().data(window->model().index(0, 2), Qt::ToolTipRole).isValid());
     window->FaultList->setCurrentRow(0);
