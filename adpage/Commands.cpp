@@ -96,14 +96,17 @@ public:
         const std::string_view page = filler_->fill(settings);
         output.write(fileName, page);
         const std::vector<Finding> findings = checkPage(template_, filler_->pageSettings(), page);
-        printFindings(err_, QDir(folder_).filePath(fileName), findings, filler_->encoding());
+        // A window hears of the findings through its control; its error stream is for errors.
+        const bool toWindow = control_ && control_->finding;
+        if (!toWindow)
+            printFindings(err_, QDir(folder_).filePath(fileName), findings, filler_->encoding());
         std::vector<std::string> lines;
         for (const Finding& finding : findings) {
             std::string text
                 = pageText(findingLine(name, finding), filler_->encoding()).toStdString();
             // The index lists "LINE: KIND: text" under the page's own name.
             lines.push_back(text.substr(name.size() + (text[name.size()] == ':' ? 1 : 2)));
-            if (control_ && control_->finding)
+            if (toWindow)
                 control_->finding(line, std::move(text));
         }
         index_->write(pageIndexEntry(settings, name, lines));

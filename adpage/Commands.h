@@ -32,9 +32,9 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
     std::istream& in = std::cin);
 
 // Fills the template once per row of the table into NNN-<name>.html in `folder`, created when
-// missing, and prints what the page check finds in each page; on success says "N pages written
-// to FOLDER" on `report` unless it is null. A table with any fault writes nothing and lists every
-// fault.
+// missing, with index.html, and prints what the page check finds in each page on `err` (or gives
+// it to `control`'s finding, when it has one); on success says "N pages written to FOLDER" on
+// `report` unless it is null. A table with any fault writes nothing and lists every fault.
 int batchCommand(const QString& templatePath, const QString& tablePath, const QString& folder,
     std::ostream* report, std::ostream& err, batch::BatchControl* control = nullptr);
 

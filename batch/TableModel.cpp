@@ -62,20 +62,22 @@ void TableModel::addMark(const TableMark& mark)
 
 void TableModel::addMarks(std::vector<TableMark> marks)
 {
+    // The rows they are about, told to the view once for all of them.
+    int first = -1;
+    int last = -1;
     for (TableMark& mark : marks) {
         addMark(mark);
-        const QModelIndex cell = indexOf(mark.place);
-        const int row = rowOfLine(mark.place.line);
-        if (cell.isValid()) {
-            emit dataChanged(cell, cell, {Qt::ToolTipRole, Qt::BackgroundRole});
-        } else if (row >= 0) {
-            emit headerDataChanged(Qt::Vertical, row, row);
-            if (columnCount() > 0)
-                emit dataChanged(index(row, 0), index(row, columnCount() - 1),
-                    {Qt::ToolTipRole, Qt::BackgroundRole});
+        if (const int row = rowOfLine(mark.place.line); row >= 0) {
+            first = first < 0 ? row : std::min(first, row);
+            last = std::max(last, row);
         }
         rows_.marks.push_back(std::move(mark));
     }
+    if (first < 0 || columnCount() == 0)
+        return;
+    emit headerDataChanged(Qt::Vertical, first, last);
+    emit dataChanged(
+        index(first, 0), index(last, columnCount() - 1), {Qt::ToolTipRole, Qt::BackgroundRole});
 }
 
 void TableModel::keepMarks(std::size_t count)

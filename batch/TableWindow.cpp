@@ -103,6 +103,8 @@ TableWindow::TableWindow(platform::Desktop& desktop, Words words, QWidget* paren
     FaultList = new QListWidget(this);
     FaultList->setObjectName(QStringLiteral("FaultList"));
     FaultList->setAccessibleName(QStringLiteral("Faults and notes"));
+    // A line each: the list need not measure every one of tens of thousands of notes.
+    FaultList->setUniformItemSizes(true);
     faultsLabel->setBuddy(FaultList);
     column->addWidget(faultsLabel);
     column->addWidget(FaultList, 1);
@@ -316,13 +318,15 @@ void TableWindow::start()
     };
     control_->finding = [this](std::size_t line, std::string finding) {
         const std::lock_guard<std::mutex> lock(findingsLock_);
-        findings_.push_back({{line, {}, std::move(finding)}, true});
+        if (++foundTotal_ <= MostListedFindings)
+            findings_.push_back({{line, {}, std::move(finding)}, true});
     };
     // The notes of an earlier run go: this run finds them again.
     model_->keepMarks(readMarks_);
     while (static_cast<std::size_t>(FaultList->count()) > readMarks_)
         delete FaultList->takeItem(FaultList->count() - 1);
     foundNotes_ = 0;
+    foundTotal_ = 0;
     status_ = 0;
     messages_.clear();
     lastIndex_.clear();
@@ -358,8 +362,11 @@ void TableWindow::takeFindings()
     }
     if (found.empty())
         return;
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(found.size()));
     for (const TableMark& mark : found)
-        FaultList->addItem(markText(mark));
+        lines.push_back(markText(mark));
+    FaultList->addItems(lines);
     foundNotes_ += found.size();
     model_->addMarks(std::move(found));
 }
@@ -419,7 +426,13 @@ void TableWindow::finished()
                                  .arg(control_->records)
                                  .arg(words_.things, folder));
     }
-    if (foundNotes_ > 0) {
+    if (foundTotal_ > foundNotes_) {
+        StatusLabel->setText(StatusLabel->text()
+            + QStringLiteral(". The check found %1 notes; the list holds the first %2, the index "
+                             "page every page's.")
+                  .arg(foundTotal_)
+                  .arg(foundNotes_));
+    } else if (foundNotes_ > 0) {
         StatusLabel->setText(StatusLabel->text()
             + QStringLiteral(". The check found %1 %2: see the list.")
                   .arg(foundNotes_)

@@ -138,6 +138,10 @@ private:
     std::mutex findingsLock_;
     std::vector<TableMark> findings_; // found by the batch, not yet listed
     std::size_t foundNotes_ = 0;      // listed in this run
+    std::size_t foundTotal_ = 0;      // found in this run, under findingsLock_ while it runs
+    // The batch's notes past this many are counted, not listed: a table of many pages may find
+    // hundreds of thousands, which the index page lists beside their pages.
+    static constexpr std::size_t MostListedFindings = 1000;
     QElapsedTimer clock_;
     QTimer ticker_;
 };

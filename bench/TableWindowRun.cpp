@@ -5,6 +5,10 @@
 //   table_window_run quorvin TABLE DIR
 //   table_window_run tessaly TEMPLATE TABLE DIR
 //
+// At the end it says on standard output how long the table took to open into the view, and the
+// longest the window's event loop went without turning while the batch ran (a tick is due every
+// 10 ms): how long a seller would wait for a click to answer.
+//
 // Exit status: the batch's; 1 also for a table with faults (nothing runs), 3 when the batch has
 // not ended after an hour. Shown offscreen unless QT_QPA_PLATFORM says otherwise.
 
@@ -13,8 +17,11 @@
 #include "platform/QtDesktop.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <cstring>
@@ -43,13 +50,34 @@ int main(int argc, char** argv)
         window = std::make_unique<generator_ui::ButtonTableWindow>(desktop);
     }
     window->show();
+    QElapsedTimer clock;
+    clock.start();
     window->openTable(QString::fromLocal8Bit(argv[argc - 2]));
+    const qint64 opening = clock.elapsed();
     if (window->model().rows().faults > 0)
         return 1;
     window->setFolder(QString::fromLocal8Bit(argv[argc - 1]));
+
+    QTimer tick;
+    tick.setInterval(10);
+    qint64 lastTick = 0;
+    qint64 longestPause = 0;
+    QObject::connect(&tick, &QTimer::timeout, &app, [&] {
+        const qint64 now = clock.elapsed();
+        longestPause = std::max(longestPause, now - lastTick);
+        lastTick = now;
+    });
     QObject::connect(window.get(), &batch::TableWindow::batchEnded, &app,
         [&app](int status) { app.exit(status); });
     QTimer::singleShot(3600 * 1000, &app, [&app] { app.exit(3); });
-    QTimer::singleShot(0, window->StartButton, &QPushButton::click);
-    return app.exec();
+    QTimer::singleShot(0, window->StartButton, [&] {
+        window->StartButton->click();
+        lastTick = clock.elapsed();
+        tick.start();
+    });
+    const int status = app.exec();
+    std::printf("table opened in %lld ms; longest pause of the window while the batch ran: %lld "
+                "ms\n",
+        static_cast<long long>(opening), static_cast<long long>(longestPause));
+    return status;
 }

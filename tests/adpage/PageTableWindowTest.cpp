@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -160,4 +161,41 @@ TEST_F(DesignerTest, PageTableWindowCancelKeepsThePagesWrittenAndTheirIndex)
             .arg(pages)
             .arg(pages + 1)))
         << window->StatusLabel->text().toStdString();
+}
+
+// Past a thousand, the run's notes are counted and not listed: the index page has them all.
+TEST_F(DesignerTest, PageTableWindowListsTheFirstThousandNotesAndCountsTheRest)
+{
+    adpage::PageTableWindow* window = &tableWindow();
+    const QString templatePath = writeFile("shop.html", "<p>%email%</p>\n");
+    window->setTemplate(templatePath);
+    std::string rows = "Name,Email\n";
+    for (int i = 1; i <= 1001; ++i)
+        rows += "Lamp " + std::to_string(i) + ",me@example.com\n";
+    const QString table = writeFile("many.csv", QByteArray::fromStdString(rows));
+    window->openTable(table);
+    const QString out = folder.filePath("pages");
+    window->setFolder(out);
+    QTest::mouseClick(window->StartButton, Qt::LeftButton);
+    for (int i = 0; i < 600 && window->running(); ++i)
+        QTest::qWait(50);
+    ASSERT_FALSE(window->running());
+
+    // The command prints each finding on a line of its own.
+    std::ostringstream err;
+    ASSERT_EQ(adpage::commands::batchCommand(
+                  templatePath, table, folder.filePath("command"), nullptr, err),
+        0);
+    const std::string findings = err.str();
+    const auto found = std::count(findings.begin(), findings.end(), '\n');
+    ASSERT_GT(found, 1000);
+    EXPECT_EQ(window->FaultList->count(), 1000);
+    EXPECT_TRUE(window->FaultList->item(0)->text().startsWith("note: 2: 0001-Lamp-1.html"));
+    EXPECT_EQ(window->StatusLabel->text(),
+        QStringLiteral("1001 pages written to %1. The check found %2 notes; the list holds the "
+                       "first 1000, the index page every page's.")
+            .arg(QDir::toNativeSeparators(out))
+            .arg(found));
+    const std::string index = platform::readFile(QDir(out).filePath("index.html"));
+    EXPECT_NE(index.find("<a href=\"1001-Lamp-1001.html\">Lamp 1001</a>"), std::string::npos);
 }
