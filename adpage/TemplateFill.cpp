@@ -24,88 +24,120 @@ std::size_t findPlaceholder(std::string_view text, std::size_t from, std::string
     return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : npos;
 }
 
-// One pass: every occurrence of `placeholder` in `text` replaced by the value that nextValue()
-// gives for it, the result written to `out`. Returns false, leaving `out` alone, when `text` holds
-// no occurrence at all.
+// One pass over the page in `buffer`: every occurrence of `placeholder` replaced by the value
+// that nextValue() gives for it, in place. No value is longer than `longest`, and at most
+// `mostValues` of them are not empty.
 //
-// The page is built in `out` as the pass goes; `read` is the first byte of `text` not yet taken
-// over. After a replacement at position `at` of `out` (which is also its position in the current
+// The pass writes the new page over the old one in the same buffer: the new page so far is
+// buffer[0, written), the old text not yet read is buffer[read, buffer.size()), and the gap
+// between them grows with each value shorter than its placeholder. A longer value that does not
+// fit the gap first moves the unread text back (makeRoom). The text before the first occurrence
+// stays where it is.
+//
+// After a replacement at position `at` of the new page (which is also its position in the current
 // text), the text before `at` is unchanged and held no occurrence, so the next one cannot start
 // before at - (length - 1). When the value is shorter than the placeholder, the search resumes
 // there, which may find an occurrence that the value forms with the bytes before or after it; the
 // text shrinks with each such replacement, so this ends. A value at least as long as the
 // placeholder could form or contain it again and again, so for it the search goes on behind it.
 template<class NextValue>
-bool replaceAll(
-    std::string_view text, std::string_view placeholder, NextValue nextValue, std::string& out)
+void replaceAll(std::string& buffer, std::string_view placeholder, NextValue nextValue,
+    std::size_t longest, std::size_t mostValues = npos)
 {
     const std::size_t length = placeholder.size();
-    std::size_t found = findPlaceholder(text, 0, placeholder);
+    std::size_t found = findPlaceholder(buffer, 0, placeholder);
     if (found == npos)
-        return false;
+        return;
 
-    out.clear();
-    // Capacity that is never written costs no memory, while a new buffer costs fresh pages and
-    // outgrowing one moves the whole page: only when the text has outgrown the buffer, take one
-    // with room to spare for values longer than their placeholders.
-    if (out.capacity() < text.size()) {
-        std::string larger;
-        larger.reserve(2 * text.size());
-        out.swap(larger);
-    }
-    std::size_t read = 0;
-    std::size_t searchFrom = 0; // in `out`; below out.size() only right after a short value
-    std::string window;         // the bytes to search again after a short value
-    std::string rest;           // bytes of `out` behind an occurrence that lay wholly inside it
+    std::size_t written = found;
+    std::size_t read = found;
+    std::size_t moved = 0; // how far the unread text was moved back, in all
+
+    // Makes the gap at least `need` bytes wide. The first time, the unread text moves back by
+    // all that the rest of the pass can need: each occurrence still in it, up to `mostValues` of
+    // them, taking a value of `longest` bytes. Later (only where values form occurrences with the
+    // text around them) by at least as much as it moved before, so that it moves a few times a
+    // pass, not once a value.
+    bool counted = false;
+    auto makeRoom = [&](std::size_t need) {
+        const std::size_t gap = read - written;
+        if (gap >= need)
+            return;
+        std::size_t by = need - gap;
+        if (!counted) {
+            counted = true;
+            std::size_t occurrences = 0;
+            for (std::size_t at = findPlaceholder(buffer, read, placeholder);
+                 at != npos && occurrences < mostValues;
+                 at = findPlaceholder(buffer, at + length, placeholder))
+                ++occurrences;
+            by += occurrences * (longest > length ? longest - length : 0);
+        } else {
+            by += std::max(moved, std::size_t(64 * 1024));
+        }
+        const std::size_t unread = buffer.size() - read;
+        buffer.resize(buffer.size() + by);
+        std::memmove(buffer.data() + read + by, buffer.data() + read, unread);
+        read += by;
+        moved += by;
+    };
+    auto put = [&](std::string_view bytes) {
+        makeRoom(bytes.size());
+        std::memcpy(buffer.data() + written, bytes.data(), bytes.size());
+        written += bytes.size();
+    };
+    // The next `count` unread bytes go to the page as they are.
+    auto take = [&](std::size_t count) {
+        if (written != read)
+            std::memmove(buffer.data() + written, buffer.data() + read, count);
+        written += count;
+        read += count;
+    };
+
+    std::size_t searchFrom = written; // below `written` only right after a short value
+    std::string window;               // the bytes to search again after a short value
+    std::string rest; // bytes of the page behind an occurrence that lay wholly inside it
     for (;;) {
         std::size_t at = npos;
         rest.clear();
-        if (searchFrom < out.size()) {
-            // The tail of `out` from searchFrom (the value and less than a placeholder's length
-            // on either side of it), joined with the next length - 1 unread bytes: enough for
-            // every occurrence that starts inside `out`.
-            window.assign(out, searchFrom);
-            window.append(text.substr(read, length - 1));
+        if (searchFrom < written) {
+            // The tail of the page from searchFrom (the value and less than a placeholder's
+            // length on either side of it), joined with the next length - 1 unread bytes: enough
+            // for every occurrence that starts inside the page.
+            window.assign(buffer, searchFrom, written - searchFrom);
+            window.append(buffer, read, length - 1);
             const std::size_t k = findPlaceholder(window, 0, placeholder);
-            if (k != npos && k < out.size() - searchFrom) {
+            if (k != npos && k < written - searchFrom) {
                 at = searchFrom + k;
-                const std::size_t inOut = out.size() - at;
-                if (inOut >= length)
-                    rest.assign(out, at + length);
+                const std::size_t inPage = written - at;
+                if (inPage >= length)
+                    rest.assign(buffer, at + length, inPage - length);
                 else
-                    read += length - inOut;
-                out.resize(at);
+                    read += length - inPage;
+                written = at;
             }
         }
         if (at == npos) {
             if (found == npos) // known only for the first occurrence of the pass
-                found = findPlaceholder(text, read, placeholder);
+                found = findPlaceholder(buffer, read, placeholder);
             if (found == npos) {
-                out.append(text.substr(read));
-                return true;
+                take(buffer.size() - read);
+                buffer.resize(written);
+                return;
             }
-            out.append(text.substr(read, found - read));
-            at = out.size();
-            read = found + length;
+            take(found - read);
+            at = written;
+            read += length;
             found = npos;
         }
         const std::string_view value = nextValue();
-        out.append(value);
-        out.append(rest);
+        put(value);
+        put(rest);
         if (value.size() < length)
             searchFrom = at >= length - 1 ? at - (length - 1) : 0;
         else
             searchFrom = at + value.size();
     }
-}
-
-// Runs one pass over `text`, keeping the result in `text`; `spare` is the other buffer.
-template<class NextValue>
-void runPass(
-    std::string& text, std::string& spare, std::string_view placeholder, NextValue nextValue)
-{
-    if (replaceAll(text, placeholder, nextValue, spare))
-        std::swap(text, spare);
 }
 
 } // namespace
@@ -146,6 +178,66 @@ std::string normalizeLineBreaks(std::string_view bytes)
     }
 }
 
+namespace {
+
+// The last `c` in text[0, end), or npos.
+std::size_t lastBefore(std::string_view text, char c, std::size_t end)
+{
+    const void* hit = memrchr(text.data(), c, end);
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : npos;
+}
+
+// normalizeLineBreaks in place: the bytes that lone line breaks add are counted first, then the
+// text is moved back from its end, a line at a time, over the room they take.
+void normalizeLineBreaksInPlace(std::string& text)
+{
+    const std::size_t size = text.size();
+    std::size_t added = 0;
+    for (const char* p = text.data();
+         (p = static_cast<const char*>(std::memchr(p, '\n', text.data() + size - p))); ++p) {
+        if (p == text.data() || p[-1] != '\r')
+            ++added;
+    }
+    for (const char* p = text.data();
+         (p = static_cast<const char*>(std::memchr(p, '\r', text.data() + size - p))); ++p) {
+        if (p + 1 == text.data() + size || p[1] != '\n')
+            ++added;
+    }
+    if (added == 0)
+        return;
+
+    text.resize(size + added);
+    char* data = text.data();
+    const std::string_view original(data, size);
+    std::size_t from = size;       // the original bytes before `from` are still to be moved
+    std::size_t to = size + added; // where they end in the page
+    std::size_t cr = lastBefore(original, '\r', from);
+    std::size_t lf = lastBefore(original, '\n', from);
+    while (to != from) {
+        // The last line break before `from`: both are below `from`, or npos.
+        const std::size_t at = cr == npos ? lf : lf == npos ? cr : std::max(cr, lf);
+        const std::size_t line = from - (at + 1);
+        to -= line;
+        std::memmove(data + to, data + at + 1, line);
+        to -= 2;
+        if (at == lf && at > 0 && data[at - 1] == '\r') { // a CR LF pair stays one line break
+            from = at - 1;
+            cr = lastBefore(original, '\r', from);
+            lf = lastBefore(original, '\n', from);
+        } else {
+            from = at;
+            if (at == lf)
+                lf = lastBefore(original, '\n', from);
+            else
+                cr = lastBefore(original, '\r', from);
+        }
+        data[to] = '\r';
+        data[to + 1] = '\n';
+    }
+}
+
+} // namespace
+
 std::string bodyTag(const AdSettings& settings)
 {
     std::string tag;
@@ -174,32 +266,41 @@ std::string imageTag(const AdSettings& settings)
 
 namespace {
 
-// Replaces the placeholders of the line-break-normalized `text`, one kind after the other;
-// `spare` is the other buffer of the passes. The page ends in `text`.
-void fillPlaceholders(std::string& text, std::string& spare, const AdSettings& settings)
+// Replaces the placeholders of the line-break-normalized `text`, one kind after the other, in
+// place: the page ends in `text`.
+void fillPlaceholders(std::string& text, const AdSettings& settings)
 {
-    auto fixed = [](std::string_view value) { return [value] { return value; }; };
+    // Every occurrence takes the same value.
+    auto fixed = [&](Placeholder which, std::string_view value) {
+        replaceAll(
+            text, placeholder(which).text, [value] { return value; }, value.size());
+    };
 
-    runPass(text, spare, placeholder(Placeholder::Name).text, fixed(settings.itemName));
-    runPass(text, spare, placeholder(Placeholder::Description).text, fixed(settings.description));
-    runPass(text, spare, placeholder(Placeholder::Shipping).text, fixed(settings.shippingInfo));
-    runPass(text, spare, placeholder(Placeholder::Condition).text, fixed(settings.condition));
-    runPass(text, spare, placeholder(Placeholder::Email).text, fixed(settings.contactEmail));
+    fixed(Placeholder::Name, settings.itemName);
+    fixed(Placeholder::Description, settings.description);
+    fixed(Placeholder::Shipping, settings.shippingInfo);
+    fixed(Placeholder::Condition, settings.condition);
+    fixed(Placeholder::Email, settings.contactEmail);
 
     // Each occurrence, counted from the start of the text, takes the next link; once the links
     // are used up the rest are removed.
+    const std::vector<std::string>& links = settings.pictureLinks;
+    std::size_t longestLink = 0;
+    for (const std::string& link : links)
+        longestLink = std::max(longestLink, link.size());
     std::size_t nextLink = 0;
-    runPass(text, spare, placeholder(Placeholder::Picture).text, [&]() -> std::string_view {
-        if (nextLink < settings.pictureLinks.size())
-            return settings.pictureLinks[nextLink++];
-        return {};
-    });
+    replaceAll(
+        text, placeholder(Placeholder::Picture).text,
+        [&]() -> std::string_view {
+            if (nextLink < links.size())
+                return links[nextLink++];
+            return {};
+        },
+        longestLink, links.size());
 
-    runPass(text, spare, placeholder(Placeholder::Auction).text, fixed(settings.otherAuctionsUrl));
-    const std::string body = bodyTag(settings);
-    runPass(text, spare, placeholder(Placeholder::Body).text, fixed(body));
-    const std::string image = imageTag(settings);
-    runPass(text, spare, placeholder(Placeholder::Image).text, fixed(image));
+    fixed(Placeholder::Auction, settings.otherAuctionsUrl);
+    fixed(Placeholder::Body, bodyTag(settings));
+    fixed(Placeholder::Image, imageTag(settings));
 }
 
 } // namespace
@@ -219,10 +320,14 @@ std::string fillTemplate(std::string_view templateBytes, const AdSettings& setti
 std::string fillPage(std::string_view templateBytes, const PageValues& values)
 {
     std::string text = normalizeLineBreaks(templateBytes);
-    std::string spare;
-    spare.reserve(text.capacity()); // both buffers alike: the passes take turns writing them
-    fillPlaceholders(text, spare, values.settings);
+    fillPlaceholders(text, values.settings);
     return text;
+}
+
+void fillPageInPlace(std::string& text, const PageValues& values)
+{
+    normalizeLineBreaksInPlace(text);
+    fillPlaceholders(text, values.settings);
 }
 
 RepeatedFill::RepeatedFill(std::string_view templateBytes)
@@ -236,7 +341,7 @@ std::string_view RepeatedFill::fill(const AdSettings& settings)
 {
     values_ = inEncoding(settings, encoding_);
     page_.assign(template_);
-    fillPlaceholders(page_, spare_, values_);
+    fillPlaceholders(page_, values_);
     return page_;
 }
 
