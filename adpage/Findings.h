@@ -59,6 +59,26 @@ public:
     std::size_t add(Finding::Kind kind, std::string_view text, std::size_t templateOffset = npos,
         std::size_t pageOffset = npos, std::size_t count = 1)
     {
+        return addPending(kind, text, templateOffset, 0, pageOffset, count);
+    }
+
+    // As add, for a finding whose line in the template is known (0 for none): the template's bytes
+    // may be gone by the end.
+    std::size_t addFromTemplate(Finding::Kind kind, std::string_view text, std::size_t templateLine,
+        std::size_t pageOffset = npos, std::size_t count = 1)
+    {
+        return addPending(kind, text, npos, templateLine, pageOffset, count);
+    }
+
+    // The finding that add() numbered is found once more.
+    void again(std::size_t number) { ++pending_[number].count; }
+
+    std::vector<Finding> finish(std::string_view templateBytes, std::string_view page);
+
+private:
+    std::size_t addPending(Finding::Kind kind, std::string_view text, std::size_t templateOffset,
+        std::size_t templateLine, std::size_t pageOffset, std::size_t count)
+    {
         const auto found = index_.find(text);
         if (found != index_.end()) {
             pending_[found->second].count += count;
@@ -71,21 +91,17 @@ public:
         }
         ++distinct_[k];
         index_.emplace(std::string(text), pending_.size());
-        pending_.push_back({kind, std::string(text), templateOffset, pageOffset, count});
+        pending_.push_back(
+            {kind, std::string(text), templateOffset, templateLine, pageOffset, count});
         return pending_.size() - 1;
     }
 
-    // The finding that add() numbered is found once more.
-    void again(std::size_t number) { ++pending_[number].count; }
-
-    std::vector<Finding> finish(std::string_view templateBytes, std::string_view page);
-
-private:
     struct Pending
     {
         Finding::Kind kind;
         std::string text;
         std::size_t templateOffset;
+        std::size_t templateLine; // where templateOffset is npos
         std::size_t pageOffset;
         std::size_t count;
     };
