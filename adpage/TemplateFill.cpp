@@ -3,8 +3,10 @@
 #include "adpage/Placeholders.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace adpage {
 
@@ -24,24 +26,100 @@ std::size_t findPlaceholder(std::string_view text, std::size_t from, std::string
     return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : npos;
 }
 
-// One pass over the page in `buffer`: every occurrence of `placeholder` replaced by the value
-// that nextValue() gives for it, in place. No value is longer than `longest`, and at most
-// `mostValues` of them are not empty.
+// One pass into a second buffer: every occurrence of `placeholder` in `text` replaced by the value
+// that nextValue() gives for it, the result written to `out`. Returns false, leaving `out` alone,
+// when `text` holds no occurrence at all.
 //
-// The pass writes the new page over the old one in the same buffer: the new page so far is
-// buffer[0, written), the old text not yet read is buffer[read, buffer.size()), and the gap
-// between them grows with each value shorter than its placeholder. A longer value that does not
-// fit the gap first moves the unread text back (makeRoom). The text before the first occurrence
-// stays where it is.
-//
-// After a replacement at position `at` of the new page (which is also its position in the current
+// The page is built in `out` as the pass goes; `read` is the first byte of `text` not yet taken
+// over. After a replacement at position `at` of `out` (which is also its position in the current
 // text), the text before `at` is unchanged and held no occurrence, so the next one cannot start
 // before at - (length - 1). When the value is shorter than the placeholder, the search resumes
 // there, which may find an occurrence that the value forms with the bytes before or after it; the
 // text shrinks with each such replacement, so this ends. A value at least as long as the
 // placeholder could form or contain it again and again, so for it the search goes on behind it.
 template<class NextValue>
-void replaceAll(std::string& buffer, std::string_view placeholder, NextValue nextValue,
+bool replaceAll(
+    std::string_view text, std::string_view placeholder, NextValue nextValue, std::string& out)
+{
+    const std::size_t length = placeholder.size();
+    std::size_t found = findPlaceholder(text, 0, placeholder);
+    if (found == npos)
+        return false;
+
+    out.clear();
+    // Capacity that is never written costs no memory, while a new buffer costs fresh pages and
+    // outgrowing one moves the whole page: only when the text has outgrown the buffer, take one
+    // with room to spare for values longer than their placeholders.
+    if (out.capacity() < text.size()) {
+        std::string larger;
+        larger.reserve(2 * text.size());
+        out.swap(larger);
+    }
+    std::size_t read = 0;
+    std::size_t searchFrom = 0; // in `out`; below out.size() only right after a short value
+    std::string window;         // the bytes to search again after a short value
+    std::string rest;           // bytes of `out` behind an occurrence that lay wholly inside it
+    for (;;) {
+        std::size_t at = npos;
+        rest.clear();
+        if (searchFrom < out.size()) {
+            // The tail of `out` from searchFrom (the value and less than a placeholder's length
+            // on either side of it), joined with the next length - 1 unread bytes: enough for
+            // every occurrence that starts inside `out`.
+            window.assign(out, searchFrom);
+            window.append(text.substr(read, length - 1));
+            const std::size_t k = findPlaceholder(window, 0, placeholder);
+            if (k != npos && k < out.size() - searchFrom) {
+                at = searchFrom + k;
+                const std::size_t inOut = out.size() - at;
+                if (inOut >= length)
+                    rest.assign(out, at + length);
+                else
+                    read += length - inOut;
+                out.resize(at);
+            }
+        }
+        if (at == npos) {
+            if (found == npos) // known only for the first occurrence of the pass
+                found = findPlaceholder(text, read, placeholder);
+            if (found == npos) {
+                out.append(text.substr(read));
+                return true;
+            }
+            out.append(text.substr(read, found - read));
+            at = out.size();
+            read = found + length;
+            found = npos;
+        }
+        const std::string_view value = nextValue();
+        out.append(value);
+        out.append(rest);
+        if (value.size() < length)
+            searchFrom = at >= length - 1 ? at - (length - 1) : 0;
+        else
+            searchFrom = at + value.size();
+    }
+}
+
+// Runs one pass over `text`, keeping the result in `text`; `spare` is the other buffer.
+template<class NextValue>
+void runPass(
+    std::string& text, std::string& spare, std::string_view placeholder, NextValue nextValue)
+{
+    if (replaceAll(text, placeholder, nextValue, spare))
+        std::swap(text, spare);
+}
+
+// As replaceAll (whose searches start where it says), in place, for a page that must not be held
+// twice. No value is longer than `longest`, and at most `mostValues` of them are not empty.
+//
+// The pass writes the new page over the old one in the same buffer: the new page so far is
+// buffer[0, written), the old text not yet read is buffer[read, buffer.size()), and the gap
+// between them grows with each value shorter than its placeholder. A longer value that does not
+// fit the gap first moves the unread text back (makeRoom). The text before the first occurrence
+// stays where it is.
+template<class NextValue>
+void replaceAllInPlace(std::string& buffer, std::string_view placeholder, NextValue nextValue,
     std::size_t longest, std::size_t mostValues = npos)
 {
     const std::size_t length = placeholder.size();
@@ -137,6 +215,77 @@ void replaceAll(std::string& buffer, std::string_view placeholder, NextValue nex
             searchFrom = at >= length - 1 ? at - (length - 1) : 0;
         else
             searchFrom = at + value.size();
+    }
+}
+
+// A pass in which every occurrence takes the same `value`, at least as long as the placeholder,
+// in place. The search goes on behind each value, so the occurrences are those that a search from
+// the start finds one after the other in the text as it is, and the page grows by the same number
+// of bytes at each: the pass finds them, makes the buffer as long as the page, and then moves the
+// text back from its end, a piece at a time, writing the values into the room it leaves. Where the
+// occurrences are many more than a template has (a text of placeholders only), they are not kept
+// but found again, a block of the text at a time, so that what this holds beside the page stays
+// small.
+void replaceGrowingInPlace(
+    std::string& buffer, std::string_view placeholder, std::string_view value)
+{
+    constexpr std::size_t Block = 1 << 20;
+    constexpr std::size_t MostKept = 4 << 20; // 16 MB of offsets
+    const std::size_t length = placeholder.size();
+    const std::size_t size = buffer.size();
+    const std::size_t grow = value.size() - length;
+
+    struct BlockOccurrences
+    {
+        std::size_t first = npos; // where the first occurrence that starts in the block starts
+        std::size_t count = 0;
+    };
+    std::vector<BlockOccurrences> blocks(size / Block + 1);
+    std::vector<std::uint32_t> kept; // each occurrence's offset in its block, in order
+    std::size_t total = 0;
+    for (std::size_t at = findPlaceholder(buffer, 0, placeholder); at != npos;
+         at = findPlaceholder(buffer, at + length, placeholder)) {
+        if (grow == 0) { // the page keeps its length: nothing moves
+            std::memcpy(buffer.data() + at, value.data(), value.size());
+            continue;
+        }
+        BlockOccurrences& block = blocks[at / Block];
+        if (block.count++ == 0)
+            block.first = at;
+        if (++total <= MostKept)
+            kept.push_back(static_cast<std::uint32_t>(at % Block));
+    }
+    if (total == 0)
+        return;
+    const bool allKept = total <= MostKept;
+
+    buffer.resize(size + total * grow);
+    char* data = buffer.data();
+    std::vector<std::size_t> found; // the occurrences of one block
+    std::size_t end = size;         // of the original text still to be moved
+    std::size_t before = total;     // occurrences before `end`
+    for (std::size_t b = blocks.size(); b-- > 0;) {
+        const BlockOccurrences& block = blocks[b];
+        if (block.count == 0)
+            continue;
+        found.clear();
+        if (allKept) {
+            for (std::size_t i = before - block.count; i < before; ++i)
+                found.push_back(b * Block + kept[i]);
+        } else {
+            for (std::size_t at = block.first; found.size() < block.count;
+                 at = findPlaceholder(buffer, at + length, placeholder))
+                found.push_back(at);
+        }
+        for (auto at = found.rbegin(); at != found.rend(); ++at) {
+            // The text behind this occurrence moves back by what the occurrences up to this one
+            // add; the value goes where the occurrence ends up.
+            const std::size_t behind = *at + length;
+            std::memmove(data + behind + before * grow, data + behind, end - behind);
+            --before;
+            std::memcpy(data + *at + before * grow, value.data(), value.size());
+            end = *at;
+        }
     }
 }
 
@@ -266,14 +415,26 @@ std::string imageTag(const AdSettings& settings)
 
 namespace {
 
-// Replaces the placeholders of the line-break-normalized `text`, one kind after the other, in
-// place: the page ends in `text`.
-void fillPlaceholders(std::string& text, const AdSettings& settings)
+// Replaces the placeholders of the line-break-normalized `text`, one kind after the other; the
+// page ends in `text`. With `spare`, each pass writes the page into the other buffer (the two take
+// turns): the fastest way where memory is plentiful. Without it, the passes work in place.
+void fillPlaceholders(std::string& text, std::string* spare, const AdSettings& settings)
 {
+    auto pass
+        = [&](std::string_view name, auto nextValue, std::size_t longest, std::size_t mostValues) {
+              if (spare)
+                  runPass(text, *spare, name, nextValue);
+              else
+                  replaceAllInPlace(text, name, nextValue, longest, mostValues);
+          };
     // Every occurrence takes the same value.
     auto fixed = [&](Placeholder which, std::string_view value) {
-        replaceAll(
-            text, placeholder(which).text, [value] { return value; }, value.size());
+        const std::string_view name = placeholder(which).text;
+        if (!spare && value.size() >= name.size())
+            replaceGrowingInPlace(text, name, value);
+        else
+            pass(
+                name, [value] { return value; }, value.size(), npos);
     };
 
     fixed(Placeholder::Name, settings.itemName);
@@ -289,8 +450,8 @@ void fillPlaceholders(std::string& text, const AdSettings& settings)
     for (const std::string& link : links)
         longestLink = std::max(longestLink, link.size());
     std::size_t nextLink = 0;
-    replaceAll(
-        text, placeholder(Placeholder::Picture).text,
+    pass(
+        placeholder(Placeholder::Picture).text,
         [&]() -> std::string_view {
             if (nextLink < links.size())
                 return links[nextLink++];
@@ -320,14 +481,16 @@ std::string fillTemplate(std::string_view templateBytes, const AdSettings& setti
 std::string fillPage(std::string_view templateBytes, const PageValues& values)
 {
     std::string text = normalizeLineBreaks(templateBytes);
-    fillPlaceholders(text, values.settings);
+    std::string spare;
+    spare.reserve(text.capacity()); // both buffers alike: the passes take turns writing them
+    fillPlaceholders(text, &spare, values.settings);
     return text;
 }
 
 void fillPageInPlace(std::string& text, const PageValues& values)
 {
     normalizeLineBreaksInPlace(text);
-    fillPlaceholders(text, values.settings);
+    fillPlaceholders(text, nullptr, values.settings);
 }
 
 RepeatedFill::RepeatedFill(std::string_view templateBytes)
@@ -341,7 +504,7 @@ std::string_view RepeatedFill::fill(const AdSettings& settings)
 {
     values_ = inEncoding(settings, encoding_);
     page_.assign(template_);
-    fillPlaceholders(page_, values_);
+    fillPlaceholders(page_, &spare_, values_);
     return page_;
 }
 
