@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,14 +29,20 @@ public:
         : text_(text)
     { }
 
-    // The offsets come in rising order, each within the text.
+    // The offsets come in rising order, each within the text. Every LF ends a line, and every CR
+    // that no LF follows.
     std::size_t lineAt(std::size_t offset)
     {
-        for (; pos_ < offset; ++pos_) {
-            const char c = text_[pos_];
-            if (c == '\n' || (c == '\r' && (pos_ + 1 == text_.size() || text_[pos_ + 1] != '\n')))
+        if (offset <= pos_)
+            return line_;
+        const char* data = text_.data();
+        line_ += static_cast<std::size_t>(std::count(data + pos_, data + offset, '\n'));
+        for (const char* cr = data + pos_;
+             (cr = static_cast<const char*>(std::memchr(cr, '\r', data + offset - cr))); ++cr) {
+            if (cr + 1 == data + text_.size() || cr[1] != '\n')
                 ++line_;
         }
+        pos_ = offset;
         return line_;
     }
 

@@ -1,6 +1,7 @@
 #include "adpage/PlaceholderCheck.h"
 
 #include "adpage/HtmlTokenizer.h"
+#include "adpage/NearByte.h"
 #include "adpage/Placeholders.h"
 
 #include <algorithm>
@@ -174,13 +175,14 @@ void scanPercents(std::string_view text, Placeholder placeholder, LookAlike look
     const char* data = text.data();
     std::array<std::size_t, Placeholders.size()> next{};
     std::size_t open = npos;
+    bool openStartsPlaceholder = false; // the word behind `open` is a placeholder's
     for (std::size_t p = 0; p < text.size();) {
         std::size_t at = p;
         if (data[p] != '%') { // runs of percent signs go byte by byte
-            const void* hit = std::memchr(data + p, '%', text.size() - p);
-            if (!hit)
+            const char* hit = findNearByte(data + p, data + text.size(), '%');
+            if (hit == data + text.size())
                 return;
-            at = static_cast<const char*>(hit) - data;
+            at = static_cast<std::size_t>(hit - data);
         }
         p = at + 1;
         const std::size_t k = placeholderAt(text.substr(at + 1));
@@ -189,8 +191,11 @@ void scanPercents(std::string_view text, Placeholder placeholder, LookAlike look
             next[k] = at + Placeholders[k].word().size() + 2;
         }
         if (open != npos) {
+            // A placeholder's word holds no percent sign: this one closes it.
             std::string_view meant;
-            const WordKind kind = classifyWord(text.substr(open + 1, at - open - 1), meant);
+            const WordKind kind = openStartsPlaceholder
+                ? WordKind::Placeholder
+                : classifyWord(text.substr(open + 1, at - open - 1), meant);
             if (kind == WordKind::LookAlike)
                 lookAlike(open, text.substr(open, at - open + 1), meant);
             if (kind != WordKind::NotAWord) {
@@ -199,6 +204,7 @@ void scanPercents(std::string_view text, Placeholder placeholder, LookAlike look
             }
         }
         open = at;
+        openStartsPlaceholder = k != npos;
     }
 }
 
