@@ -409,10 +409,8 @@ bool HtmlTokenizer::readAttributeAt(std::size_t& p, HtmlAttribute& attribute)
     return true;
 }
 
-bool HtmlTokenizer::nextAttribute(HtmlAttribute& attribute)
+bool HtmlTokenizer::readNextAttribute(HtmlAttribute& attribute)
 {
-    if (!inTag_ || attributesRead_)
-        return false;
     if (!readAttributeAt(tagPos_, attribute)) {
         attributesRead_ = true;
         return false;
@@ -528,9 +526,13 @@ void HtmlTokenizer::readEndTag(HtmlToken& token)
         ++p;
     token.kind = HtmlToken::Kind::EndTag;
     token.name = html_.substr(pos_ + 2, p - pos_ - 2);
-    // An end tag's attributes are read to find its end, and dropped.
-    HtmlAttribute attribute;
-    while (readAttributeAt(p, attribute)) { }
+    // An end tag's attributes are read to find its end, and dropped; most end tags have none.
+    if (p < size && data[p] == '>') {
+        ++p;
+    } else {
+        HtmlAttribute attribute;
+        while (readAttributeAt(p, attribute)) { }
+    }
     pos_ = p;
     selfClosing_ = false;
     const ShortName name = keyOf(token.name, html_.data() + html_.size());

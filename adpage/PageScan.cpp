@@ -964,9 +964,10 @@ private:
             return; // not part of what buyers read
         // Once the text that counts is counted, most text tells nothing more: no "." or "@", no
         // seven digits, no "&" that may start a reference.
+        std::optional<TextFacts> known;
         if (counted_.full() && !summaryOpen_ && token.text.size() <= LongestTextPart) {
-            const TextFacts facts = factsOf(token.text);
-            if (!facts.marked && facts.digits < 7 && !mayHoldReference(token.text))
+            known = factsOf(token.text);
+            if (!known->marked && known->digits < 7 && !mayHoldReference(token.text))
                 return;
         }
         // A long text is read a part at a time, so that its decoded copy stays small: cut where
@@ -988,16 +989,22 @@ private:
                     to = least + cut;
             }
             textPart(raw.substr(from, to - from), token.offset + from,
-                token.kind == HtmlToken::Kind::RawText);
+                token.kind == HtmlToken::Kind::RawText, known);
             from = to;
         }
     }
 
-    void textPart(std::string_view raw, std::size_t offset, bool asWritten)
+    // `known`: what factsOf gave for the whole text, when the counter had stopped counting.
+    void textPart(std::string_view raw, std::size_t offset, bool asWritten,
+        const std::optional<TextFacts>& known)
     {
         const std::string_view text
             = asWritten ? raw : decodeReferences(raw, ReferenceContext::Text, decoded_);
-        const TextFacts facts = counted_.add(text, utf8_);
+        // A full counter only gives the facts of the text: those of a text without references
+        // are known already.
+        const TextFacts facts = known && text.data() == raw.data() && raw.size() == text.size()
+            ? *known
+            : counted_.add(text, utf8_);
         if (summaryOpen_)
             summary_.add(text, utf8_);
         // Most text holds neither a "." nor an "@" nor seven digits: no contact detail.
