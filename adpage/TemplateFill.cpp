@@ -160,6 +160,8 @@ void replaceAllInPlace(std::string& buffer, std::string_view placeholder, NextVa
         moved += by;
     };
     auto put = [&](std::string_view bytes) {
+        if (bytes.empty()) // an empty value may have no bytes at all to copy from
+            return;
         makeRoom(bytes.size());
         std::memcpy(buffer.data() + written, bytes.data(), bytes.size());
         written += bytes.size();
