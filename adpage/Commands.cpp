@@ -6,6 +6,7 @@
 #include "adpage/PageText.h"
 #include "adpage/StarterTemplates.h"
 #include "adpage/TemplateFill.h"
+#include "adpage/TemplateFiller.h"
 #include "batch/BatchRun.h"
 #include "platform/CommandParser.h"
 #include "platform/CommandReport.h"
@@ -150,12 +151,15 @@ int fillCommand(const CommandParser& command, const std::vector<QCommandLineOpti
             const QString path = parser.value(descriptionFile);
             settings.description = normalizeLineBreaks(valueText(platform::readFile(path)));
         }
-        const std::string templateBytes = platform::readFile(templatePath);
-        const PageValues values = pageValues(templateBytes, settings);
-        const std::string page = fillPage(templateBytes, values);
+        // The page is made over the template's bytes, with what the check needs of the template
+        // taken first: the template and the page are never held side by side.
+        std::string page = readTemplateFile(templatePath);
+        const PageValues values = pageValues(page, settings);
+        const TemplateCheck templateCheck(page, values.settings);
+        fillPageInPlace(page, values);
         // The check only advises: its findings go to the error stream, and the page is made.
         printFindings(err, command.output().value_or(QStringLiteral("-")),
-            checkPage(templateBytes, values.settings, page), values.encoding);
+            templateCheck.checkPage(page), values.encoding);
         return writeResult(out, err, Program, command.output(), page);
     } catch (const platform::Error& error) {
         return fileError(err, Program, error);

@@ -82,7 +82,7 @@ std::vector<Finding> Findings::finish(std::string_view templateBytes, std::strin
             pending_.push_back({kind,
                 "... and " + std::to_string(overflow_[k]) + " more "
                     + std::string(moreLikeThese(kind)),
-                npos, npos, 1});
+                npos, 0, npos, 1});
         }
     }
     std::stable_sort(pending_.begin(), pending_.end(),
@@ -93,6 +93,7 @@ std::vector<Finding> Findings::finish(std::string_view templateBytes, std::strin
         Pending& p = pending_[i];
         findings[i].kind = p.kind;
         findings[i].text = std::move(p.text);
+        findings[i].templateLine = p.templateLine;
         if (p.count > 1)
             findings[i].text += " (" + std::to_string(p.count) + " times)";
     }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,14 +29,20 @@ public:
         : text_(text)
     { }
 
-    // The offsets come in rising order, each within the text.
+    // The offsets come in rising order, each within the text. Every LF ends a line, and every CR
+    // that no LF follows.
     std::size_t lineAt(std::size_t offset)
     {
-        for (; pos_ < offset; ++pos_) {
-            const char c = text_[pos_];
-            if (c == '\n' || (c == '\r' && (pos_ + 1 == text_.size() || text_[pos_ + 1] != '\n')))
+        if (offset <= pos_)
+            return line_;
+        const char* data = text_.data();
+        line_ += static_cast<std::size_t>(std::count(data + pos_, data + offset, '\n'));
+        for (const char* cr = data + pos_;
+             (cr = static_cast<const char*>(std::memchr(cr, '\r', data + offset - cr))); ++cr) {
+            if (cr + 1 == data + text_.size() || cr[1] != '\n')
                 ++line_;
         }
+        pos_ = offset;
         return line_;
     }
 
@@ -59,6 +66,26 @@ public:
     std::size_t add(Finding::Kind kind, std::string_view text, std::size_t templateOffset = npos,
         std::size_t pageOffset = npos, std::size_t count = 1)
     {
+        return addPending(kind, text, templateOffset, 0, pageOffset, count);
+    }
+
+    // As add, for a finding whose line in the template is known (0 for none): the template's bytes
+    // may be gone by the end.
+    std::size_t addFromTemplate(Finding::Kind kind, std::string_view text, std::size_t templateLine,
+        std::size_t pageOffset = npos, std::size_t count = 1)
+    {
+        return addPending(kind, text, npos, templateLine, pageOffset, count);
+    }
+
+    // The finding that add() numbered is found once more.
+    void again(std::size_t number) { ++pending_[number].count; }
+
+    std::vector<Finding> finish(std::string_view templateBytes, std::string_view page);
+
+private:
+    std::size_t addPending(Finding::Kind kind, std::string_view text, std::size_t templateOffset,
+        std::size_t templateLine, std::size_t pageOffset, std::size_t count)
+    {
         const auto found = index_.find(text);
         if (found != index_.end()) {
             pending_[found->second].count += count;
@@ -71,21 +98,17 @@ public:
         }
         ++distinct_[k];
         index_.emplace(std::string(text), pending_.size());
-        pending_.push_back({kind, std::string(text), templateOffset, pageOffset, count});
+        pending_.push_back(
+            {kind, std::string(text), templateOffset, templateLine, pageOffset, count});
         return pending_.size() - 1;
     }
 
-    // The finding that add() numbered is found once more.
-    void again(std::size_t number) { ++pending_[number].count; }
-
-    std::vector<Finding> finish(std::string_view templateBytes, std::string_view page);
-
-private:
     struct Pending
     {
         Finding::Kind kind;
         std::string text;
         std::size_t templateOffset;
+        std::size_t templateLine; // where templateOffset is npos
         std::size_t pageOffset;
         std::size_t count;
     };

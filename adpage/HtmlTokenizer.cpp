@@ -1,6 +1,7 @@
 #include "adpage/HtmlTokenizer.h"
 
 #include "adpage/CharacterReferences.h"
+#include "adpage/NearByte.h"
 #include "adpage/ShortName.h"
 
 #include <algorithm>
@@ -315,8 +316,7 @@ bool HtmlTokenizer::next(HtmlToken& token)
             const std::size_t start = pos_;
             pos_ = start + 1;
             for (;;) {
-                const void* lt = std::memchr(data + pos_, '<', size - pos_);
-                pos_ = lt ? static_cast<const char*>(lt) - data : size;
+                pos_ = static_cast<std::size_t>(findNearByte(data + pos_, data + size, '<') - data);
                 if (pos_ == size || startsMarkup(pos_))
                     break;
                 ++pos_;
@@ -395,10 +395,10 @@ bool HtmlTokenizer::readAttributeAt(std::size_t& p, HtmlAttribute& attribute)
             ++p;
         if (p < size && (data[p] == '"' || data[p] == '\'')) {
             const char quote = data[p++];
-            const void* close = std::memchr(data + p, quote, size - p);
-            const std::size_t end = close ? static_cast<const char*>(close) - data : size;
+            const auto end
+                = static_cast<std::size_t>(findNearByte(data + p, data + size, quote) - data);
             attribute.value = html_.substr(p, end - p);
-            p = close ? end + 1 : size;
+            p = end < size ? end + 1 : size;
         } else {
             const std::size_t valueStart = p;
             while (p < size && !is(data[p], EndsUnquoted))
@@ -409,10 +409,8 @@ bool HtmlTokenizer::readAttributeAt(std::size_t& p, HtmlAttribute& attribute)
     return true;
 }
 
-bool HtmlTokenizer::nextAttribute(HtmlAttribute& attribute)
+bool HtmlTokenizer::readNextAttribute(HtmlAttribute& attribute)
 {
-    if (!inTag_ || attributesRead_)
-        return false;
     if (!readAttributeAt(tagPos_, attribute)) {
         attributesRead_ = true;
         return false;
@@ -528,9 +526,13 @@ void HtmlTokenizer::readEndTag(HtmlToken& token)
         ++p;
     token.kind = HtmlToken::Kind::EndTag;
     token.name = html_.substr(pos_ + 2, p - pos_ - 2);
-    // An end tag's attributes are read to find its end, and dropped.
-    HtmlAttribute attribute;
-    while (readAttributeAt(p, attribute)) { }
+    // An end tag's attributes are read to find its end, and dropped; most end tags have none.
+    if (p < size && data[p] == '>') {
+        ++p;
+    } else {
+        HtmlAttribute attribute;
+        while (readAttributeAt(p, attribute)) { }
+    }
     pos_ = p;
     selfClosing_ = false;
     const ShortName name = keyOf(token.name, html_.data() + html_.size());

@@ -70,7 +70,19 @@ public:
 
     // After a start tag: its next attribute, in the order written; false after the last. The
     // attributes not read are skipped by the next call of next().
-    bool nextAttribute(HtmlAttribute& attribute);
+    bool nextAttribute(HtmlAttribute& attribute)
+    {
+        if (!inTag_ || attributesRead_)
+            return false;
+        // Most tags end right after their name or their last attribute: that costs no call.
+        if (tagPos_ < html_.size() && html_[tagPos_] == '>') {
+            ++tagPos_;
+            selfClosing_ = false;
+            attributesRead_ = true;
+            return false;
+        }
+        return readNextAttribute(attribute);
+    }
 
     // How many elements deep the open elements go, as far as the tokenizer remembers them.
     std::size_t depth() const { return depth_ + overflow_; }
@@ -89,6 +101,7 @@ private:
         HtmlNamespace ns;
     };
 
+    bool readNextAttribute(HtmlAttribute& attribute);
     bool startsMarkup(std::size_t at) const;
     void readStartTag(HtmlToken& token);
     void readEndTag(HtmlToken& token);

@@ -123,12 +123,26 @@ std::span<const Finding::Kind> allKinds()
 std::vector<Finding> checkPage(
     std::string_view templateBytes, const AdSettings& settings, std::string_view page)
 {
+    return TemplateCheck(templateBytes, settings).checkPage(page);
+}
+
+TemplateCheck::TemplateCheck(std::string_view templateBytes, const AdSettings& settings)
+    : settings_(settings)
+    , words_(std::make_unique<check::TemplateWords>(
+          check::readTemplateWords(templateBytes, settings.pictureLinks.size())))
+{ }
+
+TemplateCheck::TemplateCheck(TemplateCheck&&) noexcept = default;
+TemplateCheck& TemplateCheck::operator=(TemplateCheck&&) noexcept = default;
+TemplateCheck::~TemplateCheck() = default;
+
+std::vector<Finding> TemplateCheck::checkPage(std::string_view page) const
+{
     check::Findings findings;
-    const std::size_t picturePlaces
-        = check::checkPlaceholders(templateBytes, settings, page, findings);
-    check::scanPage(page, factsOf(settings), findings);
-    check::checkPictureAddresses(settings.pictureLinks, picturePlaces, findings);
-    return findings.finish(templateBytes, page);
+    const std::size_t picturePlaces = check::checkPlaceholders(*words_, settings_, page, findings);
+    check::scanPage(page, factsOf(settings_), findings);
+    check::checkPictureAddresses(settings_.pictureLinks, picturePlaces, findings);
+    return findings.finish({}, page);
 }
 
 std::vector<Finding> checkExistingPage(std::string_view page, std::string_view auctionAddress)

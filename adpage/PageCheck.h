@@ -3,12 +3,17 @@
 #include "adpage/AdSettings.h"
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace adpage {
+
+namespace check {
+struct TemplateWords;
+}
 
 // Something the seller should know about a page. The check only advises: the page is built and
 // written whatever it finds.
@@ -81,6 +86,24 @@ std::span<const Finding::Kind> allKinds();
 // Placeholders are counted as the template writes them.
 std::vector<Finding> checkPage(
     std::string_view templateBytes, const AdSettings& settings, std::string_view page);
+
+// checkPage in two steps, for a page filled over its template's own bytes: what the check needs of
+// the template is taken from it first, and the page is checked once it is made. Findings are those
+// of checkPage(templateBytes, settings, page).
+class TemplateCheck
+{
+public:
+    TemplateCheck(std::string_view templateBytes, const AdSettings& settings);
+    TemplateCheck(TemplateCheck&&) noexcept;
+    TemplateCheck& operator=(TemplateCheck&&) noexcept;
+    ~TemplateCheck();
+
+    std::vector<Finding> checkPage(std::string_view page) const;
+
+private:
+    AdSettings settings_;
+    std::unique_ptr<check::TemplateWords> words_;
+};
 
 // Checks a page as it stands (one a seller wrote by hand or took from the auction site's editor)
 // against what auction sites publish about item descriptions, and gives, in this order:

@@ -3,6 +3,7 @@
 #include "adpage/CharacterReferences.h"
 #include "adpage/ContactDetails.h"
 #include "adpage/HtmlTokenizer.h"
+#include "adpage/NearByte.h"
 #include "adpage/PageAddresses.h"
 #include "adpage/ShortName.h"
 
@@ -316,9 +317,13 @@ constexpr AttributeName AttributeNames[] = {
 
 constexpr NameTable AttributeTable(AttributeNames);
 
-Attribute attributeOf(std::string_view name)
+// `end` is the end of the page the name is in: a name with 16 bytes of the page behind its start
+// is packed a word at a time.
+Attribute attributeOf(std::string_view name, const char* end)
 {
-    const AttributeName* found = AttributeTable.find(ShortName::of(name));
+    const ShortName key = name.data() + ShortName::Longest <= end ? ShortName::ofReadable(name)
+                                                                  : ShortName::of(name);
+    const AttributeName* found = AttributeTable.find(key);
     return found ? found->attribute : Attribute::Other;
 }
 
@@ -430,14 +435,12 @@ TextFacts factsOf(std::string_view text)
 // Whether an "&" of the text may start a character reference: one before "#", a letter or a digit.
 bool mayHoldReference(std::string_view text)
 {
-    for (const void* amp = std::memchr(text.data(), '&', text.size()); amp;) {
-        const std::size_t at
-            = static_cast<std::size_t>(static_cast<const char*>(amp) - text.data());
-        if (at + 1 < text.size()
-            && (text[at + 1] == '#' || isLetter(text[at + 1])
-                || static_cast<unsigned char>(text[at + 1] - '0') < 10))
+    const char* end = text.data() + text.size();
+    for (const char* amp = findNearByte(text.data(), end, '&'); amp != end;
+         amp = findNearByte(amp + 1, end, '&')) {
+        if (amp + 1 < end
+            && (amp[1] == '#' || isLetter(amp[1]) || static_cast<unsigned char>(amp[1] - '0') < 10))
             return true;
-        amp = std::memchr(text.data() + at + 1, '&', text.size() - at - 1);
     }
     return false;
 }
@@ -497,12 +500,22 @@ std::optional<std::size_t> utf8Characters(std::string_view text)
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     std::size_t characters = 0;
+    constexpr std::uint64_t Highs = 0x8080808080808080ull;
     for (std::size_t p = 0; p < size;) {
-        // Eight ASCII bytes at a time.
+        // ASCII 32 bytes at a time, then 8.
+        if (p + 32 <= size) {
+            std::uint64_t words[4];
+            std::memcpy(words, bytes + p, 32);
+            if (((words[0] | words[1] | words[2] | words[3]) & Highs) == 0) {
+                characters += 32;
+                p += 32;
+                continue;
+            }
+        }
         if (p + 8 <= size) {
             std::uint64_t word;
             std::memcpy(&word, bytes + p, 8);
-            if ((word & 0x8080808080808080ull) == 0) {
+            if ((word & Highs) == 0) {
                 characters += 8;
                 p += 8;
                 continue;
@@ -653,6 +666,53 @@ private:
         std::size_t next_ = 0;
     };
 
+    // The contact details of the last few short texts that may hold some, as the scanner found
+    // them in each (the text as written, whether its references are decoded).
+    class RecentTexts
+    {
+    public:
+        static constexpr std::size_t Longest = 512;
+
+        struct Detail
+        {
+            ContactDetail::Type type;
+            std::string text;
+            std::size_t rawOffset; // in the text as written
+        };
+
+        const std::vector<Detail>* find(std::string_view raw, bool asWritten) const
+        {
+            for (const Entry& entry : entries_) {
+                if (entry.used && entry.asWritten == asWritten && entry.raw == raw)
+                    return &entry.details;
+            }
+            return nullptr;
+        }
+
+        // An entry for the text, in place of the oldest, for its details.
+        std::vector<Detail>& remember(std::string_view raw, bool asWritten)
+        {
+            Entry& entry = entries_[next_];
+            next_ = (next_ + 1) % entries_.size();
+            entry.used = true;
+            entry.asWritten = asWritten;
+            entry.raw.assign(raw);
+            entry.details.clear();
+            return entry.details;
+        }
+
+    private:
+        struct Entry
+        {
+            bool used = false;
+            bool asWritten = false;
+            std::string raw;
+            std::vector<Detail> details;
+        };
+        std::array<Entry, 8> entries_;
+        std::size_t next_ = 0;
+    };
+
     // say(), unless `recent` holds the same what and detail: then the finding counts again.
     template<class... Parts>
     void sayOnce(Recent& recent, std::string_view what, std::string_view detail, Kind kind,
@@ -772,7 +832,7 @@ private:
         while (tokenizer.nextAttribute(attribute)) {
             // Most attributes (class, width, title) matter only if their value may be a
             // javascript: address: one that starts with "j" or a reference.
-            const Attribute known = attributeOf(attribute.name);
+            const Attribute known = attributeOf(attribute.name, page_.data() + page_.size());
             const bool event = isEventAttribute(attribute.name);
             if (known == Attribute::Other && !event && !mayBeJavascript(attribute.value))
                 continue;
@@ -904,9 +964,10 @@ private:
             return; // not part of what buyers read
         // Once the text that counts is counted, most text tells nothing more: no "." or "@", no
         // seven digits, no "&" that may start a reference.
+        std::optional<TextFacts> known;
         if (counted_.full() && !summaryOpen_ && token.text.size() <= LongestTextPart) {
-            const TextFacts facts = factsOf(token.text);
-            if (!facts.marked && facts.digits < 7 && !mayHoldReference(token.text))
+            known = factsOf(token.text);
+            if (!known->marked && known->digits < 7 && !mayHoldReference(token.text))
                 return;
         }
         // A long text is read a part at a time, so that its decoded copy stays small: cut where
@@ -928,16 +989,22 @@ private:
                     to = least + cut;
             }
             textPart(raw.substr(from, to - from), token.offset + from,
-                token.kind == HtmlToken::Kind::RawText);
+                token.kind == HtmlToken::Kind::RawText, known);
             from = to;
         }
     }
 
-    void textPart(std::string_view raw, std::size_t offset, bool asWritten)
+    // `known`: what factsOf gave for the whole text, when the counter had stopped counting.
+    void textPart(std::string_view raw, std::size_t offset, bool asWritten,
+        const std::optional<TextFacts>& known)
     {
         const std::string_view text
             = asWritten ? raw : decodeReferences(raw, ReferenceContext::Text, decoded_);
-        const TextFacts facts = counted_.add(text, utf8_);
+        // A full counter only gives the facts of the text: those of a text without references
+        // are known already.
+        const TextFacts facts = known && text.data() == raw.data() && raw.size() == text.size()
+            ? *known
+            : counted_.add(text, utf8_);
         if (summaryOpen_)
             summary_.add(text, utf8_);
         // Most text holds neither a "." nor an "@" nor seven digits: no contact detail.
@@ -946,13 +1013,25 @@ private:
         if (!words && !phones)
             return;
 
+        // A template repeats its values: a short text read a moment ago gives the same details.
+        std::vector<RecentTexts::Detail>* kept = nullptr;
+        if (raw.size() <= RecentTexts::Longest) {
+            if (const auto* found = recentTexts_.find(raw, asWritten)) {
+                for (const RecentTexts::Detail& detail : *found)
+                    contact(detail.type, detail.text, offset + detail.rawOffset);
+                return;
+            }
+            kept = &recentTexts_.remember(raw, asWritten);
+        }
         const bool same = text.data() == raw.data();
         DecodedPositions positions(raw, ReferenceContext::Text);
         ContactScanner scanner(text, facts_.site, words, phones);
         ContactDetail detail;
         while (scanner.next(detail)) {
-            contact(detail.type, detail.text,
-                offset + (same ? detail.offset : positions.rawOffset(detail.offset)));
+            const std::size_t rawOffset = same ? detail.offset : positions.rawOffset(detail.offset);
+            if (kept)
+                kept->push_back({detail.type, std::string(detail.text), rawOffset});
+            contact(detail.type, detail.text, offset + rawOffset);
         }
     }
 
@@ -1110,6 +1189,7 @@ private:
     Recent recentAlt_;
     Recent recentContact_;
     Recent recentHttp_;
+    RecentTexts recentTexts_;
     std::string cleaned_;
     SeenNames seen_;
 

@@ -1,8 +1,10 @@
 #include "adpage/PlaceholderCheck.h"
 
 #include "adpage/HtmlTokenizer.h"
+#include "adpage/NearByte.h"
 #include "adpage/Placeholders.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -24,15 +26,6 @@ std::string plural(std::size_t count, std::string_view one, std::string_view man
 {
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
-
-// How often each placeholder stands in the template, and where the picture places are that
-// matter: the first one without a link and the last one.
-struct TemplatePlaceholders
-{
-    std::array<std::size_t, Placeholders.size()> counts{};
-    std::size_t firstEmptyPicture = npos;
-    std::size_t lastPicture = npos;
-};
 
 // The placeholder whose word and closing percent sign `rest` begins with, or npos. The nine
 // differ in their first letter, so one comparison decides.
@@ -99,17 +92,17 @@ void checkPictureLinks(const TemplatePlaceholders& found, const AdSettings& s, F
                     + plural(links, "picture link is", "picture links are") + " not on the page");
         }
     } else if (links > places) {
-        findings.add(Finding::Kind::PictureCount,
+        findings.addFromTemplate(Finding::Kind::PictureCount,
             plural(links, "picture link", "picture links") + " for "
                 + plural(places, "%picture% place", "%picture% places") + ": "
                 + plural(links - places, "link is", "links are") + " not on the page",
-            found.lastPicture);
+            found.lastPictureLine);
     } else if (links < places) {
-        findings.add(Finding::Kind::PictureEmpty,
+        findings.addFromTemplate(Finding::Kind::PictureEmpty,
             plural(links, "picture link", "picture links") + " for "
                 + plural(places, "%picture% place", "%picture% places") + ": "
                 + plural(places - links, "place gets", "places get") + " no address",
-            found.firstEmptyPicture);
+            found.firstEmptyPictureLine);
     }
 }
 
@@ -182,13 +175,14 @@ void scanPercents(std::string_view text, Placeholder placeholder, LookAlike look
     const char* data = text.data();
     std::array<std::size_t, Placeholders.size()> next{};
     std::size_t open = npos;
+    bool openStartsPlaceholder = false; // the word behind `open` is a placeholder's
     for (std::size_t p = 0; p < text.size();) {
         std::size_t at = p;
         if (data[p] != '%') { // runs of percent signs go byte by byte
-            const void* hit = std::memchr(data + p, '%', text.size() - p);
-            if (!hit)
+            const char* hit = findNearByte(data + p, data + text.size(), '%');
+            if (hit == data + text.size())
                 return;
-            at = static_cast<const char*>(hit) - data;
+            at = static_cast<std::size_t>(hit - data);
         }
         p = at + 1;
         const std::size_t k = placeholderAt(text.substr(at + 1));
@@ -197,8 +191,11 @@ void scanPercents(std::string_view text, Placeholder placeholder, LookAlike look
             next[k] = at + Placeholders[k].word().size() + 2;
         }
         if (open != npos) {
+            // A placeholder's word holds no percent sign: this one closes it.
             std::string_view meant;
-            const WordKind kind = classifyWord(text.substr(open + 1, at - open - 1), meant);
+            const WordKind kind = openStartsPlaceholder
+                ? WordKind::Placeholder
+                : classifyWord(text.substr(open + 1, at - open - 1), meant);
             if (kind == WordKind::LookAlike)
                 lookAlike(open, text.substr(open, at - open + 1), meant);
             if (kind != WordKind::NotAWord) {
@@ -207,48 +204,56 @@ void scanPercents(std::string_view text, Placeholder placeholder, LookAlike look
             }
         }
         open = at;
+        openStartsPlaceholder = k != npos;
     }
 }
 
-struct LookAlike
-{
-    std::size_t templateOffset;
-    std::string_view meant;
-    std::size_t count = 1;
-    std::size_t pageOffset = npos;
-};
+} // namespace
 
-// What the template holds between percent signs.
-struct TemplateWords
-{
-    TemplatePlaceholders placeholders;
-    std::unordered_map<std::string_view, LookAlike> lookAlikes; // by the word as written
-    std::vector<std::string_view> lookAlikeOrder;
-};
-
-TemplateWords scanTemplate(std::string_view text, std::size_t links)
+TemplateWords readTemplateWords(std::string_view text, std::size_t links)
 {
     TemplateWords words;
     TemplatePlaceholders& found = words.placeholders;
+    std::unordered_map<std::string_view, std::size_t> lookAlikes; // by the word as written
+    std::vector<std::size_t> firstOffsets;                        // of each look-alike
+    std::size_t firstEmptyPicture = npos;
+    std::size_t lastPicture = npos;
     scanPercents(
         text,
         [&](std::size_t at, std::size_t k) {
             if (k == Picture) {
                 if (found.counts[k] == links)
-                    found.firstEmptyPicture = at;
-                found.lastPicture = at;
+                    firstEmptyPicture = at;
+                lastPicture = at;
             }
             ++found.counts[k];
         },
         [&](std::size_t at, std::string_view word, std::string_view meant) {
-            auto [it, added] = words.lookAlikes.try_emplace(word, LookAlike{at, meant});
-            if (added)
-                words.lookAlikeOrder.push_back(word);
-            else
-                ++it->second.count;
+            auto [it, added] = lookAlikes.try_emplace(word, words.lookAlikes.size());
+            if (added) {
+                words.lookAlikes.push_back({std::string(word), meant});
+                firstOffsets.push_back(at);
+            } else {
+                ++words.lookAlikes[it->second].count;
+            }
         });
+
+    // The lines, in one walk over the template in the order of the offsets.
+    std::vector<std::pair<std::size_t, std::size_t*>> places;
+    if (firstEmptyPicture != npos)
+        places.emplace_back(firstEmptyPicture, &found.firstEmptyPictureLine);
+    if (lastPicture != npos)
+        places.emplace_back(lastPicture, &found.lastPictureLine);
+    for (std::size_t i = 0; i < firstOffsets.size(); ++i)
+        places.emplace_back(firstOffsets[i], &words.lookAlikes[i].templateLine);
+    std::sort(places.begin(), places.end());
+    LineCounter lines(text);
+    for (const auto& [offset, line] : places)
+        *line = lines.lineAt(offset);
     return words;
 }
+
+namespace {
 
 std::string lookAlikeText(std::string_view word, std::string_view meant)
 {
@@ -256,31 +261,33 @@ std::string lookAlikeText(std::string_view word, std::string_view meant)
         + std::string(meant) + "%?";
 }
 
-void checkLookAlikes(TemplateWords& words, std::string_view page, Findings& findings)
+void checkLookAlikes(const TemplateWords& words, std::string_view page, Findings& findings)
 {
-    if (words.lookAlikeOrder.empty())
+    if (words.lookAlikes.empty())
         return;
     // The word stays in the page as it is: find it there for the source view.
+    std::unordered_map<std::string_view, std::size_t> pageOffsets;
+    for (const TemplateWords::LookAlike& lookAlike : words.lookAlikes)
+        pageOffsets.emplace(lookAlike.word, npos);
     scanPercents(
         page, [](std::size_t, std::size_t) {},
         [&](std::size_t at, std::string_view word, std::string_view) {
-            const auto it = words.lookAlikes.find(word);
-            if (it != words.lookAlikes.end() && it->second.pageOffset == npos)
-                it->second.pageOffset = at;
+            const auto it = pageOffsets.find(word);
+            if (it != pageOffsets.end() && it->second == npos)
+                it->second = at;
         });
-    for (const std::string_view word : words.lookAlikeOrder) {
-        const LookAlike& first = words.lookAlikes.at(word);
-        findings.add(Finding::Kind::PlaceholderTypo, lookAlikeText(word, first.meant),
-            first.templateOffset, first.pageOffset, first.count);
+    for (const TemplateWords::LookAlike& lookAlike : words.lookAlikes) {
+        findings.addFromTemplate(Finding::Kind::PlaceholderTypo,
+            lookAlikeText(lookAlike.word, lookAlike.meant), lookAlike.templateLine,
+            pageOffsets.at(lookAlike.word), lookAlike.count);
     }
 }
 
 } // namespace
 
-std::size_t checkPlaceholders(std::string_view templateBytes, const AdSettings& settings,
+std::size_t checkPlaceholders(const TemplateWords& words, const AdSettings& settings,
     std::string_view page, Findings& findings)
 {
-    TemplateWords words = scanTemplate(templateBytes, settings.pictureLinks.size());
     checkMissingValues(words.placeholders, settings, findings);
     checkPictureLinks(words.placeholders, settings, findings);
     checkLookAlikes(words, page, findings);

@@ -38,6 +38,13 @@ std::string fillTemplate(std::string_view templateBytes, const AdSettings& setti
 // As fillTemplate, with the values already in the page's encoding.
 std::string fillPage(std::string_view templateBytes, const PageValues& values);
 
+// As fillPage, in the template's own buffer: `text` holds the template's bytes and becomes the
+// page, so that no second buffer of the page's size is needed (fillPage holds three: the template,
+// the page and the passes' other buffer). It reads the text a few more times than fillPage, which
+// is the faster where memory is plentiful. Capacity that `text` has beyond the template is used
+// before the buffer is moved elsewhere.
+void fillPageInPlace(std::string& text, const PageValues& values);
+
 // Fills one template with one record after another, each page exactly as fillTemplate makes it,
 // for a batch of thousands of pages: the template's line breaks are made once, and the pages are
 // made in the same two buffers, where fresh ones for every page would cost as much as the filling

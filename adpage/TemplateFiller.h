@@ -26,6 +26,10 @@ struct FilledTemplate
 // names the file and gives the system's reason. Nothing but the template file is touched.
 std::optional<std::string> TemplateFiller(const QString& templatePath, const AdSettings& settings);
 
+// The template's bytes as platform::readFile reads them, with its errors, in a buffer with room
+// to spare: fillPageInPlace makes the page in it without a second buffer of the page's size.
+std::string readTemplateFile(const QString& templatePath);
+
 // As TemplateFiller, and gives the template's bytes beside the page, for checkPage.
 std::optional<FilledTemplate> fillTemplateFile(
     const QString& templatePath, const AdSettings& settings);

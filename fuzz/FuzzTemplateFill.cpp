@@ -111,6 +111,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<adpage::Finding> findings
         = adpage::checkPage(templateBytes, values.settings, page);
+
+    // Made over the template's own bytes, as the fill command makes it, the page is the same, and
+    // so are the findings of the check that took what it needs of the template first.
+    std::string inPlace = templateBytes;
+    const adpage::TemplateCheck templateCheck(inPlace, values.settings);
+    adpage::fillPageInPlace(inPlace, values);
+    if (inPlace != page || templateCheck.checkPage(inPlace) != findings)
+        std::abort();
     const std::size_t templateLines = lineCount(templateBytes);
     const std::size_t pageLines = lineCount(page);
     for (const adpage::Finding& finding : findings) {

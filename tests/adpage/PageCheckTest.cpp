@@ -114,6 +114,14 @@ void expectFindings(const CheckCase& c)
     const std::string page = adpage::fillTemplate(c.templateBytes, c.settings);
     EXPECT_EQ(checkPage(c.templateBytes, c.settings, page), c.findings) << c.what << "\n"
                                                                         << c.templateBytes;
+
+    // The same when the page is made over the template's own bytes, as the fill command makes it:
+    // what the check needs of the template is taken before those bytes are overwritten.
+    std::string buffer = c.templateBytes;
+    const adpage::TemplateCheck templateCheck(buffer, c.settings);
+    adpage::fillPageInPlace(buffer, adpage::pageValues(buffer, c.settings));
+    ASSERT_EQ(buffer, page) << c.what;
+    EXPECT_EQ(templateCheck.checkPage(buffer), c.findings) << c.what << " (template filled over)";
 }
 
 // A page as it stands, its findings of the kind the case is about, and none of another kind.

@@ -208,6 +208,10 @@ TEST(TemplateFill, AgreesWithTheLiteralFillingWhereverItMust)
             templateBytes += pick(3) == 0 ? cuts[pick(cuts.size() - 1)].nest(pick(3)) : piece();
 
         const std::string page = fillTemplate(templateBytes, settings);
+        // Made over the template's own bytes, the page is the same.
+        std::string inPlace = templateBytes;
+        adpage::fillPageInPlace(inPlace, adpage::pageValues(templateBytes, settings));
+        ASSERT_EQ(inPlace, page) << "template: " << testing::PrintToString(templateBytes);
         const auto literal = adpage::literal::literalFill(templateBytes, settings,
             {.maxReplacements = 10000, .stopWhenValueFormsPlaceholder = true});
         if (literal.ended && !literal.valueFormedItsPlaceholder) {
