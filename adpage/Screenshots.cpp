@@ -156,7 +156,11 @@ int main(int argc, char* argv[])
     }
     form.TableButtonClick();
     adpage::PageTableWindow* tables = &windows.tableWindow;
+    QEventLoop reading;
+    QObject::connect(tables, &batch::TableWindow::tableShown, &reading, &QEventLoop::quit);
     tables->openTable(table);
+    if (tables->reading())
+        reading.exec();
     tables->setFolder(work.filePath(QStringLiteral("pages")));
     QEventLoop run;
     QObject::connect(tables, &batch::TableWindow::batchEnded, &run, &QEventLoop::quit);

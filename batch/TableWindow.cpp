@@ -184,6 +184,10 @@ TableWindow::~TableWindow()
         control_->stop = true;
         worker_->wait();
     }
+    if (reader_) {
+        reader_->wait();
+        delete reader_;
+    }
 }
 
 QString TableWindow::settingsKey(const char* name) const
@@ -252,22 +256,56 @@ void TableWindow::reloadTable()
 {
     if (tablePath_.isEmpty())
         return;
-    TableRows rows;
-    try {
-        rows = readRows(tablePath_);
-    } catch (const platform::Error& error) {
-        model_->setRows({});
-        FaultList->clear();
-        updateStartButton();
-        desktop_.showError(this, error.message());
+    if (reader_) {
+        // The table read now may be the one before: read it again once this reading ends.
+        readAgain_ = true;
         return;
     }
-    model_->setRows(std::move(rows));
+    StatusLabel->setText(QStringLiteral("Reading the table…"));
+    const QString path = tablePath_;
+    // A table of 100,000 rows takes a second or more to read and check: the window answers
+    // meanwhile.
+    reader_ = QThread::create([this, path] {
+        try {
+            read_ = readRows(path);
+            readError_.clear();
+        } catch (const platform::Error& error) {
+            readError_ = error.message();
+        }
+    });
+    connect(reader_, &QThread::finished, this, &TableWindow::showTable);
+    updateStartButton();
+    reader_->start();
+}
+
+void TableWindow::showTable()
+{
+    reader_->deleteLater();
+    reader_ = nullptr;
+    if (readAgain_) {
+        readAgain_ = false;
+        reloadTable();
+        return;
+    }
+    if (!readError_.isEmpty()) {
+        model_->setRows({});
+        readMarks_ = 0;
+        FaultList->clear();
+        StatusLabel->clear();
+        updateStartButton();
+        emit tableShown();
+        desktop_.showError(this, readError_);
+        return;
+    }
+    model_->setRows(std::move(read_));
+    read_ = {};
     readMarks_ = model_->rows().marks.size();
     RowsView->resizeColumnsToContents();
     FaultList->clear();
+    QStringList lines;
     for (const TableMark& mark : model_->rows().marks)
-        FaultList->addItem(markText(mark));
+        lines.push_back(markText(mark));
+    FaultList->addItems(lines);
     const auto count = [](std::size_t n, const char* one, const char* many) {
         return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
     };
@@ -276,6 +314,7 @@ void TableWindow::reloadTable()
         + QStringLiteral(", ") + count(faults, "fault", "faults") + QStringLiteral(", ")
         + count(model_->rows().marks.size() - faults, "note", "notes"));
     updateStartButton();
+    emit tableShown();
 }
 
 void TableWindow::showMark(int row)
@@ -294,8 +333,9 @@ void TableWindow::showMark(int row)
 
 void TableWindow::updateStartButton()
 {
-    const bool ready = !running() && !tablePath_.isEmpty() && model_->rows().faults == 0
-        && !FolderEdit->text().trimmed().isEmpty() && whyNotReady().isEmpty();
+    const bool ready = !running() && !reading() && !tablePath_.isEmpty()
+        && model_->rows().faults == 0 && !FolderEdit->text().trimmed().isEmpty()
+        && whyNotReady().isEmpty();
     StartButton->setEnabled(ready);
     if (!tablePath_.isEmpty() && model_->rows().faults > 0)
         StartButton->setToolTip(QStringLiteral("Mend the faults of the table first"));

@@ -64,7 +64,8 @@ public:
     QPushButton* OpenIndexButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
-    // Reads the table and shows it; a table that cannot be opened is shown in the error box.
+    // Reads the table, off the window's thread, and shows it (tableShown() says when); a table
+    // that cannot be opened is shown in the error box.
     void openTable(const QString& path);
     // Takes the folder the batch writes into.
     void setFolder(const QString& folder);
@@ -72,17 +73,20 @@ public:
     void reloadTable();
 
     bool running() const { return worker_ != nullptr; }
+    bool reading() const { return reader_ != nullptr; }
     const TableModel& model() const { return *model_; }
 
 signals:
+    // The table read last is shown, with its faults and notes (or the error box said why not).
+    void tableShown();
     // A batch has ended (done, stopped or failed) and the window shows how: the command's exit
     // status.
     void batchEnded(int status);
 
 public:
 protected:
-    // The table's rows, faults and notes, as the program's batch reads them. May throw
-    // platform::Error.
+    // The table's rows, faults and notes, as the program's batch reads them. Called on a worker
+    // thread: it must not touch the window. May throw platform::Error.
     virtual TableRows readRows(const QString& path) = 0;
     // Runs the program's batch command on the worker thread: its exit status; its messages go
     // to `err`. It must not touch the window.
@@ -118,12 +122,21 @@ private:
     void showMark(int row);
     // Lists the notes the batch's check found since the last look, and marks their rows.
     void takeFindings();
+    // Shows the table just read, or reads it again when it was asked for meanwhile.
+    void showTable();
 
     platform::Desktop& desktop_;
     Words words_;
     TableModel* model_;
     QVBoxLayout* topRows_ = nullptr;
     QString tablePath_;
+
+    // The table being read.
+    QThread* reader_ = nullptr;
+    bool readAgain_ = false;
+    TableRows read_;    // what the reader read, handed over when it has ended
+    QString readError_; // or why it could not
+
     QString lastIndex_;
 
     // The running batch.

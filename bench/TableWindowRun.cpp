@@ -5,9 +5,9 @@
 //   table_window_run quorvin TABLE DIR
 //   table_window_run tessaly TEMPLATE TABLE DIR
 //
-// At the end it says on standard output how long the table took to open into the view, and the
-// longest the window's event loop went without turning while the batch ran (a tick is due every
-// 10 ms): how long a seller would wait for a click to answer.
+// At the end it says on standard output how long the table took to be shown, and the longest the
+// window's event loop went without turning from the table's opening to the batch's end (a tick is
+// due every 10 ms): how long a seller would wait for a click to answer.
 //
 // Exit status: the batch's; 1 also for a table with faults (nothing runs), 3 when the batch has
 // not ended after an hour. Shown offscreen unless QT_QPA_PLATFORM says otherwise.
@@ -52,12 +52,8 @@ int main(int argc, char** argv)
     window->show();
     QElapsedTimer clock;
     clock.start();
-    window->openTable(QString::fromLocal8Bit(argv[argc - 2]));
-    const qint64 opening = clock.elapsed();
-    if (window->model().rows().faults > 0)
-        return 1;
-    window->setFolder(QString::fromLocal8Bit(argv[argc - 1]));
-
+    // The event loop turns every 10 ms unless something holds it up, from the table's opening
+    // to the batch's end.
     QTimer tick;
     tick.setInterval(10);
     qint64 lastTick = 0;
@@ -67,17 +63,27 @@ int main(int argc, char** argv)
         longestPause = std::max(longestPause, now - lastTick);
         lastTick = now;
     });
+    qint64 opening = 0;
+    QObject::connect(window.get(), &batch::TableWindow::tableShown, &app, [&] {
+        opening = clock.elapsed();
+        if (window->model().rows().faults > 0) {
+            app.exit(1);
+            return;
+        }
+        window->setFolder(QString::fromLocal8Bit(argv[argc - 1]));
+        window->StartButton->click();
+    });
     QObject::connect(window.get(), &batch::TableWindow::batchEnded, &app,
         [&app](int status) { app.exit(status); });
     QTimer::singleShot(3600 * 1000, &app, [&app] { app.exit(3); });
-    QTimer::singleShot(0, window->StartButton, [&] {
-        window->StartButton->click();
+    QTimer::singleShot(0, &app, [&] {
         lastTick = clock.elapsed();
         tick.start();
+        window->openTable(QString::fromLocal8Bit(argv[argc - 2]));
     });
     const int status = app.exec();
-    std::printf("table opened in %lld ms; longest pause of the window while the batch ran: %lld "
-                "ms\n",
+    std::printf("table shown after %lld ms; longest pause of the window from the opening of the "
+                "table to the end of the batch: %lld ms\n",
         static_cast<long long>(opening), static_cast<long long>(longestPause));
     return status;
 }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -94,7 +95,12 @@ int main(int argc, char* argv[])
             < 0)
         return 1;
     file.close();
+    QEventLoop reading;
+    QObject::connect(
+        &windows.tableWindow, &batch::TableWindow::tableShown, &reading, &QEventLoop::quit);
     windows.tableWindow.openTable(table);
+    if (windows.tableWindow.reading())
+        reading.exec();
     windows.tableWindow.setFolder(tables.filePath(QStringLiteral("buttons")));
     windows.tableWindow.show();
     windows.tableWindow.FaultList->setCurrentRow(0);

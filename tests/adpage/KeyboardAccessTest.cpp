@@ -4,6 +4,7 @@
 #include "tests/adpage/DesignerTestSupport.h"
 #include "tests/support/KeyboardAudit.h"
 #include "tests/support/TableWindowAudit.h"
+#include "tests/support/TableWindowWait.h"
 
 #include "adpage/ColorSwatch.h"
 #include "adpage/PageTableWindow.h"
@@ -82,6 +83,7 @@ TEST_F(KeyboardTest, TableWindowIsWalkedByTabWithEveryStopNamed)
     adpage::PageTableWindow* window = &tableWindow();
     ASSERT_TRUE(window && window->isVisible());
     QTest::mouseClick(window->TableButton, Qt::LeftButton);
+    ASSERT_TRUE(waitForTable(*window));
     window->setFolder(folder.filePath("pages"));
     expectTableWindowByKeyboard(*window, {window->TemplateEdit, window->TemplateButton});
 }

@@ -4,6 +4,7 @@
 // cancelled half-way keeps what it wrote, with an index of it.
 
 #include "tests/adpage/DesignerTestSupport.h"
+#include "tests/support/TableWindowWait.h"
 
 #include "adpage/Commands.h"
 #include "adpage/PageTableWindow.h"
@@ -53,6 +54,7 @@ TEST_F(DesignerTest, PageTableWindowWritesWhatTheCommandWrites)
         "Shade,Fine,black\n");
     desktop.openAnswers.push_back(table);
     QTest::mouseClick(window->TableButton, Qt::LeftButton);
+    ASSERT_TRUE(waitForTable(*window));
     ASSERT_EQ(window->FaultList->count(), 1);
     EXPECT_EQ(window->FaultList->item(0)->text().left(20), "3: column TextColor:");
     const QString out = folder.filePath("pages");
@@ -64,6 +66,7 @@ TEST_F(DesignerTest, PageTableWindowWritesWhatTheCommandWrites)
         "Lampe \xE2\x82\xAC,Sch\xC3\xB6n,#000000,\n"
         "Shade,Fine,#101010,me@example.com\n");
     window->reloadTable();
+    ASSERT_TRUE(waitForTable(*window));
     // The cells are shown as the table holds them.
     EXPECT_EQ(window->model().data(window->model().index(0, 0), Qt::DisplayRole).toString(),
         QString::fromUtf8("Lampe \u20AC"));
@@ -121,6 +124,7 @@ TEST_F(DesignerTest, PageTableWindowCancelKeepsThePagesWrittenAndTheirIndex)
     adpage::PageTableWindow* window = &tableWindow();
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(window->TableButton, Qt::LeftButton);
+    ASSERT_TRUE(waitForTable(*window));
     const QString out = folder.filePath("many");
     window->setFolder(out);
     QTest::mouseClick(window->StartButton, Qt::LeftButton);
@@ -174,6 +178,7 @@ TEST_F(DesignerTest, PageTableWindowListsTheFirstThousandNotesAndCountsTheRest)
         rows += "Lamp " + std::to_string(i) + ",me@example.com\n";
     const QString table = writeFile("many.csv", QByteArray::fromStdString(rows));
     window->openTable(table);
+    ASSERT_TRUE(waitForTable(*window));
     const QString out = folder.filePath("pages");
     window->setFolder(out);
     QTest::mouseClick(window->StartButton, Qt::LeftButton);

@@ -3,6 +3,7 @@
 // files are the command's, byte for byte. A run cancelled half-way keeps what it wrote.
 
 #include "tests/generator_ui/GeneratorWindowsFixture.h"
+#include "tests/support/TableWindowWait.h"
 
 #include "generator_ui/ButtonTableWindow.h"
 #include "generator_ui/Commands.h"
@@ -60,6 +61,7 @@ protected:
     {
         desktop.openAnswers.push_back(path);
         QTest::mouseClick(window().TableButton, Qt::LeftButton);
+        EXPECT_TRUE(waitForTable(window()));
     }
 };
 
@@ -190,4 +192,27 @@ TEST_F(ButtonTableWindowTest, EscapeWhileRunningAsksFirst)
     QTest::keyClick(&window(), Qt::Key_Escape);
     EXPECT_FALSE(window().running());
     EXPECT_FALSE(window().isVisible());
+}
+
+// A table is read off the window's thread: nothing starts while it is read, and a table chosen
+// meanwhile is the one shown in the end.
+TEST_F(ButtonTableWindowTest, TheTableChosenLastIsShownAndNothingStartsWhileReading)
+{
+    std::string rows = "Kind,Name,Price,Email\n";
+    for (int i = 1; i <= 20000; ++i)
+        rows += "single,Lamp " + std::to_string(i) + ",1.00,shop@example.com\n";
+    const QString large = writeTable("many.csv", rows);
+    const QString small
+        = writeTable("few.csv", "Kind,Name,Price,Email\nsingle,Desk lamp,19.90,s@example.com\n");
+    window().setFolder(tempDir.filePath("out"));
+    window().openTable(large);
+    ASSERT_TRUE(window().reading());
+    EXPECT_FALSE(window().StartButton->isEnabled());
+    EXPECT_EQ(window().StatusLabel->text(), QString::fromUtf8("Reading the table\u2026"));
+    window().openTable(small);
+    ASSERT_TRUE(waitForTable(window()));
+    EXPECT_EQ(window().model().rowCount(), 1);
+    EXPECT_EQ(window().model().data(window().model().index(0, 1), Qt::DisplayRole).toString(),
+        "Desk lamp");
+    EXPECT_TRUE(window().StartButton->isEnabled());
 }

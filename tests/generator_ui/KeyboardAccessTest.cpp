@@ -4,6 +4,7 @@
 #include "tests/generator_ui/GeneratorWindowsFixture.h"
 #include "tests/support/KeyboardAudit.h"
 #include "tests/support/TableWindowAudit.h"
+#include "tests/support/TableWindowWait.h"
 
 #include "generator_ui/CartTab.h"
 #include "generator_ui/SingleItemTab.h"
@@ -99,6 +100,7 @@ TEST_F(KeyboardTest, TableWindowIsWalkedByTabWithEveryStopNamed)
     platform::writeFileAtomically(table, "Kind,Name,Price,Email\nsingle,Lamp,1.00,s@example.com\n");
     batch::TableWindow& window = windows->tableWindow;
     window.openTable(table);
+    ASSERT_TRUE(waitForTable(window));
     window.setFolder(tempDir.filePath("buttons"));
     expectTableWindowByKeyboard(window, {});
 }
