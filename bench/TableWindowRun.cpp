@@ -5,9 +5,10 @@
 //   table_window_run quorvin TABLE DIR
 //   table_window_run tessaly TEMPLATE TABLE DIR
 //
-// At the end it says on standard output how long the table took to be shown, and the longest the
-// window's event loop went without turning from the table's opening to the batch's end (a tick is
-// due every 10 ms): how long a seller would wait for a click to answer.
+// At the end it says on standard output how long the table took to be shown, how long the batch
+// took from the press of "Make …" to its end (what a seller waits for once the table is open),
+// and the longest the window's event loop went without turning from the table's opening to the
+// batch's end (a tick is due every 10 ms): how long a seller would wait for a click to answer.
 //
 // Exit status: the batch's; 1 also for a table with faults (nothing runs), 3 when the batch has
 // not ended after an hour. Shown offscreen unless QT_QPA_PLATFORM says otherwise.
@@ -64,6 +65,8 @@ int main(int argc, char** argv)
         lastTick = now;
     });
     qint64 opening = 0;
+    qint64 batchStart = 0;
+    qint64 batchEnd = 0;
     QObject::connect(window.get(), &batch::TableWindow::tableShown, &app, [&] {
         opening = clock.elapsed();
         if (window->model().rows().faults > 0) {
@@ -71,10 +74,13 @@ int main(int argc, char** argv)
             return;
         }
         window->setFolder(QString::fromLocal8Bit(argv[argc - 1]));
+        batchStart = clock.elapsed();
         window->StartButton->click();
     });
-    QObject::connect(window.get(), &batch::TableWindow::batchEnded, &app,
-        [&app](int status) { app.exit(status); });
+    QObject::connect(window.get(), &batch::TableWindow::batchEnded, &app, [&](int status) {
+        batchEnd = clock.elapsed();
+        app.exit(status);
+    });
     QTimer::singleShot(3600 * 1000, &app, [&app] { app.exit(3); });
     QTimer::singleShot(0, &app, [&] {
         lastTick = clock.elapsed();
@@ -82,8 +88,9 @@ int main(int argc, char** argv)
         window->openTable(QString::fromLocal8Bit(argv[argc - 2]));
     });
     const int status = app.exec();
-    std::printf("table shown after %lld ms; longest pause of the window from the opening of the "
-                "table to the end of the batch: %lld ms\n",
-        static_cast<long long>(opening), static_cast<long long>(longestPause));
+    std::printf("table shown after %lld ms; batch from \"Make\" to its end %lld ms; longest pause "
+                "of the window from the opening of the table to the end of the batch: %lld ms\n",
+        static_cast<long long>(opening), static_cast<long long>(batchEnd - batchStart),
+        static_cast<long long>(longestPause));
     return status;
 }
