@@ -22,7 +22,9 @@
 #include <QCommandLineParser>
 #include <QDir>
 
+#include <future>
 #include <iterator>
+#include <sstream>
 
 namespace adpage::commands {
 namespace {
@@ -157,10 +159,17 @@ int fillCommand(const CommandParser& command, const std::vector<QCommandLineOpti
         const PageValues values = pageValues(page, settings);
         const TemplateCheck templateCheck(page, values.settings);
         fillPageInPlace(page, values);
-        // The check only advises: its findings go to the error stream, and the page is made.
-        printFindings(err, command.output().value_or(QStringLiteral("-")),
-            templateCheck.checkPage(page), values.encoding);
-        return writeResult(out, err, Program, command.output(), page);
+        // The check only advises: its findings go to the error stream, and the page is written
+        // whatever it finds. Both only read the page, so the check runs while the page is
+        // written and flushed; the findings still come before any error of the writing.
+        std::future<std::vector<Finding>> findings = std::async(
+            std::launch::async, [&templateCheck, &page] { return templateCheck.checkPage(page); });
+        std::ostringstream writeErrors;
+        const int status = writeResult(out, writeErrors, Program, command.output(), page);
+        printFindings(err, command.output().value_or(QStringLiteral("-")), findings.get(),
+            values.encoding);
+        err << writeErrors.str();
+        return status;
     } catch (const platform::Error& error) {
         return fileError(err, Program, error);
     }

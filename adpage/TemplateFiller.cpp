@@ -3,6 +3,7 @@
 #include "adpage/TemplateFill.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/LargeBuffer.h"
 
 #include <QFileInfo>
 
@@ -24,7 +25,7 @@ std::string readTemplateFile(const QString& path)
     // buffer seldom moves it.
     const auto size = static_cast<std::size_t>(info.st_size);
     std::string bytes;
-    bytes.reserve(2 * size + 1024 * 1024);
+    platform::reserveLarge(bytes, 2 * size + 1024 * 1024);
     bytes.resize(size);
     std::size_t filled = 0;
     for (;;) {
