@@ -3,6 +3,7 @@
 #include "adpage/Placeholders.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -466,7 +467,126 @@ void fillPlaceholders(std::string& text, std::string* spare, const AdSettings& s
     fixed(Placeholder::Image, imageTag(settings));
 }
 
+// The placeholder that `rest`, which starts with a percent sign, begins with, or npos. The nine
+// words begin with nine different letters, so the letter after the sign names the only candidate.
+std::size_t placeholderStarting(std::string_view rest)
+{
+    static constexpr std::array<unsigned char, 26> byFirstLetter = [] {
+        std::array<unsigned char, 26> table{};
+        for (std::size_t k = 0; k < Placeholders.size(); ++k)
+            table[std::size_t(Placeholders[k].text[1] - 'a')] = static_cast<unsigned char>(k + 1);
+        return table;
+    }();
+    if (rest.size() < 2 || rest[1] < 'a' || rest[1] > 'z')
+        return npos;
+    const std::size_t k = byFirstLetter[std::size_t(rest[1] - 'a')];
+    if (k == 0 || !rest.starts_with(Placeholders[k - 1].text))
+        return npos;
+    return k - 1;
+}
+
+constexpr bool firstLettersDiffer()
+{
+    for (std::size_t a = 0; a < Placeholders.size(); ++a) {
+        for (std::size_t b = a + 1; b < Placeholders.size(); ++b) {
+            if (Placeholders[a].text[1] == Placeholders[b].text[1])
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(firstLettersDiffer());
+
+// The next percent sign in `text` at or after `from`, or npos.
+std::size_t nextPercent(std::string_view text, std::size_t from)
+{
+    if (from >= text.size())
+        return npos;
+    const void* hit = std::memchr(text.data() + from, '%', text.size() - from);
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : npos;
+}
+
 } // namespace
+
+bool fillInOnePass(std::string& text, const AdSettings& settings)
+{
+    const std::string body = bodyTag(settings);
+    const std::string image = imageTag(settings);
+    const std::array<std::string_view, Placeholders.size()> fixedValues = {settings.itemName,
+        settings.description, settings.shippingInfo, settings.condition, settings.contactEmail,
+        {}, settings.otherAuctionsUrl, body, image};
+    const std::vector<std::string>& links = settings.pictureLinks;
+    const auto holdsPercent = [](std::string_view value) { return value.find('%') != npos; };
+    if (std::any_of(fixedValues.begin(), fixedValues.end(), holdsPercent)
+        || std::any_of(links.begin(), links.end(), holdsPercent))
+        return false;
+    constexpr std::size_t Picture = std::size_t(Placeholder::Picture);
+    std::size_t nextLink = 0;
+    const auto valueOf = [&](std::size_t k) -> std::string_view {
+        if (k != Picture)
+            return fixedValues[k];
+        return nextLink < links.size() ? std::string_view(links[nextLink++]) : std::string_view();
+    };
+
+    // First the occurrences are found, read only, and the page's length worked out. The search
+    // after an occurrence starts at its closing percent sign, so that a placeholder sharing it is
+    // seen (and declined: a letter stands before it).
+    const std::size_t size = text.size();
+    std::ptrdiff_t growth = 0;     // of the page so far over the text so far
+    std::ptrdiff_t mostGrowth = 0; // the most that growth is anywhere
+    bool any = false;
+    for (std::size_t at = nextPercent(text, 0); at != npos;) {
+        const std::size_t k = placeholderStarting(std::string_view(text).substr(at));
+        if (k == npos) {
+            at = nextPercent(text, at + 1);
+            continue;
+        }
+        if (at > 0 && (text[at - 1] == '%' || (text[at - 1] >= 'a' && text[at - 1] <= 'z')))
+            return false;
+        const std::size_t length = Placeholders[k].text.size();
+        growth += std::ptrdiff_t(valueOf(k).size()) - std::ptrdiff_t(length);
+        mostGrowth = std::max(mostGrowth, growth);
+        any = true;
+        at = nextPercent(text, at + length - 1);
+    }
+    if (!any)
+        return true;
+
+    // Then the page is written from the front over the text, which first moves back by the most
+    // the page ever runs ahead of it, so that no byte is written before it is read.
+    const auto shift = static_cast<std::size_t>(mostGrowth);
+    if (shift > 0) {
+        text.resize(size + shift);
+        std::memmove(text.data() + shift, text.data(), size);
+    }
+    char* data = text.data();
+    const std::string_view source(data + shift, size);
+    nextLink = 0;
+    std::size_t read = 0;    // in source
+    std::size_t written = 0; // in data
+    auto take = [&](std::size_t count) {
+        std::memmove(data + written, source.data() + read, count);
+        written += count;
+        read += count;
+    };
+    for (std::size_t at = nextPercent(source, 0); at != npos;) {
+        const std::size_t k = placeholderStarting(source.substr(at));
+        if (k == npos) {
+            at = nextPercent(source, at + 1);
+            continue;
+        }
+        take(at - read);
+        const std::string_view value = valueOf(k);
+        if (!value.empty())
+            std::memcpy(data + written, value.data(), value.size());
+        written += value.size();
+        read += Placeholders[k].text.size();
+        at = nextPercent(source, read);
+    }
+    take(size - read);
+    text.resize(written);
+    return true;
+}
 
 PageValues pageValues(std::string_view templateBytes, const AdSettings& settings)
 {
@@ -492,7 +612,8 @@ std::string fillPage(std::string_view templateBytes, const PageValues& values)
 void fillPageInPlace(std::string& text, const PageValues& values)
 {
     normalizeLineBreaksInPlace(text);
-    fillPlaceholders(text, nullptr, values.settings);
+    if (!fillInOnePass(text, values.settings))
+        fillPlaceholders(text, nullptr, values.settings);
 }
 
 RepeatedFill::RepeatedFill(std::string_view templateBytes)

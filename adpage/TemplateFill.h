@@ -45,6 +45,13 @@ std::string fillPage(std::string_view templateBytes, const PageValues& values);
 // before the buffer is moved elsewhere.
 void fillPageInPlace(std::string& text, const PageValues& values);
 
+// The placeholders of the line-break-normalized `text` replaced in one pass over it, in place,
+// where that gives exactly the page of the passes one kind after the other: no value holds a
+// percent sign, and no placeholder follows a percent sign or a lower-case letter (so no
+// placeholders overlap, and none can form around a value). Returns false, with `text` as it was,
+// where that is not so.
+bool fillInOnePass(std::string& text, const AdSettings& settings);
+
 // Fills one template with one record after another, each page exactly as fillTemplate makes it,
 // for a batch of thousands of pages: the template's line breaks are made once, and the pages are
 // made in the same two buffers, where fresh ones for every page would cost as much as the filling

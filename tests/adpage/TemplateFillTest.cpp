@@ -262,3 +262,123 @@ TEST(TemplateFill, RepeatedFillMakesEachPageAsIfAlone)
         EXPECT_EQ(filler.fill(records[i]), fillTemplate(templateBytes, records[i]))
             << "record " << i;
 }
+
+// The fill in one pass either gives exactly the page of the passes one kind after the other, or
+// declines and leaves the text alone: where a value holds a percent sign, or a placeholder follows
+// a percent sign or a lower-case letter, placeholders may overlap or form around a value.
+TEST(TemplateFill, OnePassGivesThePageOfThePassesOrDeclines)
+{
+    struct OnePassCase
+    {
+        const char* what;
+        std::string templateBytes;
+        AdSettings settings;
+        bool onePass;
+    };
+    const OnePassCase cases[] = {
+        {"every placeholder, links running out",
+            "<title>%name%</title>\n%body%\n<p>%description%</p>\n<img src=\"%picture%\">"
+            "<img src=\"%picture%\"><img src=\"%picture%\">\n%shipping% %condition% %email% "
+            "<a href=\"%auction%\">more</a> %image%\n",
+            {.itemName = "Lamp",
+                .description = "Brass;\r\nworks",
+                .contactEmail = "me@example.com",
+                .pictureLinks = {"https://example.com/1.jpg", "https://example.com/2.jpg"},
+                .otherAuctionsUrl = "https://www.ebay.com/usr/me",
+                .showImage = true,
+                .imageUrl = "https://example.com/i.png"},
+            true},
+        {"the page runs ahead early and falls back later",
+            "%name%|%picture%|%picture%|%picture%|%picture%|%picture%",
+            {.itemName = std::string(40, 'n'), .pictureLinks = {"a"}}, true},
+        {"the page falls back early and runs ahead later", "%picture% %picture% %name%",
+            {.itemName = std::string(40, 'n')}, true},
+        {"no placeholder at all", "100% cotton, 50%% off", {.itemName = "x"}, true},
+        {"a closing percent sign followed by a word", "%name%ame% %image%age%",
+            {.itemName = "na"}, true},
+        {"two placeholders side by side", "%name%%email%", {.itemName = "a"}, false},
+        {"a placeholder after a letter", "x%name%", {.itemName = "a"}, false},
+        {"a placeholder after a percent sign", "%%name%", {.itemName = "a"}, false},
+        {"an empty value would join two halves", "%na%image%me%", {.itemName = "a"}, false},
+        {"a closing percent sign that opens another", "%name%email%", {.itemName = "a"}, false},
+        {"a value with a percent sign", "<b>%name%</b>", {.itemName = "100% wool"}, false},
+        {"a picture link with a percent sign", "<b>%picture%</b>",
+            {.pictureLinks = {"a%20b.jpg"}}, false},
+        {"a body tag with a percent sign", "%body%", {.backgroundColor = "50%"}, false},
+    };
+    for (const OnePassCase& c : cases) {
+        const std::string normalized = adpage::normalizeLineBreaks(c.templateBytes);
+        const adpage::PageValues values = adpage::pageValues(c.templateBytes, c.settings);
+        std::string text = normalized;
+        EXPECT_EQ(adpage::fillInOnePass(text, values.settings), c.onePass) << c.what;
+        EXPECT_EQ(text, c.onePass ? adpage::fillPage(c.templateBytes, values) : normalized)
+            << c.what;
+        // And the fill over the template's own bytes gives the page, in one pass or not.
+        std::string inPlace = c.templateBytes;
+        adpage::fillPageInPlace(inPlace, values);
+        EXPECT_EQ(inPlace, adpage::fillPage(c.templateBytes, values)) << c.what;
+    }
+}
+
+// Random templates of placeholders, their pieces, percent signs, letters and other bytes, and
+// values mostly without percent signs: wherever the one pass takes the template, its page is the
+// passes' page.
+TEST(TemplateFill, OnePassAgreesWithThePassesOnRandomTemplates)
+{
+    const std::vector<std::string> pieces = {"%name%", "%description%", "%shipping%",
+        "%condition%", "%email%", "%picture%", "%auction%", "%body%", "%image%", "%", "%%", "na",
+        "me%", "%na", "x", " ", "<p>", "\n", "\r\n", "ge%", "%ima", "\xE2\x82\xAC"};
+    std::mt19937 random(20261217);
+    auto pick
+        = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n)(random); };
+    auto text = [&](std::size_t most) {
+        std::string s;
+        for (std::size_t n = pick(most); n > 0; --n)
+            s += pieces[pick(pieces.size() - 1)];
+        return s;
+    };
+    // A value: empty, a word that is part of a placeholder, or pieces (with a percent sign now and
+    // then, which the one pass must decline).
+    auto value = [&] {
+        switch (pick(3)) {
+        case 0:
+            return std::string();
+        case 1:
+            return std::string(pick(1) == 0 ? "na" : "me");
+        default: {
+            std::string s = text(3);
+            if (pick(4) != 0)
+                std::erase(s, '%');
+            return s;
+        }
+        }
+    };
+    int onePass = 0;
+    for (int round = 0; round < 20000; ++round) {
+        AdSettings settings;
+        settings.itemName = value();
+        settings.description = value();
+        settings.shippingInfo = value();
+        settings.condition = value();
+        settings.contactEmail = value();
+        for (std::size_t n = pick(3); n > 0; --n)
+            settings.pictureLinks.push_back(value());
+        settings.otherAuctionsUrl = value();
+        settings.showImage = pick(1) == 1;
+        settings.imageUrl = value();
+        const std::string templateBytes = text(12);
+        const adpage::PageValues values = adpage::pageValues(templateBytes, settings);
+        const std::string normalized = adpage::normalizeLineBreaks(templateBytes);
+        std::string filled = normalized;
+        if (adpage::fillInOnePass(filled, values.settings)) {
+            ++onePass;
+            ASSERT_EQ(filled, adpage::fillPage(templateBytes, values))
+                << "template: " << testing::PrintToString(templateBytes);
+        } else {
+            ASSERT_EQ(filled, normalized);
+        }
+    }
+    // Both ways must really have come up, often.
+    EXPECT_GT(onePass, 2000);
+    EXPECT_LT(onePass, 16000);
+}
