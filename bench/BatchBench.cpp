@@ -12,82 +12,31 @@
 // it is removed at the end. The programs come from the build (QUORVIN, TESSALY,
 // TABLE_WINDOW_RUN, PLAIN_WRITER).
 
+#include "bench/WholeProcess.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-#include <fcntl.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
+using bench::Measure;
+using bench::runProcess;
+
 namespace {
-
-struct Measure
-{
-    double seconds = -1;
-    double peakMegabytes = 0;
-};
-
-// Runs the program to its end: wall time and peak resident memory; a negative time when it fails
-// to end with `expectedStatus`.
-// The file system is flushed first, so that no run pays for the writes of the one before it.
-// A spawned child's peak starts out at the spawning process's own peak (the child runs in its
-// memory until it starts the program), so this process keeps small: it never holds a table or
-// a batch's output, and main() prints its own peak beside the children's.
-Measure runProcess(const std::vector<std::string>& arguments, int expectedStatus = 0)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    ::sync();
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    Measure measure;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        rusage usage{};
-        if (wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status)
-            && WEXITSTATUS(status) == expectedStatus) {
-            measure.seconds
-                = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            measure.peakMegabytes = double(usage.ru_maxrss) / 1024.0;
-        }
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return measure;
-}
 
 fs::path workFolder()
 {
-    static const fs::path folder = [] {
-        const char* chosen = std::getenv("BATCH_BENCH_DIR");
-        fs::path path = chosen
-            ? fs::path(chosen)
-            : fs::temp_directory_path() / ("batch-bench-" + std::to_string(::getpid()));
-        fs::create_directories(path);
-        return path;
-    }();
+    static const fs::path folder = bench::makeWorkFolder("BATCH_BENCH_DIR", "batch-bench");
     return folder;
 }
 

@@ -8,81 +8,32 @@
 // is removed at the end. It needs about 350 MB. tessaly comes from the build (TESSALY), sed from
 // the PATH.
 
+#include "bench/WholeProcess.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <string>
 #include <string_view>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
-#include <fcntl.h>
-
-extern char** environ;
-
 namespace fs = std::filesystem;
+
+using bench::Measure;
+using bench::runProcess;
 
 namespace {
 
 constexpr std::size_t TemplateBytes = 100'000'000;
 
-struct Measure
-{
-    double seconds = -1;
-    double peakMegabytes = 0;
-};
-
-// Runs the program to its end with its standard output into `output` (or /dev/null): wall time
-// and peak resident memory, or a negative time when it does not end with status 0. The file
-// system is flushed first, so that no run pays for the writes of the one before it.
-Measure runProcess(const std::vector<std::string>& arguments, const fs::path& output = {})
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const std::string out = output.empty() ? "/dev/null" : output.string();
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    ::sync();
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    Measure measure;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        rusage usage{};
-        if (wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status)
-            && WEXITSTATUS(status) == 0) {
-            measure.seconds
-                = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            measure.peakMegabytes = double(usage.ru_maxrss) / 1024.0;
-        }
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return measure;
-}
-
 fs::path workFolder()
 {
-    static const fs::path folder = [] {
-        const char* chosen = std::getenv("FILL_BENCH_DIR");
-        fs::path path = chosen
-            ? fs::path(chosen)
-            : fs::temp_directory_path() / ("fill-bench-" + std::to_string(::getpid()));
-        fs::create_directories(path);
-        return path;
-    }();
+    static const fs::path folder = bench::makeWorkFolder("FILL_BENCH_DIR", "fill-bench");
     return folder;
 }
 
@@ -187,7 +138,7 @@ void BM_Sed(benchmark::State& state)
 {
     const std::vector<std::string> arguments = sedSubstitutions();
     for (auto _ : state) {
-        const Measure m = runProcess(arguments, workFolder() / "page-sed.html");
+        const Measure m = runProcess(arguments, 0, workFolder() / "page-sed.html");
         if (m.seconds < 0) {
             state.SkipWithError("sed failed");
             return;
