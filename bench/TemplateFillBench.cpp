@@ -108,6 +108,27 @@ void BM_FillerUtf8(benchmark::State& state)
     report(state, text.size());
 }
 
+// The fill over the template's own bytes, as "tessaly fill" makes the page: in one pass where that
+// gives the same page (one_pass = 1), else pass after pass in place. Copying the template into the
+// buffer is not timed.
+void BM_FillerInPlace(benchmark::State& state)
+{
+    const std::string text = templateOfSize(static_cast<std::size_t>(state.range(0)));
+    const adpage::PageValues values = adpage::pageValues(text, settings());
+    std::string buffer;
+    buffer.reserve(2 * text.size() + 1024 * 1024);
+    buffer = adpage::normalizeLineBreaks(text);
+    state.counters["one_pass"] = adpage::fillInOnePass(buffer, values.settings) ? 1 : 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        buffer.assign(text);
+        state.ResumeTiming();
+        adpage::fillPageInPlace(buffer, values);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    report(state, text.size());
+}
+
 void BM_Literal(benchmark::State& state)
 {
     const std::string text = templateOfSize(static_cast<std::size_t>(state.range(0)));
@@ -182,6 +203,12 @@ BENCHMARK(BM_Check)
     ->UseRealTime();
 BENCHMARK(BM_Filler)
     ->Arg(100 * KB)
+    ->Arg(1 * MB)
+    ->Arg(10 * MB)
+    ->Arg(100 * MB)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_FillerInPlace)
     ->Arg(1 * MB)
     ->Arg(10 * MB)
     ->Arg(100 * MB)
