@@ -3,8 +3,6 @@
 #include "platform/InputFile.h"
 #include "table/Faults.h"
 #include "table/TableBatch.h"
-#include "table/TableFormat.h"
-#include "table/TableReader.h"
 
 #include <QString>
 
@@ -41,35 +39,19 @@ template<class Table, class Review> TableRows readTableRows(const QString& path,
 {
     TableRows table;
     platform::InputFile file(path);
-    std::istream& in = file.stream();
     table::Faults faults(table::Faults::Unlimited);
     table::Faults notes(table::Faults::Unlimited);
-    table::TableFormat format = table::detectFormat(in);
-    format.cells = table::CellsOf<Table>::value;
-    table.cells = format.cells;
-    in.clear();
-    if (in.bad() || !in.seekg(0)) {
-        faults.add({0, {}, "the file cannot be read"});
-    } else {
-        table::TableReader reader(in, format);
-        if (!reader.next(table.header)) {
-            if (reader.error())
-                faults.add({reader.error()->line, {}, reader.error()->why});
-            else
-                faults.add({1, {}, "the table is empty: its first row must name the columns"});
-        } else {
-            const Table reading(table.header, faults);
-            table::Row row;
-            while (reader.next(row)) {
-                if (auto record = reading.read(row, faults))
+    table.cells = table::CellsOf<Table>::value;
+    table::TableBatch<Table>(file.stream())
+        .readRows(
+            faults, [&](const table::Row& header) { table.header = header; },
+            [&](table::Row& row, const auto* record) {
+                if (record)
                     review(row.line, *record, notes);
                 table.rows.push_back(std::move(row));
                 row = {};
-            }
-            if (reader.error())
-                faults.add({reader.error()->line, {}, reader.error()->why});
-        }
-    }
+                return true;
+            });
     table.faults = faults.count();
     for (const table::RowError& fault : faults.listed())
         table.marks.push_back({fault, false});

@@ -44,12 +44,8 @@ public:
     }
     template<typename Review> std::optional<std::size_t> check(Faults& errors, Review&& review)
     {
-        format_ = detectFormat(in_);
-        format_.cells = CellsOf<Table>::value;
-        if (in_.bad()) {
-            errors.add({0, {}, "the file cannot be read"});
+        if (!findFormat(errors))
             return std::nullopt;
-        }
         std::size_t count = 0;
         const std::size_t before = errors.count();
         pass(errors, [&](std::size_t line, const auto& record) {
@@ -87,10 +83,41 @@ public:
         return !stopped && faults.empty() && !more && number == count_;
     }
 
+    // Reads the whole table once, with the faults that check() finds, for a view of every row:
+    // `header(row)` sees the header row, then `use(row, record)` each row after it, with a pointer
+    // to its record, or null where the row has a fault. `use` may take the row.
+    template<typename Header, typename Use> void readRows(Faults& errors, Header&& header, Use&& use)
+    {
+        if (findFormat(errors))
+            walk(errors, [&](const Row& row, bool) { header(row); }, use);
+    }
+
 private:
+    bool findFormat(Faults& errors)
+    {
+        format_ = detectFormat(in_);
+        format_.cells = CellsOf<Table>::value;
+        if (in_.bad()) {
+            errors.add({0, {}, "the file cannot be read"});
+            return false;
+        }
+        return true;
+    }
+
     // Reads the table from its start, handing each good record and its line to `use` while it
     // says to go on.
     template<typename Use> void pass(Faults& errors, Use&& use)
+    {
+        bool headerGood = false;
+        walk(
+            errors, [&](const Row&, bool good) { headerGood = good; },
+            [&](Row& row, auto* record) { return !record || !headerGood || use(row.line, *record); });
+    }
+
+    // Reads the table from its start: `header(row, good)` sees the header row (good: it names the
+    // columns without a fault), then `use(row, record)` each row after it, with a pointer to its
+    // record or null, while `use` gives true.
+    template<typename Header, typename Use> void walk(Faults& errors, Header&& header, Use&& use)
     {
         in_.clear();
         if (!in_.seekg(0)) {
@@ -108,10 +135,10 @@ private:
         }
         const std::size_t before = errors.count();
         const Table table(row, errors);
-        const bool headerGood = errors.count() == before;
+        header(row, errors.count() == before);
         while (reader.next(row)) {
             auto record = table.read(row, errors);
-            if (record && headerGood && !use(row.line, *record))
+            if (!use(row, record ? &*record : nullptr))
                 return;
         }
         if (reader.error())
