@@ -166,8 +166,8 @@ int fillCommand(const CommandParser& command, const std::vector<QCommandLineOpti
             std::launch::async, [&templateCheck, &page] { return templateCheck.checkPage(page); });
         std::ostringstream writeErrors;
         const int status = writeResult(out, writeErrors, Program, command.output(), page);
-        printFindings(err, command.output().value_or(QStringLiteral("-")), findings.get(),
-            values.encoding);
+        printFindings(
+            err, command.output().value_or(QStringLiteral("-")), findings.get(), values.encoding);
         err << writeErrors.str();
         return status;
     } catch (const platform::Error& error) {

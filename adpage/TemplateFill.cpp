@@ -512,9 +512,9 @@ bool fillInOnePass(std::string& text, const AdSettings& settings)
 {
     const std::string body = bodyTag(settings);
     const std::string image = imageTag(settings);
-    const std::array<std::string_view, Placeholders.size()> fixedValues = {settings.itemName,
-        settings.description, settings.shippingInfo, settings.condition, settings.contactEmail,
-        {}, settings.otherAuctionsUrl, body, image};
+    const std::array<std::string_view, Placeholders.size()> fixedValues
+        = {settings.itemName, settings.description, settings.shippingInfo, settings.condition,
+            settings.contactEmail, {}, settings.otherAuctionsUrl, body, image};
     const std::vector<std::string>& links = settings.pictureLinks;
     const auto holdsPercent = [](std::string_view value) { return value.find('%') != npos; };
     if (std::any_of(fixedValues.begin(), fixedValues.end(), holdsPercent)

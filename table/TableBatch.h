@@ -86,10 +86,12 @@ public:
     // Reads the whole table once, with the faults that check() finds, for a view of every row:
     // `header(row)` sees the header row, then `use(row, record)` each row after it, with a pointer
     // to its record, or null where the row has a fault. `use` may take the row.
-    template<typename Header, typename Use> void readRows(Faults& errors, Header&& header, Use&& use)
+    template<typename Header, typename Use>
+    void readRows(Faults& errors, Header&& header, Use&& use)
     {
         if (findFormat(errors))
-            walk(errors, [&](const Row& row, bool) { header(row); }, use);
+            walk(
+                errors, [&](const Row& row, bool) { header(row); }, use);
     }
 
 private:
@@ -111,7 +113,9 @@ private:
         bool headerGood = false;
         walk(
             errors, [&](const Row&, bool good) { headerGood = good; },
-            [&](Row& row, auto* record) { return !record || !headerGood || use(row.line, *record); });
+            [&](Row& row, auto* record) {
+                return !record || !headerGood || use(row.line, *record);
+            });
     }
 
     // Reads the table from its start: `header(row, good)` sees the header row (good: it names the

@@ -294,16 +294,16 @@ TEST(TemplateFill, OnePassGivesThePageOfThePassesOrDeclines)
         {"the page falls back early and runs ahead later", "%picture% %picture% %name%",
             {.itemName = std::string(40, 'n')}, true},
         {"no placeholder at all", "100% cotton, 50%% off", {.itemName = "x"}, true},
-        {"a closing percent sign followed by a word", "%name%ame% %image%age%",
-            {.itemName = "na"}, true},
+        {"a closing percent sign followed by a word", "%name%ame% %image%age%", {.itemName = "na"},
+            true},
         {"two placeholders side by side", "%name%%email%", {.itemName = "a"}, false},
         {"a placeholder after a letter", "x%name%", {.itemName = "a"}, false},
         {"a placeholder after a percent sign", "%%name%", {.itemName = "a"}, false},
         {"an empty value would join two halves", "%na%image%me%", {.itemName = "a"}, false},
         {"a closing percent sign that opens another", "%name%email%", {.itemName = "a"}, false},
         {"a value with a percent sign", "<b>%name%</b>", {.itemName = "100% wool"}, false},
-        {"a picture link with a percent sign", "<b>%picture%</b>",
-            {.pictureLinks = {"a%20b.jpg"}}, false},
+        {"a picture link with a percent sign", "<b>%picture%</b>", {.pictureLinks = {"a%20b.jpg"}},
+            false},
         {"a body tag with a percent sign", "%body%", {.backgroundColor = "50%"}, false},
     };
     for (const OnePassCase& c : cases) {
@@ -325,9 +325,9 @@ TEST(TemplateFill, OnePassGivesThePageOfThePassesOrDeclines)
 // passes' page.
 TEST(TemplateFill, OnePassAgreesWithThePassesOnRandomTemplates)
 {
-    const std::vector<std::string> pieces = {"%name%", "%description%", "%shipping%",
-        "%condition%", "%email%", "%picture%", "%auction%", "%body%", "%image%", "%", "%%", "na",
-        "me%", "%na", "x", " ", "<p>", "\n", "\r\n", "ge%", "%ima", "\xE2\x82\xAC"};
+    const std::vector<std::string> pieces = {"%name%", "%description%", "%shipping%", "%condition%",
+        "%email%", "%picture%", "%auction%", "%body%", "%image%", "%", "%%", "na", "me%", "%na",
+        "x", " ", "<p>", "\n", "\r\n", "ge%", "%ima", "\xE2\x82\xAC"};
     std::mt19937 random(20261217);
     auto pick
         = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n)(random); };
