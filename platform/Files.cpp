@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/Error.h"
+#include "platform/LargeBuffer.h"
 #include "platform/NativeText.h"
 #include "platform/OpenedFiles.h"
 
@@ -9,7 +10,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -185,30 +188,52 @@ FileHandle openRegularFile(const QString& path, struct stat& info)
 
 std::string readFile(const QString& path, std::int64_t maxBytes)
 {
-    const QString cannotOpen = QStringLiteral("Cannot open file ") + fullPath(path);
     struct stat info
     {
     };
-    FileHandle opened = openRegularFile(path, info);
-    if (info.st_size > maxBytes)
-        throw Error(cannotOpen,
-            QStringLiteral("larger than %1 bytes, too large for this program").arg(maxBytes));
+    const FileHandle file = openRegularFile(path, info);
+    const auto size = static_cast<std::size_t>(info.st_size);
+    return readOpenedFile(file, path, size, maxBytes);
+}
 
-    QFile file;
-    if (!file.open(opened.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        throw Error(cannotOpen, file.errorString());
-    opened.release(); // the QFile closes it now
-    // A file that grows while it is read is still held to the limit.
-    const QByteArray bytes = maxBytes < std::numeric_limits<std::int64_t>::max()
-        ? file.read(maxBytes + 1)
-        : file.readAll();
-    // read() returns what it got even when the read failed; half a file is no file.
-    if (file.error() != QFileDevice::NoError)
-        throw Error(QStringLiteral("Stream read error"), file.errorString());
-    if (bytes.size() > maxBytes)
-        throw Error(cannotOpen,
+std::string readOpenedFile(
+    const FileHandle& file, const QString& path, std::size_t capacity, std::int64_t maxBytes)
+{
+    struct stat info
+    {
+    };
+    if (::fstat(file.get(), &info) != 0)
+        throw Error(QStringLiteral("Stream read error"), systemReason(errno));
+    auto tooLarge = [&] {
+        return Error(QStringLiteral("Cannot open file ") + fullPath(path),
             QStringLiteral("larger than %1 bytes, too large for this program").arg(maxBytes));
-    return bytes.toStdString();
+    };
+    if (info.st_size > maxBytes)
+        throw tooLarge();
+    // Read straight into the one buffer the caller keeps: a file is never held twice.
+    const auto size = static_cast<std::size_t>(info.st_size);
+    // One byte more than the file holds: the read that finds its end needs room to ask for.
+    std::string bytes;
+    reserveLarge(bytes, std::max(capacity, size + 1));
+    bytes.resize(size + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) // a file that grows while it is read is read whole
+            bytes.resize(bytes.size() + 64 * 1024);
+        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw Error(QStringLiteral("Stream read error"), systemReason(errno));
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+        // ... but still held to the limit.
+        if (static_cast<std::uint64_t>(filled) > static_cast<std::uint64_t>(maxBytes))
+            throw tooLarge();
+    }
+    bytes.resize(filled);
+    return bytes;
 }
 
 void writeFileAtomically(const QString& path, std::string_view bytes)

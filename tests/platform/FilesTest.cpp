@@ -310,6 +310,16 @@ TEST(Files, ReadsOnlyRegularFilesOfAButtonFilesSize)
         std::size_t(platform::ButtonFileMaxBytes));
     // Without a limit (a page template), a large file is read whole.
     EXPECT_EQ(platform::readFile(overLimit).size(), std::size_t(platform::ButtonFileMaxBytes + 1));
+    // A file whose size the system does not know beforehand (one under /proc says 0) is read to
+    // its end, and held to the limit as it is read.
+    const QString unsized = QStringLiteral("/proc/self/status");
+    EXPECT_NE(platform::readFile(unsized).find("Name:"), std::string::npos);
+    try {
+        platform::readFile(unsized, 10);
+        ADD_FAILURE() << "read past the limit";
+    } catch (const platform::Error& error) {
+        EXPECT_TRUE(error.reason().contains("larger")) << error.reason().toStdString();
+    }
 }
 
 TEST(Files, RefusesToSaveOverAPipeOrADevice)
