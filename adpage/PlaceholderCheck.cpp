@@ -27,27 +27,6 @@ std::string plural(std::size_t count, std::string_view one, std::string_view man
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
-// The placeholder whose word and closing percent sign `rest` begins with, or npos. The nine
-// differ in their first letter, so one comparison decides.
-std::size_t placeholderAt(std::string_view rest)
-{
-    static constexpr std::array<unsigned char, 256> ByFirstLetter = [] {
-        std::array<unsigned char, 256> table{};
-        for (std::size_t k = 0; k < Placeholders.size(); ++k)
-            table[static_cast<unsigned char>(Placeholders[k].word()[0])] = k + 1;
-        return table;
-    }();
-    if (rest.empty())
-        return npos;
-    const std::size_t entry = ByFirstLetter[static_cast<unsigned char>(rest[0])];
-    if (entry == 0)
-        return npos;
-    const std::string_view word = Placeholders[entry - 1].word();
-    const bool whole = rest.size() > word.size() && rest[word.size()] == '%'
-        && rest.substr(0, word.size()) == word;
-    return whole ? entry - 1 : npos;
-}
-
 void checkMissingValues(const TemplatePlaceholders& found, const AdSettings& s, Findings& findings)
 {
     // The picture links and the body tag have findings of their own.

@@ -48,4 +48,40 @@ constexpr const PlaceholderText& placeholder(Placeholder which)
     return Placeholders[std::size_t(which)];
 }
 
+constexpr bool firstLettersDiffer()
+{
+    for (std::size_t a = 0; a < Placeholders.size(); ++a) {
+        for (std::size_t b = a + 1; b < Placeholders.size(); ++b) {
+            if (Placeholders[a].word()[0] == Placeholders[b].word()[0])
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(firstLettersDiffer(), "placeholderAt tells the placeholders by their first letter");
+
+// The placeholder whose word and closing percent sign `rest` (the text after a percent sign)
+// begins with, as an index into Placeholders, or npos. The nine differ in their first letter, so
+// one comparison decides.
+inline std::size_t placeholderAt(std::string_view rest)
+{
+    static constexpr std::array<unsigned char, 256> ByFirstLetter = [] {
+        std::array<unsigned char, 256> table{};
+        for (std::size_t k = 0; k < Placeholders.size(); ++k)
+            table[static_cast<unsigned char>(Placeholders[k].word()[0])]
+                = static_cast<unsigned char>(k + 1);
+        return table;
+    }();
+    constexpr std::size_t None = std::string_view::npos;
+    if (rest.empty())
+        return None;
+    const std::size_t entry = ByFirstLetter[static_cast<unsigned char>(rest[0])];
+    if (entry == 0)
+        return None;
+    const std::string_view word = Placeholders[entry - 1].word();
+    const bool whole = rest.size() > word.size() && rest[word.size()] == '%'
+        && rest.substr(0, word.size()) == word;
+    return whole ? entry - 1 : None;
+}
+
 } // namespace adpage

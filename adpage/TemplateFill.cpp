@@ -467,43 +467,24 @@ void fillPlaceholders(std::string& text, std::string* spare, const AdSettings& s
     fixed(Placeholder::Image, imageTag(settings));
 }
 
-// The placeholder that `rest`, which starts with a percent sign, begins with, or npos. The nine
-// words begin with nine different letters, so the letter after the sign names the only candidate.
-std::size_t placeholderStarting(std::string_view rest)
+// Calls found(at, k) for each placeholder of `text` in order (k its index in Placeholders), the
+// search going on behind each, while found gives true; false when it stopped.
+template<class Found> bool eachPlaceholder(std::string_view text, Found found)
 {
-    static constexpr std::array<unsigned char, 26> byFirstLetter = [] {
-        std::array<unsigned char, 26> table{};
-        for (std::size_t k = 0; k < Placeholders.size(); ++k)
-            table[std::size_t(Placeholders[k].text[1] - 'a')] = static_cast<unsigned char>(k + 1);
-        return table;
-    }();
-    if (rest.size() < 2 || rest[1] < 'a' || rest[1] > 'z')
-        return npos;
-    const std::size_t k = byFirstLetter[std::size_t(rest[1] - 'a')];
-    if (k == 0 || !rest.starts_with(Placeholders[k - 1].text))
-        return npos;
-    return k - 1;
-}
-
-constexpr bool firstLettersDiffer()
-{
-    for (std::size_t a = 0; a < Placeholders.size(); ++a) {
-        for (std::size_t b = a + 1; b < Placeholders.size(); ++b) {
-            if (Placeholders[a].text[1] == Placeholders[b].text[1])
-                return false;
+    const char* data = text.data();
+    const char* end = data + text.size();
+    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '%', end - p)));) {
+        const std::string_view rest(p + 1, static_cast<std::size_t>(end - p - 1));
+        const std::size_t k = placeholderAt(rest);
+        if (k == npos) {
+            ++p;
+            continue;
         }
+        if (!found(static_cast<std::size_t>(p - data), k))
+            return false;
+        p += Placeholders[k].text.size();
     }
     return true;
-}
-static_assert(firstLettersDiffer());
-
-// The next percent sign in `text` at or after `from`, or npos.
-std::size_t nextPercent(std::string_view text, std::size_t from)
-{
-    if (from >= text.size())
-        return npos;
-    const void* hit = std::memchr(text.data() + from, '%', text.size() - from);
-    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : npos;
 }
 
 } // namespace
@@ -528,27 +509,25 @@ bool fillInOnePass(std::string& text, const AdSettings& settings)
         return nextLink < links.size() ? std::string_view(links[nextLink++]) : std::string_view();
     };
 
-    // First the occurrences are found, read only, and the page's length worked out. The search
-    // after an occurrence starts at its closing percent sign, so that a placeholder sharing it is
-    // seen (and declined: a letter stands before it).
+    // First the occurrences are found, read only, and the page's length worked out. A placeholder
+    // after a letter or a percent sign declines, and so does one whose closing sign opens another.
     const std::size_t size = text.size();
     std::ptrdiff_t growth = 0;     // of the page so far over the text so far
     std::ptrdiff_t mostGrowth = 0; // the most that growth is anywhere
     bool any = false;
-    for (std::size_t at = nextPercent(text, 0); at != npos;) {
-        const std::size_t k = placeholderStarting(std::string_view(text).substr(at));
-        if (k == npos) {
-            at = nextPercent(text, at + 1);
-            continue;
-        }
+    const bool onePass = eachPlaceholder(text, [&](std::size_t at, std::size_t k) {
         if (at > 0 && (text[at - 1] == '%' || (text[at - 1] >= 'a' && text[at - 1] <= 'z')))
             return false;
-        const std::size_t length = Placeholders[k].text.size();
-        growth += std::ptrdiff_t(valueOf(k).size()) - std::ptrdiff_t(length);
+        const std::size_t end = at + Placeholders[k].text.size();
+        if (placeholderAt(std::string_view(text).substr(end)) != npos)
+            return false;
+        growth += std::ptrdiff_t(valueOf(k).size()) - std::ptrdiff_t(Placeholders[k].text.size());
         mostGrowth = std::max(mostGrowth, growth);
         any = true;
-        at = nextPercent(text, at + length - 1);
-    }
+        return true;
+    });
+    if (!onePass)
+        return false;
     if (!any)
         return true;
 
@@ -569,20 +548,15 @@ bool fillInOnePass(std::string& text, const AdSettings& settings)
         written += count;
         read += count;
     };
-    for (std::size_t at = nextPercent(source, 0); at != npos;) {
-        const std::size_t k = placeholderStarting(source.substr(at));
-        if (k == npos) {
-            at = nextPercent(source, at + 1);
-            continue;
-        }
+    eachPlaceholder(source, [&](std::size_t at, std::size_t k) {
         take(at - read);
         const std::string_view value = valueOf(k);
         if (!value.empty())
             std::memcpy(data + written, value.data(), value.size());
         written += value.size();
         read += Placeholders[k].text.size();
-        at = nextPercent(source, read);
-    }
+        return true;
+    });
     take(size - read);
     text.resize(written);
     return true;

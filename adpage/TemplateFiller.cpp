@@ -20,7 +20,7 @@ std::string readTemplateFile(const QString& path)
     // byte for each) and values longer than their placeholders, so that filling the page in this
     // buffer seldom moves it.
     const auto size = static_cast<std::size_t>(info.st_size);
-    return platform::readOpenedFile(file, path, 2 * size + 1024 * 1024);
+    return platform::readOpenedFile(file, info, path, 2 * size + 1024 * 1024);
 }
 
 std::optional<std::string> TemplateFiller(const QString& path, const AdSettings& settings)

@@ -6,7 +6,6 @@
 #include "platform/OpenedFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -192,18 +191,12 @@ std::string readFile(const QString& path, std::int64_t maxBytes)
     {
     };
     const FileHandle file = openRegularFile(path, info);
-    const auto size = static_cast<std::size_t>(info.st_size);
-    return readOpenedFile(file, path, size, maxBytes);
+    return readOpenedFile(file, info, path, 0, maxBytes);
 }
 
-std::string readOpenedFile(
-    const FileHandle& file, const QString& path, std::size_t capacity, std::int64_t maxBytes)
+std::string readOpenedFile(const FileHandle& file, const struct stat& info, const QString& path,
+    std::size_t capacity, std::int64_t maxBytes)
 {
-    struct stat info
-    {
-    };
-    if (::fstat(file.get(), &info) != 0)
-        throw Error(QStringLiteral("Stream read error"), systemReason(errno));
     auto tooLarge = [&] {
         return Error(QStringLiteral("Cannot open file ") + fullPath(path),
             QStringLiteral("larger than %1 bytes, too large for this program").arg(maxBytes));

@@ -39,12 +39,12 @@ std::string readFile(
 // of the file in `info`.
 FileHandle openRegularFile(const QString& path, struct stat& info);
 
-// The rest of a file that openRegularFile opened, as readFile reads it and with its errors, in a
-// buffer with room for `capacity` bytes (or the file's size and one more, if more): room a caller
-// will fill (the page made over a template) costs no memory until it is written. `path` is for the
-// messages.
-std::string readOpenedFile(const FileHandle& file, const QString& path, std::size_t capacity,
-    std::int64_t maxBytes = std::numeric_limits<std::int64_t>::max());
+// The rest of a file that openRegularFile opened (`info` as it gave it), as readFile reads it and
+// with its errors, in a buffer with room for `capacity` bytes (or the file's size and one more,
+// if more): room a caller will fill (the page made over a template) costs no memory until it is
+// written. `path` is for the messages.
+std::string readOpenedFile(const FileHandle& file, const struct stat& info, const QString& path,
+    std::size_t capacity, std::int64_t maxBytes = std::numeric_limits<std::int64_t>::max());
 
 // Replaces the file with the bytes, or creates it. The bytes go to a file beside the target,
 // which takes the target's name only once everything was written, so a failed save leaves the
