@@ -74,6 +74,36 @@ std::string_view moreLikeThese(Kind kind)
 
 } // namespace
 
+bool Findings::canTake(const Findings& later) const
+{
+    for (std::size_t k = 0; k < Kinds; ++k) {
+        if (later.overflow_[k] > 0 && (distinct_[k] > 0 || overflow_[k] > 0))
+            return false;
+    }
+    return true;
+}
+
+void Findings::take(Findings&& later)
+{
+    for (Pending& p : later.pending_) {
+        const auto found = index_.find(p.text);
+        if (found != index_.end()) {
+            pending_[found->second].count += p.count;
+            continue;
+        }
+        const auto k = static_cast<std::size_t>(p.kind);
+        if (distinct_[k] == MostPerKind) {
+            overflow_[k] += p.count; // each time one too many
+            continue;
+        }
+        ++distinct_[k];
+        index_.emplace(p.text, pending_.size());
+        pending_.push_back(std::move(p));
+    }
+    for (std::size_t k = 0; k < Kinds; ++k)
+        overflow_[k] += later.overflow_[k];
+}
+
 std::vector<Finding> Findings::finish(std::string_view templateBytes, std::string_view page)
 {
     for (std::size_t k = 0; k < overflow_.size(); ++k) {

@@ -82,6 +82,14 @@ public:
 
     std::vector<Finding> finish(std::string_view templateBytes, std::string_view page);
 
+    // Whether take() gives exactly what adding the findings behind `later` one by one after these
+    // would. Not where `later` stopped listing a kind that these have findings of: it may have
+    // counted as one too many a text that these list.
+    bool canTake(const Findings& later) const;
+
+    // Adds the findings of `later`, found after these, as if they had been added here in turn.
+    void take(Findings&& later);
+
 private:
     std::size_t addPending(Finding::Kind kind, std::string_view text, std::size_t templateOffset,
         std::size_t templateLine, std::size_t pageOffset, std::size_t count)

@@ -303,7 +303,7 @@ bool HtmlTokenizer::next(HtmlToken& token)
     const std::size_t size = html_.size();
     // Each turn either gives a token or moves on by at least one byte.
     for (;;) {
-        if (pos_ >= size)
+        if (pos_ >= size || pos_ >= stop_)
             return false;
         token.offset = pos_;
         if (content_ != Content::Data) {
@@ -349,6 +349,14 @@ bool HtmlTokenizer::next(HtmlToken& token)
         if (readComment(token)) // "<!", "<?"
             return true;
     }
+}
+
+bool HtmlTokenizer::stoppedAtFreshStart() const
+{
+    if (pos_ != stop_ || inTag_ || content_ != Content::Data || overflow_ > 0)
+        return false;
+    return std::none_of(open_.begin(), open_.begin() + static_cast<std::ptrdiff_t>(depth_),
+        [](const OpenElement& element) { return element.ns != HtmlNamespace::Html; });
 }
 
 // Whether the "<" at `at` starts a tag, a comment or the like; any other "<" is text.

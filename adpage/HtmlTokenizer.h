@@ -2,6 +2,7 @@
 
 #include "adpage/ShortName.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -65,8 +66,24 @@ public:
         , withText_(withText)
     { }
 
-    // The next token into `token`; false at the end of the page.
+    // Reads the page from `from` on, as if it began there; offsets stay those of the whole page.
+    HtmlTokenizer(std::string_view html, std::size_t from)
+        : html_(html)
+        , pos_(std::min(from, html.size()))
+    { }
+
+    // The next token into `token`; false at the end of the page, or at the stop.
     bool next(HtmlToken& token);
+
+    // Gives no token that would begin at or after `offset`: next() returns false there, with the
+    // token before it read to its end. A stop at the page's size or beyond is no stop.
+    void stopAt(std::size_t offset) { stop_ = offset; }
+
+    // After next() stopped: whether the tokenizer stands exactly at the stop, between tokens,
+    // reading markup, with no <svg> or <math> element open. A tokenizer that starts at the stop
+    // (above) then gives the same tokens as this one would, up to the first <svg> or <math>: the
+    // open elements below decide nothing but the namespace of new ones.
+    bool stoppedAtFreshStart() const;
 
     // After a start tag: its next attribute, in the order written; false after the last. The
     // attributes not read are skipped by the next call of next().
@@ -126,6 +143,7 @@ private:
     std::string_view html_;
     bool withText_ = true;
     std::size_t pos_ = 0;
+    std::size_t stop_ = static_cast<std::size_t>(-1);
 
     // The start tag whose attributes are being read.
     bool inTag_ = false;

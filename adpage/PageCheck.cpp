@@ -7,6 +7,7 @@
 #include "adpage/PlaceholderCheck.h"
 
 #include <array>
+#include <future>
 
 namespace adpage {
 namespace {
@@ -93,6 +94,16 @@ check::PageFacts factsOf(const AdSettings& settings)
     return facts;
 }
 
+// The findings of the template's placeholders, added after those of the page scan: they are
+// kinds of their own, which come first all the same.
+std::vector<Finding> finishCheck(const check::TemplateWords& words, const AdSettings& settings,
+    std::string_view page, check::Findings& findings)
+{
+    const std::size_t picturePlaces = check::checkPlaceholders(words, settings, page, findings);
+    check::checkPictureAddresses(settings.pictureLinks, picturePlaces, findings);
+    return findings.finish({}, page);
+}
+
 } // namespace
 
 Finding::Severity Finding::severity() const
@@ -123,7 +134,14 @@ std::span<const Finding::Kind> allKinds()
 std::vector<Finding> checkPage(
     std::string_view templateBytes, const AdSettings& settings, std::string_view page)
 {
-    return TemplateCheck(templateBytes, settings).checkPage(page);
+    // Beside the scan of a large page, the template's words are read on a thread of their own.
+    const auto policy
+        = page.size() >= check::SplitPages ? std::launch::async : std::launch::deferred;
+    auto words = std::async(policy,
+        [&] { return check::readTemplateWords(templateBytes, settings.pictureLinks.size()); });
+    check::Findings findings;
+    check::scanPage(page, factsOf(settings), findings);
+    return finishCheck(words.get(), settings, page, findings);
 }
 
 TemplateCheck::TemplateCheck(std::string_view templateBytes, const AdSettings& settings)
@@ -139,10 +157,8 @@ TemplateCheck::~TemplateCheck() = default;
 std::vector<Finding> TemplateCheck::checkPage(std::string_view page) const
 {
     check::Findings findings;
-    const std::size_t picturePlaces = check::checkPlaceholders(*words_, settings_, page, findings);
     check::scanPage(page, factsOf(settings_), findings);
-    check::checkPictureAddresses(settings_.pictureLinks, picturePlaces, findings);
-    return findings.finish({}, page);
+    return finishCheck(*words_, settings_, page, findings);
 }
 
 std::vector<Finding> checkExistingPage(std::string_view page, std::string_view auctionAddress)

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <future>
 #include <optional>
+#include <thread>
 
 namespace adpage::check {
 namespace {
@@ -470,6 +472,7 @@ public:
             const unsigned char kind = TextClasses[static_cast<unsigned char>(c)];
             if (kind & Blank) {
                 blank = count > 0; // blanks at the start and the end are not shown
+                leadingBlank_ = leadingBlank_ || count == 0;
                 continue;
             }
             digits += (kind & Digit) >> 2;
@@ -488,10 +491,23 @@ public:
     // Whether a capped counter has stopped counting.
     bool full() const { return capped_ && count_ > MostSummaryCharacters; }
 
+    // Adds the count of the text that follows this one, counted on its own: a run of blanks where
+    // the two meet is one character, as it would have been counted here.
+    void join(const TextCounter& later)
+    {
+        if (count_ > 0 && later.count_ > 0 && (blank_ || later.leadingBlank_))
+            ++count_;
+        if (count_ == 0)
+            leadingBlank_ = later.leadingBlank_;
+        count_ += later.count_;
+        blank_ = later.count_ > 0 ? later.blank_ : blank_ || (count_ > 0 && later.leadingBlank_);
+    }
+
 private:
     bool capped_;
     std::size_t count_ = 0;
-    bool blank_ = false; // a run of blanks before the next character
+    bool blank_ = false;        // a run of blanks before the next character
+    bool leadingBlank_ = false; // blanks came before the first character
 };
 
 // The number of characters of a UTF-8 text, or nothing when it is not valid UTF-8.
@@ -556,19 +572,16 @@ std::optional<std::size_t> utf8Characters(std::string_view text)
 class PageScan
 {
 public:
-    PageScan(std::string_view page, const PageFacts& facts, Findings& findings)
+    PageScan(std::string_view page, bool utf8, const PageFacts& facts, Findings& findings)
         : page_(page)
         , facts_(facts)
         , findings_(findings)
+        , utf8_(utf8)
     { }
 
-    void run()
+    // Looks at the tokens up to the end of the page or the tokenizer's stop.
+    void read(HtmlTokenizer& tokenizer)
     {
-        const std::optional<std::size_t> characters = utf8Characters(page_);
-        utf8_ = characters.has_value();
-        checkSize(characters.value_or(page_.size()));
-
-        HtmlTokenizer tokenizer(page_);
         HtmlToken token;
         while (tokenizer.next(token)) {
             const bool isText
@@ -604,9 +617,41 @@ public:
                 break;
             }
         }
+    }
+
+    // At the end of the page: what the whole page tells.
+    void finish()
+    {
         if (pendingScript_)
             addScript({});
         checkSummary();
+    }
+
+    // Whether, between two tokens, the scan knows nothing that a scan starting there would need:
+    // no script or style sheet waiting for its content, no summary block open.
+    bool atFreshStart() const
+    {
+        return !pendingScript_ && !pendingStyle_ && !blockOpen_ && !summaryOpen_;
+    }
+
+    // Whether the scan has read an element in <svg> or <math>.
+    bool sawForeignContent() const { return foreignContent_; }
+
+    // Takes what the scan of the rest of the page (`later`, started where this one stood
+    // atFreshStart) learnt of the page's text, of the summary for phones and of a script that
+    // ends the page. Its findings are taken apart.
+    void join(const PageScan& later)
+    {
+        pendingScript_ = later.pendingScript_; // a script at the end of the page
+        scriptOffset_ = later.scriptOffset_;
+        counted_.join(later.counted_);
+        if (!summaryFound_ && later.summaryFound_) {
+            summaryFound_ = true;
+            summaryOffset_ = later.summaryOffset_;
+            summary_ = later.summary_;
+            summaryBadTag_ = later.summaryBadTag_;
+            summaryBadOffset_ = later.summaryBadOffset_;
+        }
     }
 
 private:
@@ -726,16 +771,6 @@ private:
         recent.remember(what, detail, say(kind, offset, parts...));
     }
 
-    // A UTF-8 page counts its characters, any other its bytes.
-    void checkSize(std::size_t characters)
-    {
-        if (characters > MostPageCharacters) {
-            findings_.add(Kind::TooLarge,
-                "The page has " + withThousands(characters)
-                    + " characters: auction sites take at most 500,000, markup included");
-        }
-    }
-
     void addScript(std::string_view content)
     {
         if (isScrambledButton(content)) {
@@ -763,6 +798,7 @@ private:
     {
         const Element element = elementOf(token.key);
         const bool html = token.ns == HtmlNamespace::Html;
+        foreignContent_ = foreignContent_ || !html;
         const bool picture = element == Element::Img || element == Element::Input
             || (html && element == Element::Image);
         const bool svgPicture = !html
@@ -1193,6 +1229,7 @@ private:
     std::string cleaned_;
     SeenNames seen_;
 
+    bool foreignContent_ = false;
     bool pendingScript_ = false; // the next token is the script's content
     std::size_t scriptOffset_ = 0;
     bool pendingStyle_ = false; // the next token is the style sheet
@@ -1209,11 +1246,84 @@ private:
     std::size_t summaryBadOffset_ = 0;
 };
 
+// A UTF-8 page counts its characters, any other its bytes.
+void checkSize(std::size_t characters, Findings& findings)
+{
+    if (characters > MostPageCharacters) {
+        findings.add(Kind::TooLarge,
+            "The page has " + withThousands(characters)
+                + " characters: auction sites take at most 500,000, markup included");
+    }
+}
+
+// Where a second thread may start reading the page: the first start tag from the middle on.
+std::size_t middleTag(std::string_view page)
+{
+    for (std::size_t at = page.find('<', page.size() / 2); at != npos;
+         at = page.find('<', at + 1)) {
+        if (at + 1 < page.size() && isLetter(page[at + 1]))
+            return at;
+    }
+    return npos;
+}
+
 } // namespace
 
 void scanPage(std::string_view page, const PageFacts& facts, Findings& findings)
 {
-    PageScan(page, facts, findings).run();
+    if (page.size() >= SplitPages && std::thread::hardware_concurrency() > 1) {
+        const std::size_t middle = middleTag(page);
+        if (middle != npos) {
+            scanPageInTwo(page, facts, findings, middle);
+            return;
+        }
+    }
+    scanPageOnOneThread(page, facts, findings);
+}
+
+void scanPageOnOneThread(std::string_view page, const PageFacts& facts, Findings& findings)
+{
+    const std::optional<std::size_t> characters = utf8Characters(page);
+    checkSize(characters.value_or(page.size()), findings);
+    PageScan scan(page, characters.has_value(), facts, findings);
+    HtmlTokenizer tokenizer(page);
+    scan.read(tokenizer);
+    scan.finish();
+}
+
+bool scanPageInTwo(
+    std::string_view page, const PageFacts& facts, Findings& findings, std::size_t middle)
+{
+    const std::optional<std::size_t> characters = utf8Characters(page);
+    checkSize(characters.value_or(page.size()), findings);
+
+    // The second thread reads from the middle as if the page began there, into findings of its
+    // own; the first reads up to the middle and then knows whether its state there was a fresh
+    // one. If not, the first reads on, and the second thread's work is dropped.
+    Findings laterFindings;
+    PageScan later(page, characters.has_value(), facts, laterFindings);
+    auto second = std::async(std::launch::async, [&] {
+        HtmlTokenizer tokenizer(page, middle);
+        later.read(tokenizer);
+    });
+
+    PageScan first(page, characters.has_value(), facts, findings);
+    HtmlTokenizer tokenizer(page);
+    tokenizer.stopAt(middle);
+    first.read(tokenizer);
+    second.get();
+
+    const bool joined = tokenizer.stoppedAtFreshStart() && first.atFreshStart()
+        && !later.sawForeignContent() && findings.canTake(laterFindings);
+    if (joined) {
+        findings.take(std::move(laterFindings));
+        first.join(later);
+    } else {
+        tokenizer.stopAt(npos);
+        first.read(tokenizer);
+    }
+    first.finish();
+    return joined;
 }
 
 // Picture links put where the page does not show them as pictures (say, as link targets) are

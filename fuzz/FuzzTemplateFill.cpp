@@ -1,17 +1,21 @@
 // Feeds arbitrary template bytes and values to the template filler and checks the page it gives,
-// and checks the template bytes themselves as a page that exists (tessaly check). None may crash
+// and checks the template bytes themselves as a page that exists (tessaly check), read at once and
+// in two halves from each of its first start tags as a large page is read. None may crash
 // or stop ending; every finding has a text, at most one finding of a kind in MostPerKind + 1 says
 // "... and N more", and every line a finding names must be in its text. Wherever the literal
 // filling (search from the first character after every replacement) ends without a value forming
-// its own placeholder, the pages must be equal.
+// its own placeholder, the pages must be equal; the two readings must give the same findings.
 
+#include "adpage/PageAddresses.h"
 #include "adpage/PageCheck.h"
+#include "adpage/PageScan.h"
 #include "adpage/TemplateFill.h"
 #include "tests/support/LiteralFill.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -136,6 +140,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (finding.text.empty() || finding.templateLine != 0 || finding.pageLine > templateLines
             || adpage::kindName(finding.kind).empty()
             || ++kinds[static_cast<std::size_t>(finding.kind)] > 21)
+            std::abort();
+    }
+
+    // Read in two halves, as a large page is, the page gives the findings of one reading.
+    adpage::check::PageFacts facts;
+    facts.site = adpage::check::siteOf(settings.otherAuctionsUrl);
+    adpage::check::Findings whole;
+    adpage::check::scanPageOnOneThread(templateBytes, facts, whole);
+    const std::vector<adpage::Finding> wholeFindings = whole.finish({}, templateBytes);
+    std::size_t cuts = 0;
+    for (std::size_t at = templateBytes.find('<'); at != std::string::npos && cuts < 8;
+         at = templateBytes.find('<', at + 1)) {
+        if (at + 1 >= templateBytes.size()
+            || std::isalpha(static_cast<unsigned char>(templateBytes[at + 1])) == 0)
+            continue;
+        ++cuts;
+        adpage::check::Findings halves;
+        adpage::check::scanPageInTwo(templateBytes, facts, halves, at);
+        if (halves.finish({}, templateBytes) != wholeFindings)
             std::abort();
     }
 

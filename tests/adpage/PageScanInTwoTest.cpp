@@ -1,0 +1,184 @@
+// A large page is read on two threads: the second from a start tag near the middle, as if the page
+// began there. The halves must give exactly the findings of one reading, or not be joined.
+#include "adpage/PageAddresses.h"
+#include "adpage/PageScan.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using adpage::check::Findings;
+using adpage::check::PageFacts;
+
+PageFacts factsFor(std::string_view auctionAddress)
+{
+    PageFacts facts;
+    facts.site = adpage::check::siteOf(auctionAddress);
+    return facts;
+}
+
+std::vector<std::string> lines(Findings& findings, std::string_view page)
+{
+    std::vector<std::string> out;
+    for (const adpage::Finding& finding : findings.finish({}, page))
+        out.push_back(adpage::findingLine("page", finding));
+    return out;
+}
+
+std::vector<std::string> onOneThread(std::string_view page, std::string_view site = {})
+{
+    Findings findings;
+    adpage::check::scanPageOnOneThread(page, factsFor(site), findings);
+    return lines(findings, page);
+}
+
+struct InTwo
+{
+    std::vector<std::string> findings;
+    bool joined = false;
+};
+
+InTwo inTwo(std::string_view page, std::size_t middle, std::string_view site = {})
+{
+    Findings findings;
+    InTwo result;
+    result.joined = adpage::check::scanPageInTwo(page, factsFor(site), findings, middle);
+    result.findings = lines(findings, page);
+    return result;
+}
+
+std::string repeated(std::string_view piece, std::size_t times)
+{
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+// Distinct phone numbers, each in a paragraph of its own.
+std::string phones(std::size_t count, std::size_t first)
+{
+    std::string out;
+    for (std::size_t i = first; i < first + count; ++i)
+        out += "<p>Call 555-" + std::to_string(1000 + i) + "-0000</p>\n";
+    return out;
+}
+
+struct SplitCase
+{
+    std::string_view name;
+    std::string page;
+    std::string_view middle; // the second half starts at its first occurrence
+    bool joined;
+};
+
+TEST(PageScanInTwo, JoinsTheHalvesOnlyWhereTheSecondCouldStartFresh)
+{
+    const std::string longText = "<p>" + repeated("Brass lamp, works. ", 50) + "</p>\n";
+    const std::string summary = "<div vocab=\"https://schema.org/\" typeof=\"Product\">"
+                                "<span property=\"description\">Brass lamp</span><p>x</p></div>";
+    const SplitCase cases[] = {
+        {"between paragraphs",
+            "<p>Call 555-123-4567 now</p>\n<p>Mail me@shop.example</p>"
+            "<img src=http://x.example/a.jpg>",
+            "<p>Mail", true},
+        {"the same finding in both halves",
+            "<img src=http://a.example/1.jpg alt=a>\n<p>x</p><img src=http://a.example/1.jpg "
+            "alt=a>",
+            "<p>", true},
+        {"a summary block in the second half", longText + summary, "<div", true},
+        {"a summary block in the first half, another in the second",
+            summary + longText + summary + "<p>" + repeated("x", 900) + "</p>", "<p>Brass", true},
+        {"many distinct findings in the second half only", "<p>Hello</p>" + phones(30, 0), "<p>C",
+            true},
+        {"many distinct findings in the second half, some in the first",
+            phones(1, 100) + "<p>Hello</p>" + phones(30, 0), "<p>H", false},
+        {"inside a comment", "<!-- <p>hidden --><p>a@b.example</p>", "<p>hidden", false},
+        {"inside an attribute value", "<a title=\"<b>x\" href=\"http://x.example/\">x</a>", "<b>",
+            false},
+        {"inside a script", "<script>var a = '<p>';</script><p>x</p>", "<p>'", false},
+        {"inside a textarea", "<textarea><p>me@shop.example</textarea><p>x</p>", "<p>me", false},
+        {"after a style tag", "<style><p>a { background: url(http://x.example/a.png) }</style>",
+            "<p>", false},
+        {"inside <svg>", "<svg><a href=http://x.example/>x</a><image href=http://y.example/p.png>",
+            "<image", false},
+        {"<svg> in the second half", "<p>x</p><svg><image href=http://y.example/p.png></svg>",
+            "<svg", false},
+        {"<math> in the second half", "<p>x</p><p><math><mi><img src=http://y.example/p.png>",
+            "<p><math", false},
+        {"inside the summary block", summary, "<p>x", false},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t middle = c.page.find(c.middle);
+        ASSERT_NE(middle, std::string::npos);
+        const InTwo two = inTwo(c.page, middle, "https://www.ebay.com/");
+        EXPECT_EQ(two.joined, c.joined);
+        EXPECT_EQ(two.findings, onOneThread(c.page, "https://www.ebay.com/"));
+    }
+}
+
+// The note for a page of more than 800 characters of text without a summary depends on the exact
+// count: a run of blanks where the halves meet is one character, counted once.
+TEST(PageScanInTwo, CountsTheTextAcrossTheMiddleAsOneReadingDoes)
+{
+    for (std::size_t total = 797; total <= 803; ++total) {
+        for (const std::string_view blanks : {"", " ", "  \n "}) {
+            for (const bool blankAfter : {false, true}) {
+                const std::size_t firstPart = total / 2;
+                const std::string page = "<p>" + std::string(firstPart, 'a')
+                    + (blankAfter ? "</p><b>" + std::string(blanks)
+                                  : std::string(blanks) + "</p><b>")
+                    + std::string(total - firstPart, 'b') + "</b>";
+                SCOPED_TRACE(page.size());
+                const InTwo two = inTwo(page, page.find("<b>"));
+                EXPECT_TRUE(two.joined);
+                EXPECT_EQ(two.findings, onOneThread(page));
+            }
+        }
+    }
+}
+
+// Pages made of pieces that change how the rest is read, cut at every start tag.
+TEST(PageScanInTwo, GivesTheFindingsOfOneReadingOnRandomPages)
+{
+    static constexpr std::array<std::string_view, 24> Pieces = {"<p>", "</p>", "<div>", "</div>",
+        " ", "\n", "text ", "555-123-4567 ", "me@shop.example ", "<img src=http://x.example/a.jpg>",
+        "<img src=https://x.example/b.jpg alt=b>", "<a href=http://other.example/>",
+        "<a href=https://www.ebay.com/itm/1>", "<!-- <p>", "-->", "<script>", "</script>",
+        "<style>", "</style>", "<svg>", "</svg>",
+        "<div vocab=\"https://schema.org/\" typeof=\"Product\">", "<span property=\"description\">",
+        "<a title=\"<b>"};
+    std::mt19937 random(20261217);
+    std::size_t joined = 0;
+    std::size_t cuts = 0;
+    for (int round = 0; round < 1500; ++round) {
+        std::string page;
+        const std::size_t pieces = 2 + random() % 30;
+        for (std::size_t i = 0; i < pieces; ++i)
+            page += Pieces[random() % Pieces.size()];
+        if (random() % 4 == 0)
+            page += repeated("words ", 160); // past 800 characters of text
+        const std::vector<std::string> expected = onOneThread(page, "https://www.ebay.com/");
+        for (std::size_t at = page.find('<'); at != std::string::npos;
+             at = page.find('<', at + 1)) {
+            if (at + 1 >= page.size() || !std::isalpha(static_cast<unsigned char>(page[at + 1])))
+                continue;
+            const InTwo two = inTwo(page, at, "https://www.ebay.com/");
+            ASSERT_EQ(two.findings, expected) << page << "\ncut at " << at;
+            joined += two.joined;
+            ++cuts;
+        }
+    }
+    // Both ways are taken often enough to be compared.
+    EXPECT_GT(joined, cuts / 10);
+    EXPECT_LT(joined, cuts - cuts / 10);
+}
+
+} // namespace
