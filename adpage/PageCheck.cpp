@@ -7,7 +7,7 @@
 #include "adpage/PlaceholderCheck.h"
 
 #include <array>
-#include <future>
+#include <optional>
 
 namespace adpage {
 namespace {
@@ -134,14 +134,14 @@ std::span<const Finding::Kind> allKinds()
 std::vector<Finding> checkPage(
     std::string_view templateBytes, const AdSettings& settings, std::string_view page)
 {
-    // Beside the scan of a large page, the template's words are read on a thread of their own.
-    const auto policy
-        = page.size() >= check::SplitPages ? std::launch::async : std::launch::deferred;
-    auto words = std::async(policy,
-        [&] { return check::readTemplateWords(templateBytes, settings.pictureLinks.size()); });
+    // Reading the template's words takes about what scanning a fifth as many bytes of page does.
+    std::optional<check::TemplateWords> words;
+    const check::Besides readWords{
+        [&] { words = check::readTemplateWords(templateBytes, settings.pictureLinks.size()); },
+        templateBytes.size() / 5};
     check::Findings findings;
-    check::scanPage(page, factsOf(settings), findings);
-    return finishCheck(words.get(), settings, page, findings);
+    check::scanPage(page, factsOf(settings), findings, readWords);
+    return finishCheck(*words, settings, page, findings);
 }
 
 TemplateCheck::TemplateCheck(std::string_view templateBytes, const AdSettings& settings)

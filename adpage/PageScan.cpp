@@ -10,9 +10,14 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <optional>
 #include <thread>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace adpage::check {
 namespace {
@@ -381,6 +386,7 @@ struct TextFacts
 {
     std::size_t digits = 0; // a phone number has 7 or more
     bool marked = false;    // an e-mail or web address has a "." or an "@"
+    bool reference = false; // an "&" that may start a character reference (only from factsOf)
 };
 
 enum : unsigned char {
@@ -403,48 +409,52 @@ constexpr std::array<unsigned char, 256> TextClasses = [] {
     return classes;
 }();
 
-// Whether the text may hold contact details, eight bytes at a time (bit tricks of "Bit Twiddling
-// Hacks": the bytes between two values, the bytes equal to one).
-TextFacts factsOf(std::string_view text)
+bool startsReference(char c)
 {
-    constexpr std::uint64_t Ones = 0x0101010101010101ull;
-    constexpr std::uint64_t Highs = 0x8080808080808080ull;
-    constexpr std::uint64_t Lows = 0x7F7F7F7F7F7F7F7Full;
-    auto between = [](std::uint64_t x, std::uint64_t m, std::uint64_t n) { // m < byte < n
-        return (Ones * (127 + n) - (x & Lows)) & ~x & ((x & Lows) + Ones * (127 - m)) & Highs;
-    };
-    auto equal = [](std::uint64_t x, std::uint64_t c) {
-        const std::uint64_t y = x ^ (Ones * c);
-        return (y - Ones) & ~y & Highs;
-    };
-    std::size_t digits = 0;
-    std::uint64_t marks = 0;
-    std::size_t p = 0;
-    for (; p + 8 <= text.size(); p += 8) {
-        std::uint64_t x;
-        std::memcpy(&x, text.data() + p, 8);
-        // The marked bytes' high bits summed by a multiplication into the top byte.
-        digits += static_cast<std::size_t>(((between(x, '0' - 1, '9' + 1) >> 7) * Ones) >> 56);
-        marks |= equal(x, '.') | equal(x, '@');
-    }
-    for (; p < text.size(); ++p) {
-        digits += static_cast<unsigned char>(text[p] - '0') < 10;
-        marks |= unsigned(text[p] == '.') | unsigned(text[p] == '@');
-    }
-    return {digits, marks != 0};
+    return c == '#' || isLetter(c) || static_cast<unsigned char>(c - '0') < 10;
 }
 
-// Whether an "&" of the text may start a character reference: one before "#", a letter or a digit.
-bool mayHoldReference(std::string_view text)
+// Whether the text may hold contact details or character references, sixteen bytes at a time.
+// Bytes up to `readableEnd` may be read (the page goes on): the last part of the text takes no
+// turns of its own then.
+TextFacts factsOf(std::string_view text, const char* readableEnd = nullptr)
 {
-    const char* end = text.data() + text.size();
-    for (const char* amp = findNearByte(text.data(), end, '&'); amp != end;
-         amp = findNearByte(amp + 1, end, '&')) {
-        if (amp + 1 < end
-            && (amp[1] == '#' || isLetter(amp[1]) || static_cast<unsigned char>(amp[1] - '0') < 10))
-            return true;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    TextFacts facts;
+    auto ampersands = [&](unsigned mask) {
+        for (; mask != 0 && !facts.reference; mask &= mask - 1) {
+            const char* amp = p + __builtin_ctz(mask);
+            facts.reference = amp + 1 < end && startsReference(amp[1]);
+        }
+    };
+#if defined(__SSE2__)
+    const __m128i belowDigits = _mm_set1_epi8('0' - 1);
+    const __m128i aboveDigits = _mm_set1_epi8('9' + 1);
+    const __m128i dot = _mm_set1_epi8('.');
+    const __m128i at = _mm_set1_epi8('@');
+    const __m128i amp = _mm_set1_epi8('&');
+    while (p < end && (end - p >= 16 || (readableEnd && readableEnd - p >= 16))) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned keep = end - p >= 16 ? 0xFFFFu : (1u << (end - p)) - 1;
+        // Bytes from 0x80 on compare as negative: no digits.
+        const unsigned digits = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpgt_epi8(x, belowDigits), _mm_cmplt_epi8(x, aboveDigits))));
+        const unsigned marks = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, dot), _mm_cmpeq_epi8(x, at))));
+        facts.digits += static_cast<std::size_t>(__builtin_popcount(digits & keep));
+        facts.marked = facts.marked || (marks & keep) != 0;
+        ampersands(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, amp))) & keep);
+        p += std::min<std::ptrdiff_t>(16, end - p);
     }
-    return false;
+#endif
+    for (; p < end; ++p) {
+        facts.digits += static_cast<unsigned char>(*p - '0') < 10;
+        facts.marked = facts.marked || *p == '.' || *p == '@';
+        if (*p == '&')
+            ampersands(1);
+    }
+    return facts;
 }
 
 // The characters of the text as a reader counts them: a run of blanks between words is one, a
@@ -1002,8 +1012,8 @@ private:
         // seven digits, no "&" that may start a reference.
         std::optional<TextFacts> known;
         if (counted_.full() && !summaryOpen_ && token.text.size() <= LongestTextPart) {
-            known = factsOf(token.text);
-            if (!known->marked && known->digits < 7 && !mayHoldReference(token.text))
+            known = factsOf(token.text, page_.data() + page_.size());
+            if (!known->marked && known->digits < 7 && !known->reference)
                 return;
         }
         // A long text is read a part at a time, so that its decoded copy stays small: cut where
@@ -1256,11 +1266,10 @@ void checkSize(std::size_t characters, Findings& findings)
     }
 }
 
-// Where a second thread may start reading the page: the first start tag from the middle on.
-std::size_t middleTag(std::string_view page)
+// Where a second thread may start reading the page: the first start tag from `from` on.
+std::size_t startTagFrom(std::string_view page, std::size_t from)
 {
-    for (std::size_t at = page.find('<', page.size() / 2); at != npos;
-         at = page.find('<', at + 1)) {
+    for (std::size_t at = page.find('<', from); at != npos; at = page.find('<', at + 1)) {
         if (at + 1 < page.size() && isLetter(page[at + 1]))
             return at;
     }
@@ -1269,15 +1278,20 @@ std::size_t middleTag(std::string_view page)
 
 } // namespace
 
-void scanPage(std::string_view page, const PageFacts& facts, Findings& findings)
+void scanPage(
+    std::string_view page, const PageFacts& facts, Findings& findings, const Besides& besides)
 {
     if (page.size() >= SplitPages && std::thread::hardware_concurrency() > 1) {
-        const std::size_t middle = middleTag(page);
+        // The second thread does the work besides first: its half starts that much later.
+        const std::size_t middle
+            = startTagFrom(page, std::min(page.size() / 2 + besides.pageBytes / 2, page.size()));
         if (middle != npos) {
-            scanPageInTwo(page, facts, findings, middle);
+            scanPageInTwo(page, facts, findings, middle, besides.work);
             return;
         }
     }
+    if (besides.work)
+        besides.work();
     scanPageOnOneThread(page, facts, findings);
 }
 
@@ -1291,8 +1305,8 @@ void scanPageOnOneThread(std::string_view page, const PageFacts& facts, Findings
     scan.finish();
 }
 
-bool scanPageInTwo(
-    std::string_view page, const PageFacts& facts, Findings& findings, std::size_t middle)
+bool scanPageInTwo(std::string_view page, const PageFacts& facts, Findings& findings,
+    std::size_t middle, const std::function<void()>& besides)
 {
     const std::optional<std::size_t> characters = utf8Characters(page);
     checkSize(characters.value_or(page.size()), findings);
@@ -1303,6 +1317,8 @@ bool scanPageInTwo(
     Findings laterFindings;
     PageScan later(page, characters.has_value(), facts, laterFindings);
     auto second = std::async(std::launch::async, [&] {
+        if (besides)
+            besides();
         HtmlTokenizer tokenizer(page, middle);
         later.read(tokenizer);
     });

@@ -3,6 +3,7 @@
 #include "adpage/Findings.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,8 +25,18 @@ struct PageFacts
 // active content, contact details, links that leave the auction site, addresses over plain
 // http://, pictures written into the page, pictures without alt text and the summary for phones.
 // Time linear in the page's size; memory that does not grow with what the page holds.
+// Work of the check besides the scan (reading the template's words), done beside it on a large
+// page, else before it. `pageBytes`: about how many bytes of page the scan reads in the time the
+// work takes, so that both threads end together.
+struct Besides
+{
+    std::function<void()> work;
+    std::size_t pageBytes = 0;
+};
+
 // A large page is read on two threads when the machine has two cores (scanPageInTwo).
-void scanPage(std::string_view page, const PageFacts& facts, Findings& findings);
+void scanPage(
+    std::string_view page, const PageFacts& facts, Findings& findings, const Besides& besides = {});
 
 // From this size on, a second thread saves more than it costs.
 inline constexpr std::size_t SplitPages = 256 * 1024;
@@ -36,10 +47,10 @@ void scanPageOnOneThread(std::string_view page, const PageFacts& facts, Findings
 // scanPage with the page from `middle` on (where a start tag begins) read on a second thread.
 // The halves are joined only where that gives exactly the findings of one reading: the first
 // half ends between tokens, outside <svg>, <math>, scripts, styles and the summary block, and
-// the second holds no <svg> or <math>. Otherwise the first thread reads on to the end. Gives
-// whether the halves were joined.
-bool scanPageInTwo(
-    std::string_view page, const PageFacts& facts, Findings& findings, std::size_t middle);
+// the second holds no <svg> or <math>. Otherwise the first thread reads on to the end. The second
+// thread does `besides` first. Gives whether the halves were joined.
+bool scanPageInTwo(std::string_view page, const PageFacts& facts, Findings& findings,
+    std::size_t middle, const std::function<void()>& besides = {});
 
 // The picture links that fill the first `places` "%picture%" places and use plain "http://",
 // unless the page scan has named them already (as pictures of the page).

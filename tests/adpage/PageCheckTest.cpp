@@ -507,6 +507,19 @@ TEST(PageCheck, ContactDetails)
     for (const PageCase& c : cases)
         expectPageFindings(c, {Kind::ContactDetails});
 
+    // Past the text that counts, texts are sifted sixteen bytes at a time: a detail anywhere in a
+    // block, or one written with references alone, is still found.
+    for (std::size_t lead = 0; lead < 40; ++lead) {
+        const std::string words(lead, 'y');
+        expectPageFindings(
+            {"after much text, at any place",
+                "<p>" + std::string(900, 'x') + "</p>\n<p>" + words
+                    + " me&#64;example&#46;com</p>\n<p>" + words + " 555 123 4567</p>",
+                {contact("The e-mail address me@example.com", 2),
+                    contact("The phone number 555 123 4567", 3)}},
+            {Kind::ContactDetails});
+    }
+
     // The auction site's own address is none.
     expectPageFindings(
         {"the auction site in the text", "<p>More at www.auction.example/me</p>", {}},
