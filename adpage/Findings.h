@@ -3,6 +3,7 @@
 // The page check's collector of findings, shared by its checks of the template's placeholders
 // and of the page itself.
 
+#include "adpage/NearByte.h"
 #include "adpage/PageCheck.h"
 
 #include <algorithm>
@@ -13,6 +14,10 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace adpage::check {
 
@@ -35,18 +40,34 @@ public:
     {
         if (offset <= pos_)
             return line_;
-        const char* data = text_.data();
-        line_ += static_cast<std::size_t>(std::count(data + pos_, data + offset, '\n'));
-        for (const char* cr = data + pos_;
-             (cr = static_cast<const char*>(std::memchr(cr, '\r', data + offset - cr))); ++cr) {
-            if (cr + 1 == data + text_.size() || cr[1] != '\n')
-                ++line_;
+        const char* p = text_.data() + pos_;
+        const char* const end = text_.data() + offset;
+#if defined(__SSE2__)
+        // Sixteen bytes at a time: most are neither CR nor LF.
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r');
+        for (; end - p >= 16; p += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            line_
+                += bitCount16(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf))));
+            for (auto crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
+                 crs != 0; crs &= crs - 1)
+                line_ += endsLine(p + __builtin_ctz(crs));
         }
+#endif
+        for (; p < end; ++p)
+            line_ += *p == '\n' || (*p == '\r' && endsLine(p));
         pos_ = offset;
         return line_;
     }
 
 private:
+    // Whether the CR at `cr` ends a line: no LF follows it.
+    bool endsLine(const char* cr) const
+    {
+        return cr + 1 == text_.data() + text_.size() || cr[1] != '\n';
+    }
+
     std::string_view text_;
     std::size_t pos_ = 0;
     std::size_t line_ = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -24,6 +25,16 @@ inline const char* findNearByte(const char* from, const char* end, char c)
 #endif
     const void* hit = std::memchr(from, c, static_cast<std::size_t>(end - from));
     return hit ? static_cast<const char*>(hit) : end;
+}
+
+// The bits set in a 16-bit mask (one of _mm_movemask_epi8), in a few instructions where the
+// processor may lack one for it.
+inline std::size_t bitCount16(unsigned mask)
+{
+    mask -= (mask >> 1) & 0x5555u;
+    mask = (mask & 0x3333u) + ((mask >> 2) & 0x3333u);
+    mask = (mask + (mask >> 4)) & 0x0F0Fu;
+    return (mask + (mask >> 8)) & 0x1Fu;
 }
 
 } // namespace adpage

@@ -134,11 +134,9 @@ std::span<const Finding::Kind> allKinds()
 std::vector<Finding> checkPage(
     std::string_view templateBytes, const AdSettings& settings, std::string_view page)
 {
-    // Reading the template's words takes about what scanning a fifth as many bytes of page does.
     std::optional<check::TemplateWords> words;
-    const check::Besides readWords{
-        [&] { words = check::readTemplateWords(templateBytes, settings.pictureLinks.size()); },
-        templateBytes.size() / 5};
+    auto readWords
+        = [&] { words = check::readTemplateWords(templateBytes, settings.pictureLinks.size()); };
     check::Findings findings;
     check::scanPage(page, factsOf(settings), findings, readWords);
     return finishCheck(*words, settings, page, findings);

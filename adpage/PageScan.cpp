@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -442,7 +444,7 @@ TextFacts factsOf(std::string_view text, const char* readableEnd = nullptr)
             _mm_and_si128(_mm_cmpgt_epi8(x, belowDigits), _mm_cmplt_epi8(x, aboveDigits))));
         const unsigned marks = static_cast<unsigned>(
             _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, dot), _mm_cmpeq_epi8(x, at))));
-        facts.digits += static_cast<std::size_t>(__builtin_popcount(digits & keep));
+        facts.digits += bitCount16(digits & keep);
         facts.marked = facts.marked || (marks & keep) != 0;
         ampersands(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, amp))) & keep);
         p += std::min<std::ptrdiff_t>(16, end - p);
@@ -585,7 +587,7 @@ public:
     PageScan(std::string_view page, bool utf8, const PageFacts& facts, Findings& findings)
         : page_(page)
         , facts_(facts)
-        , findings_(findings)
+        , findings_(&findings)
         , utf8_(utf8)
     { }
 
@@ -647,20 +649,32 @@ public:
     // Whether the scan has read an element in <svg> or <math>.
     bool sawForeignContent() const { return foreignContent_; }
 
-    // Takes what the scan of the rest of the page (`later`, started where this one stood
-    // atFreshStart) learnt of the page's text, of the summary for phones and of a script that
-    // ends the page. Its findings are taken apart.
-    void join(const PageScan& later)
+    // From now on the findings go into `findings`, into which those found so far were taken.
+    void writeInto(Findings& findings)
     {
-        pendingScript_ = later.pendingScript_; // a script at the end of the page
-        scriptOffset_ = later.scriptOffset_;
-        counted_.join(later.counted_);
-        if (!summaryFound_ && later.summaryFound_) {
+        findings_ = &findings;
+        // They remember findings by their number in the findings left.
+        recentAlt_ = {};
+        recentContact_ = {};
+        recentHttp_ = {};
+    }
+
+    // Takes over from the scan of the page before this one's start (`earlier`, which stood there
+    // atFreshStart) what it learnt of the page's text and of the summary for phones.
+    void continueFrom(const PageScan& earlier)
+    {
+        TextCounter counted = earlier.counted_;
+        counted.join(counted_);
+        counted_ = counted;
+        if (earlier.summaryFound_) {
+            // A summary block found here was a second one, which phones do not look at.
             summaryFound_ = true;
-            summaryOffset_ = later.summaryOffset_;
-            summary_ = later.summary_;
-            summaryBadTag_ = later.summaryBadTag_;
-            summaryBadOffset_ = later.summaryBadOffset_;
+            summaryOffset_ = earlier.summaryOffset_;
+            summary_ = earlier.summary_;
+            summaryBadTag_ = earlier.summaryBadTag_;
+            summaryBadOffset_ = earlier.summaryBadOffset_;
+            blockOpen_ = false;
+            summaryOpen_ = false;
         }
     }
 
@@ -672,7 +686,7 @@ private:
 
     void add(Kind kind, std::string_view text, std::size_t offset)
     {
-        findings_.add(kind, text, npos, offset);
+        findings_->add(kind, text, npos, offset);
     }
 
     // A finding whose text is made of parts: made in one buffer, so that a finding seen again
@@ -681,7 +695,7 @@ private:
     {
         message_.clear();
         (append(message_, parts), ...);
-        return findings_.add(kind, message_, npos, offset);
+        return findings_->add(kind, message_, npos, offset);
     }
 
     // The last few findings made at one place of the scan, by what varies in their text: the
@@ -775,7 +789,7 @@ private:
     {
         const std::size_t number = recent.find(what, detail);
         if (number != npos) {
-            findings_.again(number);
+            findings_->again(number);
             return;
         }
         recent.remember(what, detail, say(kind, offset, parts...));
@@ -1088,7 +1102,7 @@ private:
                                                                          : "The web address ";
         std::size_t number = recentContact_.find(what, detail);
         if (number != npos) {
-            findings_.again(number);
+            findings_->again(number);
             return;
         }
         const auto from = facts_.valueContacts.empty()
@@ -1215,7 +1229,7 @@ private:
                     summaryBadOffset_);
             }
         } else if (counted_.count() > MostSummaryCharacters) {
-            findings_.add(Kind::PhoneSummary,
+            findings_->add(Kind::PhoneSummary,
                 "The page has more than 800 characters of text and no summary for phones: they "
                 "show buyers a "
                 "short automatic summary (about 250 characters) instead. A <div "
@@ -1227,7 +1241,7 @@ private:
 
     std::string_view page_;
     const PageFacts& facts_;
-    Findings& findings_;
+    Findings* findings_;
     bool utf8_ = false;
 
     std::string decoded_; // an attribute value or text with its references decoded
@@ -1266,7 +1280,7 @@ void checkSize(std::size_t characters, Findings& findings)
     }
 }
 
-// Where a second thread may start reading the page: the first start tag from `from` on.
+// Where a part of the page may start: the first start tag from `from` on.
 std::size_t startTagFrom(std::string_view page, std::size_t from)
 {
     for (std::size_t at = page.find('<', from); at != npos; at = page.find('<', at + 1)) {
@@ -1276,22 +1290,58 @@ std::size_t startTagFrom(std::string_view page, std::size_t from)
     return npos;
 }
 
+// Whether the page from `from` on may hold an <svg> or <math> element.
+bool mayHoldForeignContent(std::string_view page, std::size_t from)
+{
+    for (std::size_t at = page.find('<', from); at != npos; at = page.find('<', at + 1)) {
+        const std::string_view name = page.substr(at + 1);
+        if (startsWithIgnoringCase(name, "svg") || startsWithIgnoringCase(name, "math"))
+            return true;
+    }
+    return false;
+}
+
+// One part of the page, read as if the page began there, up to the next part.
+struct Part
+{
+    Part(std::string_view page, bool utf8, const PageFacts& facts, std::size_t from, std::size_t to)
+        : scan(page, utf8, facts, findings)
+        , tokenizer(page, from)
+    {
+        tokenizer.stopAt(to);
+    }
+
+    Findings findings;
+    PageScan scan;
+    HtmlTokenizer tokenizer;
+};
+
+// The parts of a large page: enough for the threads to share the work evenly whatever else the
+// machine does, few enough that each is worth a start of its own.
+constexpr std::size_t SmallestPart = 64 * 1024;
+constexpr std::size_t MostParts = 16;
+constexpr std::size_t MostThreads = 4;
+
 } // namespace
 
-void scanPage(
-    std::string_view page, const PageFacts& facts, Findings& findings, const Besides& besides)
+void scanPage(std::string_view page, const PageFacts& facts, Findings& findings,
+    const std::function<void()>& besides)
 {
     if (page.size() >= SplitPages && std::thread::hardware_concurrency() > 1) {
-        // The second thread does the work besides first: its half starts that much later.
-        const std::size_t middle
-            = startTagFrom(page, std::min(page.size() / 2 + besides.pageBytes / 2, page.size()));
-        if (middle != npos) {
-            scanPageInTwo(page, facts, findings, middle, besides.work);
+        const std::size_t parts = std::clamp<std::size_t>(page.size() / SmallestPart, 2, MostParts);
+        std::vector<std::size_t> cuts;
+        for (std::size_t k = 1; k < parts; ++k) {
+            const std::size_t cut = startTagFrom(page, page.size() / parts * k);
+            if (cut != npos && (cuts.empty() || cut > cuts.back()))
+                cuts.push_back(cut);
+        }
+        if (!cuts.empty()) {
+            scanPageInParts(page, facts, findings, cuts, besides);
             return;
         }
     }
-    if (besides.work)
-        besides.work();
+    if (besides)
+        besides();
     scanPageOnOneThread(page, facts, findings);
 }
 
@@ -1305,41 +1355,71 @@ void scanPageOnOneThread(std::string_view page, const PageFacts& facts, Findings
     scan.finish();
 }
 
-bool scanPageInTwo(std::string_view page, const PageFacts& facts, Findings& findings,
-    std::size_t middle, const std::function<void()>& besides)
+std::size_t scanPageInParts(std::string_view page, const PageFacts& facts, Findings& findings,
+    const std::vector<std::size_t>& cuts, const std::function<void()>& besides)
 {
     const std::optional<std::size_t> characters = utf8Characters(page);
-    checkSize(characters.value_or(page.size()), findings);
-
-    // The second thread reads from the middle as if the page began there, into findings of its
-    // own; the first reads up to the middle and then knows whether its state there was a fresh
-    // one. If not, the first reads on, and the second thread's work is dropped.
-    Findings laterFindings;
-    PageScan later(page, characters.has_value(), facts, laterFindings);
-    auto second = std::async(std::launch::async, [&] {
-        if (besides)
-            besides();
-        HtmlTokenizer tokenizer(page, middle);
-        later.read(tokenizer);
-    });
-
-    PageScan first(page, characters.has_value(), facts, findings);
-    HtmlTokenizer tokenizer(page);
-    tokenizer.stopAt(middle);
-    first.read(tokenizer);
-    second.get();
-
-    const bool joined = tokenizer.stoppedAtFreshStart() && first.atFreshStart()
-        && !later.sawForeignContent() && findings.canTake(laterFindings);
-    if (joined) {
-        findings.take(std::move(laterFindings));
-        first.join(later);
-    } else {
-        tokenizer.stopAt(npos);
-        first.read(tokenizer);
+    std::vector<std::unique_ptr<Part>> parts;
+    for (std::size_t i = 0; i <= cuts.size(); ++i) {
+        parts.push_back(std::make_unique<Part>(page, characters.has_value(), facts,
+            i == 0 ? 0 : cuts[i - 1], i < cuts.size() ? cuts[i] : npos));
     }
-    first.finish();
-    return joined;
+
+    // The threads take the parts in turn as they come free; one of them does `besides` first.
+    std::atomic<std::size_t> nextPart{0};
+    auto readParts = [&] {
+        for (std::size_t i; (i = nextPart.fetch_add(1)) < parts.size();)
+            parts[i]->scan.read(parts[i]->tokenizer);
+    };
+    const std::size_t threads
+        = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, MostThreads);
+    std::vector<std::future<void>> helpers;
+    for (std::size_t t = 1; t < threads; ++t) {
+        helpers.push_back(std::async(std::launch::async, [&, t] {
+            if (t == 1 && besides)
+                besides();
+            readParts();
+        }));
+    }
+    readParts();
+    for (std::future<void>& helper : helpers)
+        helper.get();
+
+    // The parts in order: each is taken where the reading before it stood at a fresh start and it
+    // held no <svg> or <math>; else the reading before it goes on through it.
+    Findings joined;
+    std::size_t joinedCuts = 0;
+    Part* current = parts[0].get();
+    joined.take(std::move(current->findings));
+    current->scan.writeInto(joined);
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        Part& part = *parts[i];
+        if (current->tokenizer.stoppedAtFreshStart() && current->scan.atFreshStart()
+            && !part.scan.sawForeignContent() && joined.canTake(part.findings)) {
+            joined.take(std::move(part.findings));
+            part.scan.writeInto(joined);
+            part.scan.continueFrom(current->scan);
+            current = &part;
+            ++joinedCuts;
+            continue;
+        }
+        // A reading that began at a cut knows only the elements opened since: it reads as the
+        // page's own does up to the next <svg> or <math>. With one ahead, the page is read again.
+        if (current != parts[0].get() && mayHoldForeignContent(page, cuts[i - 1])) {
+            scanPageOnOneThread(page, facts, findings);
+            return 0;
+        }
+        current->tokenizer.stopAt(i < cuts.size() ? cuts[i] : npos);
+        current->scan.read(current->tokenizer);
+    }
+    current->scan.finish();
+    if (!findings.canTake(joined)) {
+        scanPageOnOneThread(page, facts, findings);
+        return 0;
+    }
+    checkSize(characters.value_or(page.size()), findings);
+    findings.take(std::move(joined));
+    return joinedCuts;
 }
 
 // Picture links put where the page does not show them as pictures (say, as link targets) are

@@ -25,32 +25,27 @@ struct PageFacts
 // active content, contact details, links that leave the auction site, addresses over plain
 // http://, pictures written into the page, pictures without alt text and the summary for phones.
 // Time linear in the page's size; memory that does not grow with what the page holds.
-// Work of the check besides the scan (reading the template's words), done beside it on a large
-// page, else before it. `pageBytes`: about how many bytes of page the scan reads in the time the
-// work takes, so that both threads end together.
-struct Besides
-{
-    std::function<void()> work;
-    std::size_t pageBytes = 0;
-};
+// A large page is read in parts on the machine's cores (scanPageInParts). `besides` is other work
+// of the check (reading the template's words): done by one of the threads on a large page, else
+// before the scan.
+void scanPage(std::string_view page, const PageFacts& facts, Findings& findings,
+    const std::function<void()>& besides = {});
 
-// A large page is read on two threads when the machine has two cores (scanPageInTwo).
-void scanPage(
-    std::string_view page, const PageFacts& facts, Findings& findings, const Besides& besides = {});
-
-// From this size on, a second thread saves more than it costs.
+// From this size on, more threads save more than they cost.
 inline constexpr std::size_t SplitPages = 256 * 1024;
 
 // scanPage on the calling thread alone.
 void scanPageOnOneThread(std::string_view page, const PageFacts& facts, Findings& findings);
 
-// scanPage with the page from `middle` on (where a start tag begins) read on a second thread.
-// The halves are joined only where that gives exactly the findings of one reading: the first
-// half ends between tokens, outside <svg>, <math>, scripts, styles and the summary block, and
-// the second holds no <svg> or <math>. Otherwise the first thread reads on to the end. The second
-// thread does `besides` first. Gives whether the halves were joined.
-bool scanPageInTwo(std::string_view page, const PageFacts& facts, Findings& findings,
-    std::size_t middle, const std::function<void()>& besides = {});
+// scanPage with the page read in parts, from each of `cuts` (rising offsets where a start tag
+// begins) to the next, on a few threads, each part as if the page began there. A part is joined
+// to the reading before it only where that gives exactly the findings of one reading: the reading
+// before ends between tokens, outside <svg>, <math>, scripts, styles and the summary block, and
+// the part holds no <svg> or <math>. Otherwise the reading before goes on through the part (or,
+// where it cannot, the page is read again on one thread). One thread does `besides` first. Gives
+// the number of cuts joined.
+std::size_t scanPageInParts(std::string_view page, const PageFacts& facts, Findings& findings,
+    const std::vector<std::size_t>& cuts, const std::function<void()>& besides = {});
 
 // The picture links that fill the first `places` "%picture%" places and use plain "http://",
 // unless the page scan has named them already (as pictures of the page).

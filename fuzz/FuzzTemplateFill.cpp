@@ -1,10 +1,11 @@
 // Feeds arbitrary template bytes and values to the template filler and checks the page it gives,
 // and checks the template bytes themselves as a page that exists (tessaly check), read at once and
-// in two halves from each of its first start tags as a large page is read. None may crash
+// in parts from its first start tags as a large page is read. None may crash
 // or stop ending; every finding has a text, at most one finding of a kind in MostPerKind + 1 says
 // "... and N more", and every line a finding names must be in its text. Wherever the literal
 // filling (search from the first character after every replacement) ends without a value forming
-// its own placeholder, the pages must be equal; the two readings must give the same findings.
+// its own placeholder, the pages must be equal; the readings in parts must give the findings of
+// one.
 
 #include "adpage/PageAddresses.h"
 #include "adpage/PageCheck.h"
@@ -143,22 +144,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
 
-    // Read in two halves, as a large page is, the page gives the findings of one reading.
+    // Read in parts, as a large page is, the page gives the findings of one reading.
     adpage::check::PageFacts facts;
     facts.site = adpage::check::siteOf(settings.otherAuctionsUrl);
     adpage::check::Findings whole;
     adpage::check::scanPageOnOneThread(templateBytes, facts, whole);
     const std::vector<adpage::Finding> wholeFindings = whole.finish({}, templateBytes);
-    std::size_t cuts = 0;
-    for (std::size_t at = templateBytes.find('<'); at != std::string::npos && cuts < 8;
+    std::vector<std::size_t> cuts;
+    for (std::size_t at = templateBytes.find('<'); at != std::string::npos && cuts.size() < 8;
          at = templateBytes.find('<', at + 1)) {
-        if (at + 1 >= templateBytes.size()
-            || std::isalpha(static_cast<unsigned char>(templateBytes[at + 1])) == 0)
-            continue;
-        ++cuts;
-        adpage::check::Findings halves;
-        adpage::check::scanPageInTwo(templateBytes, facts, halves, at);
-        if (halves.finish({}, templateBytes) != wholeFindings)
+        if (at + 1 < templateBytes.size()
+            && std::isalpha(static_cast<unsigned char>(templateBytes[at + 1])) != 0)
+            cuts.push_back(at);
+    }
+    for (std::size_t i = 0; i <= cuts.size(); ++i) {
+        // Each start tag on its own, then all of them at once.
+        const std::vector<std::size_t> some
+            = i < cuts.size() ? std::vector<std::size_t>{cuts[i]} : cuts;
+        adpage::check::Findings parts;
+        adpage::check::scanPageInParts(templateBytes, facts, parts, some);
+        if (parts.finish({}, templateBytes) != wholeFindings)
             std::abort();
     }
 

@@ -1,5 +1,5 @@
-// A large page is read on two threads: the second from a start tag near the middle, as if the page
-// began there. The halves must give exactly the findings of one reading, or not be joined.
+// A large page is read in parts on several threads, each part from a start tag as if the page
+// began there. The parts must give exactly the findings of one reading, or not be joined.
 #include "adpage/PageAddresses.h"
 #include "adpage/PageScan.h"
 
@@ -38,17 +38,18 @@ std::vector<std::string> onOneThread(std::string_view page, std::string_view sit
     return lines(findings, page);
 }
 
-struct InTwo
+struct InParts
 {
     std::vector<std::string> findings;
-    bool joined = false;
+    std::size_t joined = 0; // cuts
 };
 
-InTwo inTwo(std::string_view page, std::size_t middle, std::string_view site = {})
+InParts inParts(
+    std::string_view page, const std::vector<std::size_t>& cuts, std::string_view site = {})
 {
     Findings findings;
-    InTwo result;
-    result.joined = adpage::check::scanPageInTwo(page, factsFor(site), findings, middle);
+    InParts result;
+    result.joined = adpage::check::scanPageInParts(page, factsFor(site), findings, cuts);
     result.findings = lines(findings, page);
     return result;
 }
@@ -74,11 +75,11 @@ struct SplitCase
 {
     std::string_view name;
     std::string page;
-    std::string_view middle; // the second half starts at its first occurrence
+    std::string_view middle; // the second part starts at its first occurrence
     bool joined;
 };
 
-TEST(PageScanInTwo, JoinsTheHalvesOnlyWhereTheSecondCouldStartFresh)
+TEST(PageScanInParts, JoinsAPartOnlyWhereItCouldStartFresh)
 {
     const std::string longText = "<p>" + repeated("Brass lamp, works. ", 50) + "</p>\n";
     const std::string summary = "<div vocab=\"https://schema.org/\" typeof=\"Product\">"
@@ -88,7 +89,7 @@ TEST(PageScanInTwo, JoinsTheHalvesOnlyWhereTheSecondCouldStartFresh)
             "<p>Call 555-123-4567 now</p>\n<p>Mail me@shop.example</p>"
             "<img src=http://x.example/a.jpg>",
             "<p>Mail", true},
-        {"the same finding in both halves",
+        {"the same finding in both parts",
             "<img src=http://a.example/1.jpg alt=a>\n<p>x</p><img src=http://a.example/1.jpg "
             "alt=a>",
             "<p>", true},
@@ -118,15 +119,62 @@ TEST(PageScanInTwo, JoinsTheHalvesOnlyWhereTheSecondCouldStartFresh)
         SCOPED_TRACE(c.name);
         const std::size_t middle = c.page.find(c.middle);
         ASSERT_NE(middle, std::string::npos);
-        const InTwo two = inTwo(c.page, middle, "https://www.ebay.com/");
-        EXPECT_EQ(two.joined, c.joined);
-        EXPECT_EQ(two.findings, onOneThread(c.page, "https://www.ebay.com/"));
+        const InParts parts = inParts(c.page, {middle}, "https://www.ebay.com/");
+        EXPECT_EQ(parts.joined, c.joined ? 1u : 0u);
+        EXPECT_EQ(parts.findings, onOneThread(c.page, "https://www.ebay.com/"));
+    }
+}
+
+// Where a part cannot be joined, the reading before it goes on through it. One that began at a
+// cut does not know the elements open before: with an <svg> still to come, the page is read again.
+TEST(PageScanInParts, ReadsOnThroughAPartThatCannotBeJoined)
+{
+    struct PartsCase
+    {
+        std::string_view name;
+        std::string page;
+        std::vector<std::string_view> cuts; // at the first occurrence of each, after the one before
+        std::size_t joined;
+    };
+    const PartsCase cases[] = {
+        {"every part joined",
+            "<p>a@b.example</p><p>555-123-4567</p><p>http://x.example/</p><img "
+            "src=http://y.example/>",
+            {"<p>5", "<p>h", "<img"}, 3},
+        {"a comment across the second cut",
+            "<p>a@b.example</p><!-- <p>555-123-4567</p> --><p>x</p><img src=http://y.example/>",
+            {"<!--", "<p>5", "<img"}, 2},
+        {"the first part reads on", "<p>x</p><script><p>5</script><p>555-123-4567</p>",
+            {"<p>5", "<p>555"}, 1},
+        {"a later part reads on where no <svg> follows",
+            "<div><p>x</p><!-- <p>a@b.example --><p>y</p></div><p>me@shop.example</p>",
+            {"<p>x", "<p>a@", "<p>y"}, 2},
+        {"a detail found again after reading on",
+            "<img src=http://a.example/p.jpg alt=a><p>me@shop.example</p><!-- <p>y "
+            "--><p>me@shop.example</p>",
+            {"<p>me", "<p>y"}, 1},
+        // </div> closes the <svg> too, so the <image> is HTML's picture: read from the cut, it
+        // would be a picture in the <svg>.
+        {"an <svg> to come: read again",
+            "<div><p>x</p><!-- <p>a@b.example --><svg></div><image href=http://y.example/p.png>",
+            {"<p>x", "<p>a@"}, 0},
+    };
+    for (const PartsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::size_t> cuts;
+        for (const std::string_view cut : c.cuts) {
+            cuts.push_back(c.page.find(cut, cuts.empty() ? 0 : cuts.back() + 1));
+            ASSERT_NE(cuts.back(), std::string::npos);
+        }
+        const InParts parts = inParts(c.page, cuts, "https://www.ebay.com/");
+        EXPECT_EQ(parts.joined, c.joined);
+        EXPECT_EQ(parts.findings, onOneThread(c.page, "https://www.ebay.com/"));
     }
 }
 
 // The note for a page of more than 800 characters of text without a summary depends on the exact
-// count: a run of blanks where the halves meet is one character, counted once.
-TEST(PageScanInTwo, CountsTheTextAcrossTheMiddleAsOneReadingDoes)
+// count: a run of blanks where two parts meet is one character, counted once.
+TEST(PageScanInParts, CountsTheTextAcrossACutAsOneReadingDoes)
 {
     for (std::size_t total = 797; total <= 803; ++total) {
         for (const std::string_view blanks : {"", " ", "  \n "}) {
@@ -137,16 +185,17 @@ TEST(PageScanInTwo, CountsTheTextAcrossTheMiddleAsOneReadingDoes)
                                   : std::string(blanks) + "</p><b>")
                     + std::string(total - firstPart, 'b') + "</b>";
                 SCOPED_TRACE(page.size());
-                const InTwo two = inTwo(page, page.find("<b>"));
-                EXPECT_TRUE(two.joined);
-                EXPECT_EQ(two.findings, onOneThread(page));
+                const InParts parts = inParts(page, {page.find("<b>")});
+                EXPECT_EQ(parts.joined, 1u);
+                EXPECT_EQ(parts.findings, onOneThread(page));
             }
         }
     }
 }
 
-// Pages made of pieces that change how the rest is read, cut at every start tag.
-TEST(PageScanInTwo, GivesTheFindingsOfOneReadingOnRandomPages)
+// Pages made of pieces that change how the rest is read, cut at every start tag, and at a few at
+// once.
+TEST(PageScanInParts, GivesTheFindingsOfOneReadingOnRandomPages)
 {
     static constexpr std::array<std::string_view, 24> Pieces = {"<p>", "</p>", "<div>", "</div>",
         " ", "\n", "text ", "555-123-4567 ", "me@shop.example ", "<img src=http://x.example/a.jpg>",
@@ -166,15 +215,25 @@ TEST(PageScanInTwo, GivesTheFindingsOfOneReadingOnRandomPages)
         if (random() % 4 == 0)
             page += repeated("words ", 160); // past 800 characters of text
         const std::vector<std::string> expected = onOneThread(page, "https://www.ebay.com/");
+        std::vector<std::size_t> starts;
         for (std::size_t at = page.find('<'); at != std::string::npos;
              at = page.find('<', at + 1)) {
-            if (at + 1 >= page.size() || !std::isalpha(static_cast<unsigned char>(page[at + 1])))
-                continue;
-            const InTwo two = inTwo(page, at, "https://www.ebay.com/");
-            ASSERT_EQ(two.findings, expected) << page << "\ncut at " << at;
-            joined += two.joined;
+            if (at + 1 < page.size() && std::isalpha(static_cast<unsigned char>(page[at + 1])))
+                starts.push_back(at);
+        }
+        for (const std::size_t at : starts) {
+            const InParts parts = inParts(page, {at}, "https://www.ebay.com/");
+            ASSERT_EQ(parts.findings, expected) << page << "\ncut at " << at;
+            joined += parts.joined;
             ++cuts;
         }
+        std::vector<std::size_t> some;
+        for (const std::size_t at : starts) {
+            if (random() % 3 == 0)
+                some.push_back(at);
+        }
+        ASSERT_EQ(inParts(page, some, "https://www.ebay.com/").findings, expected)
+            << page << "\ncut at " << some.size() << " start tags";
     }
     // Both ways are taken often enough to be compared.
     EXPECT_GT(joined, cuts / 10);
