@@ -1318,7 +1318,7 @@ struct Part
 
 // The parts of a large page: enough for the threads to share the work evenly whatever else the
 // machine does, few enough that each is worth a start of its own.
-constexpr std::size_t SmallestPart = 64 * 1024;
+constexpr std::size_t SmallestPart = 128 * 1024;
 constexpr std::size_t MostParts = 16;
 constexpr std::size_t MostThreads = 4;
 
