@@ -15,6 +15,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #if defined(__SSE2__)
@@ -614,6 +615,8 @@ public:
             switch (token.kind) {
             case HtmlToken::Kind::StartTag:
                 startTag(tokenizer, token);
+                if (foreignContent_ && stopsAtForeignContent_)
+                    return;
                 break;
             case HtmlToken::Kind::EndTag:
                 endTag(token);
@@ -648,6 +651,10 @@ public:
 
     // Whether the scan has read an element in <svg> or <math>.
     bool sawForeignContent() const { return foreignContent_; }
+
+    // For a part of the page read as if the page began there: at the first element in <svg> or
+    // <math> the part cannot be taken as it is, and reading on is in vain.
+    void stopAtForeignContent() { stopsAtForeignContent_ = true; }
 
     // From now on the findings go into `findings`, into which those found so far were taken.
     void writeInto(Findings& findings)
@@ -1254,6 +1261,7 @@ private:
     SeenNames seen_;
 
     bool foreignContent_ = false;
+    bool stopsAtForeignContent_ = false;
     bool pendingScript_ = false; // the next token is the script's content
     std::size_t scriptOffset_ = 0;
     bool pendingStyle_ = false; // the next token is the style sheet
@@ -1280,25 +1288,31 @@ void checkSize(std::size_t characters, Findings& findings)
     }
 }
 
-// Where a part of the page may start: the first start tag from `from` on.
-std::size_t startTagFrom(std::string_view page, std::size_t from)
+// Where a part of the page may start: the first start tag in [from, to), or npos.
+std::size_t startTagIn(std::string_view page, std::size_t from, std::size_t to)
 {
-    for (std::size_t at = page.find('<', from); at != npos; at = page.find('<', at + 1)) {
-        if (at + 1 < page.size() && isLetter(page[at + 1]))
-            return at;
+    const char* data = page.data();
+    const char* end = data + std::min(to, page.size());
+    for (const char* lt = findNearByte(data + from, end, '<'); lt != end;
+         lt = findNearByte(lt + 1, end, '<')) {
+        if (lt + 1 < data + page.size() && isLetter(lt[1]))
+            return static_cast<std::size_t>(lt - data);
     }
     return npos;
 }
 
-// Whether the page from `from` on may hold an <svg> or <math> element.
-bool mayHoldForeignContent(std::string_view page, std::size_t from)
+// Where the first <svg> or <math> element may start from `from` on, or npos.
+std::size_t foreignContentFrom(std::string_view page, std::size_t from)
 {
-    for (std::size_t at = page.find('<', from); at != npos; at = page.find('<', at + 1)) {
-        const std::string_view name = page.substr(at + 1);
+    const char* data = page.data();
+    const char* end = data + page.size();
+    for (const char* lt = findNearByte(data + from, end, '<'); lt != end;
+         lt = findNearByte(lt + 1, end, '<')) {
+        const std::string_view name(lt + 1, static_cast<std::size_t>(end - lt - 1));
         if (startsWithIgnoringCase(name, "svg") || startsWithIgnoringCase(name, "math"))
-            return true;
+            return static_cast<std::size_t>(lt - data);
     }
-    return false;
+    return npos;
 }
 
 // One part of the page, read as if the page began there, up to the next part.
@@ -1309,6 +1323,8 @@ struct Part
         , tokenizer(page, from)
     {
         tokenizer.stopAt(to);
+        if (from > 0)
+            scan.stopAtForeignContent();
     }
 
     Findings findings;
@@ -1329,10 +1345,13 @@ void scanPage(std::string_view page, const PageFacts& facts, Findings& findings,
 {
     if (page.size() >= SplitPages && std::thread::hardware_concurrency() > 1) {
         const std::size_t parts = std::clamp<std::size_t>(page.size() / SmallestPart, 2, MostParts);
+        // A cut at the first start tag near the start of each part's share, if there is one: a
+        // page with few tags is not searched through for them.
         std::vector<std::size_t> cuts;
+        const std::size_t share = page.size() / parts;
         for (std::size_t k = 1; k < parts; ++k) {
-            const std::size_t cut = startTagFrom(page, page.size() / parts * k);
-            if (cut != npos && (cuts.empty() || cut > cuts.back()))
+            const std::size_t cut = startTagIn(page, share * k, share * k + SmallestPart / 2);
+            if (cut != npos)
                 cuts.push_back(cut);
         }
         if (!cuts.empty()) {
@@ -1375,12 +1394,18 @@ std::size_t scanPageInParts(std::string_view page, const PageFacts& facts, Findi
         = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, MostThreads);
     std::vector<std::future<void>> helpers;
     for (std::size_t t = 1; t < threads; ++t) {
-        helpers.push_back(std::async(std::launch::async, [&, t] {
-            if (t == 1 && besides)
-                besides();
-            readParts();
-        }));
+        try {
+            helpers.push_back(std::async(std::launch::async, [&, first = helpers.empty()] {
+                if (first && besides)
+                    besides();
+                readParts();
+            }));
+        } catch (const std::system_error&) {
+            break; // no thread to be had: those running read every part
+        }
     }
+    if (helpers.empty() && besides)
+        besides();
     readParts();
     for (std::future<void>& helper : helpers)
         helper.get();
@@ -1390,6 +1415,7 @@ std::size_t scanPageInParts(std::string_view page, const PageFacts& facts, Findi
     Findings joined;
     std::size_t joinedCuts = 0;
     Part* current = parts[0].get();
+    std::optional<std::size_t> nextForeign; // from the last cut that asked
     joined.take(std::move(current->findings));
     current->scan.writeInto(joined);
     for (std::size_t i = 1; i < parts.size(); ++i) {
@@ -1405,9 +1431,13 @@ std::size_t scanPageInParts(std::string_view page, const PageFacts& facts, Findi
         }
         // A reading that began at a cut knows only the elements opened since: it reads as the
         // page's own does up to the next <svg> or <math>. With one ahead, the page is read again.
-        if (current != parts[0].get() && mayHoldForeignContent(page, cuts[i - 1])) {
-            scanPageOnOneThread(page, facts, findings);
-            return 0;
+        if (current != parts[0].get()) {
+            if (!nextForeign || (*nextForeign != npos && *nextForeign < cuts[i - 1]))
+                nextForeign = foreignContentFrom(page, cuts[i - 1]);
+            if (*nextForeign != npos) {
+                scanPageOnOneThread(page, facts, findings);
+                return 0;
+            }
         }
         current->tokenizer.stopAt(i < cuts.size() ? cuts[i] : npos);
         current->scan.read(current->tokenizer);
