@@ -437,19 +437,29 @@ TextFacts factsOf(std::string_view text, const char* readableEnd = nullptr)
     const __m128i dot = _mm_set1_epi8('.');
     const __m128i at = _mm_set1_epi8('@');
     const __m128i amp = _mm_set1_epi8('&');
+    const __m128i lanes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    __m128i digitSums = _mm_setzero_si128(); // two sums of the digits' ones
+    unsigned marks = 0;
     while (p < end && (end - p >= 16 || (readableEnd && readableEnd - p >= 16))) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const unsigned keep = end - p >= 16 ? 0xFFFFu : (1u << (end - p)) - 1;
+        const std::ptrdiff_t left = end - p;
+        const __m128i keep = left >= 16
+            ? _mm_set1_epi8(-1)
+            : _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(left)), lanes);
         // Bytes from 0x80 on compare as negative: no digits.
-        const unsigned digits = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_and_si128(_mm_cmpgt_epi8(x, belowDigits), _mm_cmplt_epi8(x, aboveDigits))));
-        const unsigned marks = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, dot), _mm_cmpeq_epi8(x, at))));
-        facts.digits += bitCount16(digits & keep);
-        facts.marked = facts.marked || (marks & keep) != 0;
-        ampersands(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, amp))) & keep);
-        p += std::min<std::ptrdiff_t>(16, end - p);
+        const __m128i digits = _mm_and_si128(
+            _mm_and_si128(_mm_cmpgt_epi8(x, belowDigits), _mm_cmplt_epi8(x, aboveDigits)), keep);
+        digitSums = _mm_add_epi64(
+            digitSums, _mm_sad_epu8(_mm_and_si128(digits, _mm_set1_epi8(1)), _mm_setzero_si128()));
+        marks |= static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(x, dot), _mm_cmpeq_epi8(x, at)), keep)));
+        ampersands(
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, amp), keep))));
+        p += std::min<std::ptrdiff_t>(16, left);
     }
+    facts.digits = static_cast<std::size_t>(_mm_cvtsi128_si64(digitSums))
+        + static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(digitSums, digitSums)));
+    facts.marked = marks != 0;
 #endif
     for (; p < end; ++p) {
         facts.digits += static_cast<unsigned char>(*p - '0') < 10;
