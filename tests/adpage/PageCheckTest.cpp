@@ -511,12 +511,11 @@ TEST(PageCheck, ContactDetails)
     // block, or one written with references alone, is still found.
     for (std::size_t lead = 0; lead < 40; ++lead) {
         const std::string words(lead, 'y');
-        expectPageFindings(
-            {"after much text, at any place",
-                "<p>" + std::string(900, 'x') + "</p>\n<p>" + words
-                    + " me&#64;example&#46;com</p>\n<p>" + words + " 555 123 4567</p>",
-                {contact("The e-mail address me@example.com", 2),
-                    contact("The phone number 555 123 4567", 3)}},
+        expectPageFindings({"after much text, at any place",
+                               "<p>" + std::string(900, 'x') + "</p>\n<p>" + words
+                                   + " me&#64;example&#46;com</p>\n<p>" + words + " 555 1234</p>",
+                               {contact("The e-mail address me@example.com", 2),
+                                   contact("The phone number 555 1234", 3)}},
             {Kind::ContactDetails});
     }
 
