@@ -3,6 +3,7 @@
 #include "adpage/CharacterReferences.h"
 #include "adpage/ContactDetails.h"
 #include "adpage/HtmlTokenizer.h"
+#include "adpage/KeptThreads.h"
 #include "adpage/NearByte.h"
 #include "adpage/PageAddresses.h"
 #include "adpage/ShortName.h"
@@ -10,12 +11,13 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <functional>
-#include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
-#include <system_error>
 #include <thread>
 
 #if defined(__SSE2__)
@@ -1342,11 +1344,101 @@ struct Part
     HtmlTokenizer tokenizer;
 };
 
+// What the caller of scanPageInParts and the kept threads that help it share.
+class Helping
+{
+public:
+    // On a kept thread: unless the caller is done, `first` (if any) and then the parts with it.
+    // Neither is touched once the caller is done.
+    void help(const std::function<void()>* first, const std::function<void()>* readParts)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            if (closed_)
+                return;
+            ++running_;
+            besidesTaken_ = besidesTaken_ || first != nullptr;
+        }
+        try {
+            if (first)
+                (*first)();
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return made_ || closed_; });
+            const bool read = made_;
+            lock.unlock();
+            if (read)
+                (*readParts)();
+        } catch (...) {
+            const std::lock_guard lock(mutex_);
+            if (!error_)
+                error_ = std::current_exception();
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            --running_;
+        }
+        changed_.notify_all();
+    }
+
+    void partsMade()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            made_ = true;
+        }
+        changed_.notify_all();
+    }
+
+    // No helper starts from now on; waits for those that did.
+    void close()
+    {
+        std::unique_lock lock(mutex_);
+        closed_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return running_ == 0; });
+    }
+
+    // After close(): whether a helper took `besides` on.
+    bool besidesTaken()
+    {
+        const std::lock_guard lock(mutex_);
+        return besidesTaken_;
+    }
+
+    // After close(): what a helper threw, thrown again.
+    void rethrow()
+    {
+        const std::lock_guard lock(mutex_);
+        if (error_)
+            std::rethrow_exception(error_);
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool made_ = false;
+    bool closed_ = false;
+    bool besidesTaken_ = false;
+    std::size_t running_ = 0;
+    std::exception_ptr error_;
+};
+
+struct CloseWhenDone
+{
+    explicit CloseWhenDone(Helping& helping)
+        : helping(helping)
+    { }
+    CloseWhenDone(const CloseWhenDone&) = delete;
+    CloseWhenDone& operator=(const CloseWhenDone&) = delete;
+    ~CloseWhenDone() { helping.close(); }
+
+    Helping& helping;
+};
+
 // The parts of a large page: enough for the threads to share the work evenly whatever else the
 // machine does, few enough that each is worth a start of its own.
 constexpr std::size_t SmallestPart = 128 * 1024;
 constexpr std::size_t MostParts = 16;
-constexpr std::size_t MostThreads = 4;
 
 } // namespace
 
@@ -1387,38 +1479,37 @@ void scanPageOnOneThread(std::string_view page, const PageFacts& facts, Findings
 std::size_t scanPageInParts(std::string_view page, const PageFacts& facts, Findings& findings,
     const std::vector<std::size_t>& cuts, const std::function<void()>& besides)
 {
-    const std::optional<std::size_t> characters = utf8Characters(page);
+    // The kept threads take the parts in turn with the caller as they come free; the first does
+    // `besides` before. They start on it while the parts are made.
     std::vector<std::unique_ptr<Part>> parts;
-    for (std::size_t i = 0; i <= cuts.size(); ++i) {
-        parts.push_back(std::make_unique<Part>(page, characters.has_value(), facts,
-            i == 0 ? 0 : cuts[i - 1], i < cuts.size() ? cuts[i] : npos));
-    }
-
-    // The threads take the parts in turn as they come free; one of them does `besides` first.
     std::atomic<std::size_t> nextPart{0};
-    auto readParts = [&] {
+    const std::function<void()> readParts = [&] {
         for (std::size_t i; (i = nextPart.fetch_add(1)) < parts.size();)
             parts[i]->scan.read(parts[i]->tokenizer);
     };
-    const std::size_t threads
-        = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, MostThreads);
-    std::vector<std::future<void>> helpers;
-    for (std::size_t t = 1; t < threads; ++t) {
-        try {
-            helpers.push_back(std::async(std::launch::async, [&, first = helpers.empty()] {
-                if (first && besides)
-                    besides();
-                readParts();
-            }));
-        } catch (const std::system_error&) {
-            break; // no thread to be had: those running read every part
+    const auto helping = std::make_shared<Helping>();
+    {
+        // Whatever happens, the parts and `besides` outlive every helper that started: those
+        // that did not start when the caller is done do nothing.
+        CloseWhenDone close(*helping);
+        KeptThreads& kept = KeptThreads::shared();
+        for (std::size_t t = 0; t < kept.size(); ++t) {
+            const std::function<void()>* first = t == 0 && besides ? &besides : nullptr;
+            kept.post([helping, first, read = &readParts] { helping->help(first, read); });
         }
+
+        const std::optional<std::size_t> characters = utf8Characters(page);
+        for (std::size_t i = 0; i <= cuts.size(); ++i) {
+            parts.push_back(std::make_unique<Part>(page, characters.has_value(), facts,
+                i == 0 ? 0 : cuts[i - 1], i < cuts.size() ? cuts[i] : npos));
+        }
+        helping->partsMade();
+        readParts();
+        checkSize(characters.value_or(page.size()), findings);
     }
-    if (helpers.empty() && besides)
+    if (!helping->besidesTaken() && besides)
         besides();
-    readParts();
-    for (std::future<void>& helper : helpers)
-        helper.get();
+    helping->rethrow();
 
     // The parts in order: each is taken where the reading before it stood at a fresh start and it
     // held no <svg> or <math>; else the reading before it goes on through it.
@@ -1457,7 +1548,6 @@ std::size_t scanPageInParts(std::string_view page, const PageFacts& facts, Findi
         scanPageOnOneThread(page, facts, findings);
         return 0;
     }
-    checkSize(characters.value_or(page.size()), findings);
     findings.take(std::move(joined));
     return joinedCuts;
 }

@@ -1,11 +1,14 @@
 // A large page is read in parts on several threads, each part from a start tag as if the page
 // began there. The parts must give exactly the findings of one reading, or not be joined.
+#include "adpage/KeptThreads.h"
 #include "adpage/PageAddresses.h"
 #include "adpage/PageScan.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <future>
 #include <random>
 #include <string>
 #include <string_view>
@@ -170,6 +173,43 @@ TEST(PageScanInParts, ReadsOnThroughAPartThatCannotBeJoined)
         EXPECT_EQ(parts.joined, c.joined);
         EXPECT_EQ(parts.findings, onOneThread(c.page, "https://www.ebay.com/"));
     }
+}
+
+// With every kept thread busy elsewhere, the caller reads every part and does the other work
+// itself, and does not wait: the helpers that start later find nothing to do.
+TEST(PageScanInParts, ReadsEveryPartWhenNoKeptThreadIsFree)
+{
+    adpage::KeptThreads& kept = adpage::KeptThreads::shared();
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (std::size_t t = 0; t < kept.size(); ++t)
+        kept.post([released] { released.wait(); });
+
+    const std::string page = "<p>Call 555-123-4567</p>\n<p>Mail me@shop.example</p>\n"
+                             "<img src=http://x.example/a.jpg>";
+    std::vector<std::size_t> cuts;
+    for (std::size_t at = page.find("<p>", 1); at != std::string::npos; at = page.find('<', at + 1))
+        cuts.push_back(at);
+    int besides = 0;
+    Findings findings;
+    EXPECT_EQ(
+        adpage::check::scanPageInParts(page, factsFor({}), findings, cuts, [&] { ++besides; }),
+        cuts.size());
+    EXPECT_EQ(besides, 1);
+    EXPECT_EQ(lines(findings, page), onOneThread(page));
+
+    // The helpers posted for that page start now, after it is gone, and touch none of it.
+    release.set_value();
+    std::atomic<std::size_t> left{kept.size()};
+    std::promise<void> afterThem;
+    for (std::size_t t = 0; t < kept.size(); ++t) {
+        kept.post([&] {
+            if (--left == 0)
+                afterThem.set_value();
+        });
+    }
+    afterThem.get_future().wait();
+    EXPECT_EQ(besides, 1);
 }
 
 // The note for a page of more than 800 characters of text without a summary depends on the exact
