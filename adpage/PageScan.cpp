@@ -900,10 +900,14 @@ private:
 
         seen_.clear();
         bool hasAlt = false;
-        std::string pictureAddress;
-        std::string linkAddress;
+        // Kept from tag to tag, so that most tags allocate nothing.
+        std::string& pictureAddress = pictureAddress_;
+        std::string& linkAddress = linkAddress_;
+        std::string& rel = rel_;
+        pictureAddress.clear();
+        linkAddress.clear();
+        rel.clear();
         std::size_t linkOffset = npos;
-        std::string rel;
         bool vocab = false;
         bool product = false;
         bool description = false;
@@ -971,7 +975,8 @@ private:
                 hasAlt = true;
                 break;
             case Attribute::Rel:
-                rel = lowered(value.substr(0, 64));
+                rel.assign(value.substr(0, 64));
+                std::transform(rel.begin(), rel.end(), rel.begin(), lowerAscii);
                 break;
             case Attribute::Vocab: {
                 std::string buffer;
@@ -1271,6 +1276,9 @@ private:
     RecentTexts recentTexts_;
     std::string cleaned_;
     SeenNames seen_;
+    std::string pictureAddress_; // of the start tag being read
+    std::string linkAddress_;
+    std::string rel_;
 
     bool foreignContent_ = false;
     bool stopsAtForeignContent_ = false;
