@@ -1496,6 +1496,7 @@ std::size_t scanPageInParts(std::string_view page, const PageFacts& facts, Findi
             parts[i]->scan.read(parts[i]->tokenizer);
     };
     const auto helping = std::make_shared<Helping>();
+    std::optional<std::size_t> characters;
     {
         // Whatever happens, the parts and `besides` outlive every helper that started: those
         // that did not start when the caller is done do nothing.
@@ -1506,14 +1507,13 @@ std::size_t scanPageInParts(std::string_view page, const PageFacts& facts, Findi
             kept.post([helping, first, read = &readParts] { helping->help(first, read); });
         }
 
-        const std::optional<std::size_t> characters = utf8Characters(page);
+        characters = utf8Characters(page);
         for (std::size_t i = 0; i <= cuts.size(); ++i) {
             parts.push_back(std::make_unique<Part>(page, characters.has_value(), facts,
                 i == 0 ? 0 : cuts[i - 1], i < cuts.size() ? cuts[i] : npos));
         }
         helping->partsMade();
         readParts();
-        checkSize(characters.value_or(page.size()), findings);
     }
     if (!helping->besidesTaken() && besides)
         besides();
@@ -1556,6 +1556,7 @@ std::size_t scanPageInParts(std::string_view page, const PageFacts& facts, Findi
         scanPageOnOneThread(page, facts, findings);
         return 0;
     }
+    checkSize(characters.value_or(page.size()), findings);
     findings.take(std::move(joined));
     return joinedCuts;
 }

@@ -139,7 +139,7 @@ TEST(PageScanInParts, ReadsOnThroughAPartThatCannotBeJoined)
         std::vector<std::string_view> cuts; // at the first occurrence of each, after the one before
         std::size_t joined;
     };
-    const PartsCase cases[] = {
+    std::vector<PartsCase> cases = {
         {"every part joined",
             "<p>a@b.example</p><p>555-123-4567</p><p>http://x.example/</p><img "
             "src=http://y.example/>",
@@ -162,6 +162,9 @@ TEST(PageScanInParts, ReadsOnThroughAPartThatCannotBeJoined)
             "<div><p>x</p><!-- <p>a@b.example --><svg></div><image href=http://y.example/p.png>",
             {"<p>x", "<p>a@"}, 0},
     };
+    // Read again, a page over the size limit is named as such once.
+    cases.push_back({"an <svg> to come in a large page",
+        cases.back().page + "<p>" + std::string(500'000, 'x') + "</p>", cases.back().cuts, 0});
     for (const PartsCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::size_t> cuts;
