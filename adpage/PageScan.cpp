@@ -523,7 +523,7 @@ public:
         if (count_ > 0 && later.count_ > 0 && (blank_ || later.leadingBlank_))
             ++count_;
         if (count_ == 0)
-            leadingBlank_ = later.leadingBlank_;
+            leadingBlank_ = leadingBlank_ || later.leadingBlank_;
         count_ += later.count_;
         blank_ = later.count_ > 0 ? later.blank_ : blank_ || (count_ > 0 && later.leadingBlank_);
     }
@@ -1308,31 +1308,33 @@ void checkSize(std::size_t characters, Findings& findings)
     }
 }
 
-// Where a part of the page may start: the first start tag in [from, to), or npos.
-std::size_t startTagIn(std::string_view page, std::size_t from, std::size_t to)
+// The first "<" in [from, to) that `opens` accepts (given the bytes after it), or npos.
+template<class Opens>
+std::size_t firstOpening(std::string_view page, std::size_t from, std::size_t to, Opens opens)
 {
     const char* data = page.data();
     const char* end = data + std::min(to, page.size());
     for (const char* lt = findNearByte(data + from, end, '<'); lt != end;
          lt = findNearByte(lt + 1, end, '<')) {
-        if (lt + 1 < data + page.size() && isLetter(lt[1]))
+        if (opens(page.substr(static_cast<std::size_t>(lt - data) + 1)))
             return static_cast<std::size_t>(lt - data);
     }
     return npos;
 }
 
+// Where a part of the page may start: the first start tag in [from, to), or npos.
+std::size_t startTagIn(std::string_view page, std::size_t from, std::size_t to)
+{
+    return firstOpening(page, from, to,
+        [](std::string_view after) { return !after.empty() && isLetter(after[0]); });
+}
+
 // Where the first <svg> or <math> element may start from `from` on, or npos.
 std::size_t foreignContentFrom(std::string_view page, std::size_t from)
 {
-    const char* data = page.data();
-    const char* end = data + page.size();
-    for (const char* lt = findNearByte(data + from, end, '<'); lt != end;
-         lt = findNearByte(lt + 1, end, '<')) {
-        const std::string_view name(lt + 1, static_cast<std::size_t>(end - lt - 1));
-        if (startsWithIgnoringCase(name, "svg") || startsWithIgnoringCase(name, "math"))
-            return static_cast<std::size_t>(lt - data);
-    }
-    return npos;
+    return firstOpening(page, from, page.size(), [](std::string_view after) {
+        return startsWithIgnoringCase(after, "svg") || startsWithIgnoringCase(after, "math");
+    });
 }
 
 // One part of the page, read as if the page began there, up to the next part.

@@ -1,11 +1,10 @@
 // Feeds arbitrary template bytes and values to the template filler and checks the page it gives,
 // and checks the template bytes themselves as a page that exists (tessaly check), read at once and
-// in parts from its first start tags as a large page is read. None may crash
-// or stop ending; every finding has a text, at most one finding of a kind in MostPerKind + 1 says
-// "... and N more", and every line a finding names must be in its text. Wherever the literal
-// filling (search from the first character after every replacement) ends without a value forming
-// its own placeholder, the pages must be equal; the readings in parts must give the findings of
-// one.
+// in parts from its first start tags as a large page is read. None may crash or stop ending; every
+// finding has a text, at most one finding of a kind in MostPerKind + 1 says "... and N more", and
+// every line a finding names must be in its text. Wherever the literal filling (search from the
+// first character after every replacement) ends without a value forming its own placeholder, the
+// pages must be equal; the readings in parts must give the findings of one.
 
 #include "adpage/PageAddresses.h"
 #include "adpage/PageCheck.h"

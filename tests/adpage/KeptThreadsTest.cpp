@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 
 namespace {
@@ -21,8 +22,8 @@ TEST(KeptThreads, RunEveryTaskPosted)
                 allRan.set_value();
         });
     }
-    allRan.get_future().wait();
-    EXPECT_EQ(ran.load(), Tasks);
+    ASSERT_EQ(allRan.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready)
+        << ran << " of " << Tasks << " tasks ran";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <random>
 #include <string>
@@ -211,7 +212,7 @@ TEST(PageScanInParts, ReadsEveryPartWhenNoKeptThreadIsFree)
                 afterThem.set_value();
         });
     }
-    afterThem.get_future().wait();
+    ASSERT_EQ(afterThem.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
     EXPECT_EQ(besides, 1);
 }
 
