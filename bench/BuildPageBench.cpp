@@ -1,9 +1,9 @@
 // "Build Page" of tessaly end to end on a large template: read and fill the template, show the
 // page in the Source Code window until it has been painted, write ebay.html. Beside it the three
 // steps alone, to see where the time goes. Times are in milliseconds per build.
-#include "adpage/DesignerWindows.h"
-#include "adpage/TemplateFiller.h"
 #include "platform/QtDesktop.h"
+#include "tessaly/DesignerWindows.h"
+#include "tessaly/TemplateFiller.h"
 
 #include "platform/Files.h"
 #include "platform/Text.h"

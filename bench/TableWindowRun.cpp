@@ -13,9 +13,9 @@
 // Exit status: the batch's; 1 also for a table with faults (nothing runs), 3 when the batch has
 // not ended after an hour. Shown offscreen unless QT_QPA_PLATFORM says otherwise.
 
-#include "adpage/PageTableWindow.h"
-#include "generator_ui/ButtonTableWindow.h"
 #include "platform/QtDesktop.h"
+#include "quorvin/ButtonTableWindow.h"
+#include "tessaly/PageTableWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

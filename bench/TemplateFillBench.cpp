@@ -8,8 +8,8 @@
 // BM_OddPage fills and checks 100 MB pages made to be slow or large to read (a run of percent
 // signs, one tag with 25 million attributes, stray "<", references, deep <svg>, text full of
 // addresses and digits): both should stay within a small factor of an ordinary page's fill.
-#include "adpage/PageCheck.h"
-#include "adpage/TemplateFill.h"
+#include "listing/TemplateFill.h"
+#include "pagecheck/PageCheck.h"
 #include "tests/support/LiteralFill.h"
 
 #include <benchmark/benchmark.h>

@@ -2,6 +2,7 @@
 
 #include "buttons/PeriodUnit.h"
 #include "table/CellValues.h"
+#include "text/HtmlText.h"
 
 #include <variant>
 #include <vector>
@@ -88,12 +89,12 @@ std::string buttonIndexEntry(
     const std::vector<Detail> lines
         = std::visit([](const auto& record) { return details(record); }, page);
     std::string entry = "<div class=\"button\" id=\"b" + stem + "\">\r\n<p class=\"kind\">"
-        + lines.front().label + "</p>\r\n<h2>" + table::htmlText(itemName(page))
+        + lines.front().label + "</p>\r\n<h2>" + text::htmlText(itemName(page))
         + "</h2>\r\n<dl>\r\n";
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (!lines[i].value.empty())
             entry += std::string("<dt>") + lines[i].label + "</dt><dd>"
-                + table::htmlText(lines[i].value) + "</dd>\r\n";
+                + text::htmlText(lines[i].value) + "</dd>\r\n";
     }
     entry += "</dl>\r\n";
     entry += markup;

@@ -3,9 +3,9 @@
 // the end or an error with a line; every row is either a record or at least one named fault; and
 // an accepted button, saved as a button file and loaded again, must come back equal.
 
-#include "adpage/AdTable.h"
 #include "buttonfile/ButtonFile.h"
 #include "buttonfile/ButtonTable.h"
+#include "listing/AdTable.h"
 
 #include <cstdint>
 #include <cstdlib>

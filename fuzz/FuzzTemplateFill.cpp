@@ -6,10 +6,10 @@
 // first character after every replacement) ends without a value forming its own placeholder, the
 // pages must be equal; the readings in parts must give the findings of one.
 
-#include "adpage/PageAddresses.h"
-#include "adpage/PageCheck.h"
-#include "adpage/PageScan.h"
-#include "adpage/TemplateFill.h"
+#include "listing/TemplateFill.h"
+#include "pagecheck/PageAddresses.h"
+#include "pagecheck/PageCheck.h"
+#include "pagecheck/PageScan.h"
 #include "tests/support/LiteralFill.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

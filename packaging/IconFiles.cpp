@@ -3,8 +3,8 @@
 //   program_icons OUTDIR QUORVIN_ID TESSALY_ID SIZE...
 // gives OUTDIR/<n>x<n>/apps/<id>.png for each SIZE n and OUTDIR/scalable/apps/<id>.svg.
 
-#include "adpage/ProgramIcon.h"
-#include "generator_ui/ButtonPicture.h"
+#include "quorvin/ButtonPicture.h"
+#include "tessaly/ProgramIcon.h"
 
 #include <QDir>
 #include <QGuiApplication>

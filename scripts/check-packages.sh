@@ -24,7 +24,7 @@ DESTDIR="$stage" cmake --install build/package >/dev/null
 share="$stage/usr/share"
 sizes=(16 32 48 64 128 256)
 expected=(usr/bin/quorvin usr/bin/tessaly usr/share/mime/packages/$quorvin_id.xml)
-for template in adpage/templates/*.html; do
+for template in tessaly/templates/*.html; do
     expected+=(usr/share/tessaly/templates/${template##*/})
 done
 for id in $quorvin_id $tessaly_id; do

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-# Writes adpage/NamedCharacterReferences.inc: the HTML standard's named character references
+# Writes html/NamedCharacterReferences.inc: the HTML standard's named character references
 # (Python's html.entities.html5 holds the standard's table), sorted by name, as the page check
 # reads them. Run from the project root after a change of the standard's list:
-#   python3 scripts/named-character-references.py > adpage/NamedCharacterReferences.inc
+#   python3 scripts/named-character-references.py > html/NamedCharacterReferences.inc
 import html.entities
 
 

@@ -1,27 +1,14 @@
 #include "table/CellValues.h"
 
-#include "table/Windows1252.h"
+#include "text/Ascii.h"
+#include "text/Windows1252.h"
 
 #include <algorithm>
 
 namespace table {
 namespace {
 
-char lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool isAsciiAlnum(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-bool startsWithIgnoringCase(std::string_view value, std::string_view prefix)
-{
-    return value.size() >= prefix.size()
-        && equalsIgnoringCase(value.substr(0, prefix.size()), prefix);
-}
+using text::startsWithIgnoringCase;
 
 } // namespace
 
@@ -32,13 +19,6 @@ std::string_view trimmed(std::string_view value)
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
         value.remove_suffix(1);
     return value;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return lower(x) == lower(y);
-    });
 }
 
 std::optional<bool> readFlag(std::string_view value)
@@ -83,58 +63,7 @@ bool isOneLine(std::string_view value)
 
 std::string quoted(std::string_view value)
 {
-    return '"' + windows1252ToUtf8(value) + '"';
-}
-
-std::string fileNamePart(std::string_view name)
-{
-    constexpr std::size_t MaxLength = 40;
-    std::string part;
-    for (const char c : name) {
-        if (part.size() >= MaxLength)
-            break;
-        if (isAsciiAlnum(c))
-            part += c;
-        else if (!part.empty() && part.back() != '-')
-            part += '-';
-    }
-    while (!part.empty() && part.back() == '-')
-        part.pop_back();
-    return part.empty() ? std::string("item") : part;
-}
-
-std::string fileStem(std::size_t number, std::size_t count, std::string_view name)
-{
-    std::string digits = std::to_string(number);
-    const std::size_t width = std::max<std::size_t>(3, std::to_string(count).size());
-    if (digits.size() < width)
-        digits.insert(0, width - digits.size(), '0');
-    return digits + '-' + fileNamePart(name);
-}
-
-std::string htmlText(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return '"' + text::windows1252ToUtf8(value) + '"';
 }
 
 } // namespace table

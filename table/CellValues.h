@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Ascii.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -13,7 +15,7 @@ namespace table {
 // The value without blanks at either end.
 std::string_view trimmed(std::string_view value);
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
+using text::equalsIgnoringCase;
 
 // "yes"/"no", "1"/"0", "true"/"false".
 std::optional<bool> readFlag(std::string_view value);
@@ -29,17 +31,5 @@ bool isOneLine(std::string_view value);
 
 // The value in double quotes, for messages (UTF-8, from Windows-1252 bytes).
 std::string quoted(std::string_view value);
-
-// The name made safe for a file name: ASCII letters and digits stay, every run of anything else
-// becomes one "-", no "-" at either end, at most 40 characters; "item" when nothing is left.
-std::string fileNamePart(std::string_view name);
-
-// "NNN-<name>": the record's number (from 1), with at least three digits and as many as the
-// largest number needs, so that the files sort in table order.
-std::string fileStem(std::size_t number, std::size_t count, std::string_view name);
-
-// A value shown as text on an index page: "&", "<", ">" and the double quote written as HTML
-// entities, so that it can stand between tags and in a quoted attribute.
-std::string htmlText(std::string_view text);
 
 } // namespace table

@@ -1,6 +1,6 @@
 #include "table/Columns.h"
 
-#include "table/Windows1252.h"
+#include "text/Windows1252.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ Columns::Columns(const Row& header, std::span<const std::string_view> names, Fau
     for (std::size_t position = 0; position < header.cells.size(); ++position) {
         const Cell& cell = header.cells[position];
         headers_.push_back(
-            header.encoding == Encoding::Utf8 ? cell.text : windows1252ToUtf8(cell.text));
+            header.encoding == Encoding::Utf8 ? cell.text : text::windows1252ToUtf8(cell.text));
         int field = Unnamed;
         const std::string key = matchingName(cell.text);
         if (!cell.problem.empty()) {

@@ -1,6 +1,7 @@
 #include "table/TableReader.h"
 
-#include "table/Windows1252.h"
+#include "text/Utf8.h"
+#include "text/Windows1252.h"
 
 #include <csv.h>
 
@@ -41,15 +42,15 @@ void addField(void* data, std::size_t size, void* self)
     Cell cell;
     const bool utf8File = reader->format_.encoding == Encoding::Utf8;
     if (reader->format_.cells == Encoding::Windows1252 && utf8File) {
-        Converted converted = utf8ToWindows1252(bytes);
+        text::Converted converted = text::utf8ToWindows1252(bytes);
         cell.text = std::move(converted.text);
         cell.problem = std::move(converted.problem);
     } else if (reader->format_.cells == Encoding::Utf8 && !utf8File) {
-        cell.text = windows1252ToUtf8(bytes);
+        cell.text = text::windows1252ToUtf8(bytes);
     } else {
         cell.text.assign(bytes);
         // The scan found the file UTF-8; a file changed since then may no longer be.
-        Utf8Validator check;
+        text::Utf8Validator check;
         if (utf8File && (check.feed(bytes), !check.finish()))
             cell.problem = "the text is not valid UTF-8";
     }
@@ -85,7 +86,7 @@ std::string notUtf8(unsigned char byte, std::size_t column)
 TableFormat detectFormat(std::istream& in)
 {
     TableFormat format;
-    Utf8Validator utf8;
+    text::Utf8Validator utf8;
     std::array<char, ChunkSize> chunk;
     bool first = true;
     bool inHeader = true;

@@ -5,7 +5,7 @@
 // that keeps forming its own placeholder, hence the cap on replacements. The tests compare the
 // real filler with it, and the benchmark measures against it.
 
-#include "adpage/AdSettings.h"
+#include "listing/AdSettings.h"
 
 #include <cstddef>
 #include <limits>

@@ -1,0 +1,282 @@
+#include "listing/PageEncoding.h"
+
+#include "html/HtmlTokenizer.h"
+#include "text/Utf8.h"
+#include "text/Windows1252.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+namespace adpage {
+namespace {
+
+using Kind = PageEncoding::Kind;
+
+// How far a browser looks for a <meta> charset before it reads the page.
+constexpr std::size_t PrescanBytes = 1024;
+
+// Names of the encoding standard that do not stand for an ASCII-based encoding of their own.
+constexpr auto Utf8Labels = std::to_array<std::string_view>(
+    {"unicode-1-1-utf-8", "unicode11utf8", "unicode20utf8", "utf-8", "utf8", "x-unicode20utf8",
+        // UTF-16 declared in a page that reads as ASCII: browsers take it as UTF-8.
+        "csunicode", "iso-10646-ucs-2", "ucs-2", "unicode", "unicodefeff", "unicodefffe", "utf-16",
+        "utf-16be", "utf-16le"});
+constexpr auto Windows1252Labels = std::to_array<std::string_view>(
+    {"ansi_x3.4-1968", "ascii", "cp1252", "cp819", "csisolatin1", "ibm819", "iso-8859-1",
+        "iso-ir-100", "iso8859-1", "iso88591", "iso_8859-1", "iso_8859-1:1987", "l1", "latin1",
+        "us-ascii", "windows-1252", "x-cp1252", "x-user-defined"});
+
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isAsciiSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isAsciiSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The encoding a declared name stands for; nothing for an empty name.
+std::optional<PageEncoding> encodingOfLabel(std::string_view declared)
+{
+    std::string label(trimmed(declared));
+    if (label.empty())
+        return std::nullopt;
+    std::transform(label.begin(), label.end(), label.begin(), lowerAscii);
+    const auto among = [&](const auto& labels) {
+        return std::find(labels.begin(), labels.end(), label) != labels.end();
+    };
+    if (among(Utf8Labels))
+        return PageEncoding{Kind::Utf8, label};
+    if (among(Windows1252Labels))
+        return PageEncoding{Kind::Windows1252, label};
+    // Any other name: every character beyond ASCII goes in as a reference, which reads right in
+    // every encoding that writes ASCII as ASCII, and whatever a browser makes of the name.
+    return PageEncoding{Kind::OtherAscii, label};
+}
+
+// The charset in the content of <meta http-equiv="Content-Type">, as the HTML standard extracts
+// it: "charset", blanks, "=", blanks, then a quoted value or one up to a blank or ";".
+std::optional<std::string_view> charsetInContent(std::string_view content)
+{
+    std::size_t at = 0;
+    for (;;) {
+        std::size_t found = std::string_view::npos;
+        for (std::size_t i = at; i + 7 <= content.size(); ++i) {
+            if (equalsIgnoringCase(content.substr(i, 7), "charset")) {
+                found = i;
+                break;
+            }
+        }
+        if (found == std::string_view::npos)
+            return std::nullopt;
+        std::size_t p = found + 7;
+        while (p < content.size() && isAsciiSpace(content[p]))
+            ++p;
+        if (p >= content.size() || content[p] != '=') {
+            at = found + 7;
+            continue;
+        }
+        ++p;
+        while (p < content.size() && isAsciiSpace(content[p]))
+            ++p;
+        if (p >= content.size())
+            return std::nullopt;
+        const char quote = content[p];
+        if (quote == '"' || quote == '\'') {
+            const std::size_t close = content.find(quote, p + 1);
+            if (close == std::string_view::npos)
+                return std::nullopt;
+            return content.substr(p + 1, close - p - 1);
+        }
+        std::size_t end = p;
+        while (end < content.size() && !isAsciiSpace(content[end]) && content[end] != ';')
+            ++end;
+        return content.substr(p, end - p);
+    }
+}
+
+// The first <meta> within the first 1,024 bytes that declares an encoding.
+std::optional<PageEncoding> declaredEncoding(std::string_view templateBytes)
+{
+    HtmlTokenizer tokenizer(templateBytes.substr(0, PrescanBytes), false);
+    HtmlToken token;
+    while (tokenizer.next(token)) {
+        if (token.kind != HtmlToken::Kind::StartTag || !equalsIgnoringCase(token.name, "meta"))
+            continue;
+        std::optional<std::string_view> charset;
+        std::optional<std::string_view> content;
+        bool contentType = false;
+        HtmlAttribute attribute;
+        while (tokenizer.nextAttribute(attribute)) {
+            // The first of two attributes of the same name counts, as in a browser.
+            if (equalsIgnoringCase(attribute.name, "charset") && !charset)
+                charset = attribute.value;
+            else if (equalsIgnoringCase(attribute.name, "content") && !content)
+                content = attribute.value;
+            else if (equalsIgnoringCase(attribute.name, "http-equiv"))
+                contentType = contentType || equalsIgnoringCase(attribute.value, "content-type");
+        }
+        std::optional<std::string_view> label = charset;
+        if (!label && contentType && content)
+            label = charsetInContent(*content);
+        if (label) {
+            if (std::optional<PageEncoding> encoding = encodingOfLabel(*label))
+                return encoding;
+        }
+    }
+    return std::nullopt;
+}
+
+// Decodes the UTF-8 sequence at `p` into `c`: its length, or 0 when no valid sequence starts
+// there (a stray continuation byte, an overlong form, a surrogate, a value beyond U+10FFFF, a
+// sequence cut short).
+std::size_t sequenceAt(const unsigned char* p, const unsigned char* end, char32_t& c)
+{
+    const unsigned char lead = *p;
+    std::size_t length = 0;
+    unsigned char lower = 0x80;
+    unsigned char upper = 0xBF;
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        c = lead & 0x0F;
+        lower = lead == 0xE0 ? 0xA0 : 0x80;
+        upper = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        c = lead & 0x07;
+        lower = lead == 0xF0 ? 0x90 : 0x80;
+        upper = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (static_cast<std::size_t>(end - p) < length)
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char next = p[k];
+        if (next < lower || next > upper)
+            return 0;
+        lower = 0x80;
+        upper = 0xBF;
+        c = (c << 6) | (next & 0x3F);
+    }
+    return length;
+}
+
+void appendReference(std::string& out, char32_t c)
+{
+    out += "&#";
+    out += std::to_string(static_cast<std::uint32_t>(c));
+    out += ';';
+}
+
+} // namespace
+
+bool isNonAsciiUtf8(std::string_view bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    bool nonAscii = false;
+    while (p < end) {
+        // Eight ASCII bytes at a time: most of a page is markup.
+        std::uint64_t word = 0;
+        while (end - p >= 8 && (std::memcpy(&word, p, 8), (word & 0x8080808080808080u) == 0))
+            p += 8;
+        if (p == end)
+            break;
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        char32_t c = 0;
+        const std::size_t length = sequenceAt(p, end, c);
+        if (length == 0)
+            return false;
+        nonAscii = true;
+        p += length;
+    }
+    return nonAscii;
+}
+
+PageEncoding pageEncoding(std::string_view templateBytes)
+{
+    if (templateBytes.starts_with("\xEF\xBB\xBF"))
+        return {Kind::Utf8, {}};
+    if (std::optional<PageEncoding> declared = declaredEncoding(templateBytes))
+        return *declared;
+    if (isNonAsciiUtf8(templateBytes))
+        return {Kind::Utf8, {}};
+    return {Kind::Windows1252, {}};
+}
+
+void appendInEncoding(std::string& out, std::string_view utf8, const PageEncoding& encoding)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* end = p + utf8.size();
+    while (p < end) {
+        const unsigned char* run = p;
+        while (p < end && *p < 0x80)
+            ++p;
+        out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
+        if (p == end)
+            break;
+        char32_t c = 0;
+        std::size_t length = sequenceAt(p, end, c);
+        if (length == 0) {
+            c = text::windows1252Char(*p);
+            length = 1;
+        }
+        p += length;
+        switch (encoding.kind) {
+        case Kind::Utf8:
+            text::appendUtf8(out, c);
+            break;
+        case Kind::Windows1252:
+            if (const int byte = text::windows1252Byte(c); byte >= 0)
+                out += static_cast<char>(byte);
+            else
+                appendReference(out, c);
+            break;
+        case Kind::OtherAscii:
+            appendReference(out, c);
+            break;
+        }
+    }
+}
+
+std::string inEncoding(std::string_view utf8, const PageEncoding& encoding)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    appendInEncoding(out, utf8, encoding);
+    return out;
+}
+
+AdSettings inEncoding(const AdSettings& settings, const PageEncoding& encoding)
+{
+    AdSettings page = settings;
+    for (const AdField& field : AdFields) {
+        if (field.text)
+            page.*field.text = inEncoding(settings.*field.text, encoding);
+        if (field.links) {
+            for (std::string& link : page.*field.links)
+                link = inEncoding(link, encoding);
+        }
+    }
+    return page;
+}
+
+} // namespace adpage

@@ -1,0 +1,185 @@
+#include "pagecheck/PageCheck.h"
+
+#include "pagecheck/ContactDetails.h"
+#include "pagecheck/Findings.h"
+#include "pagecheck/PageAddresses.h"
+#include "pagecheck/PageScan.h"
+#include "pagecheck/PlaceholderCheck.h"
+
+#include <array>
+#include <optional>
+
+namespace adpage {
+namespace {
+
+using Kind = Finding::Kind;
+using Severity = Finding::Severity;
+
+struct KindText
+{
+    Kind kind;
+    std::string_view name;
+    Severity severity;
+    std::string_view help;
+};
+
+// In the order of the enumeration.
+constexpr std::array<KindText, 19> KindTexts = {{
+    {Kind::PlaceholderMissing, "placeholder-missing", Severity::Warning,
+        "a value whose placeholder the template lacks"},
+    {Kind::PictureCount, "picture-count", Severity::Warning,
+        "more picture links than %picture% places"},
+    {Kind::PictureEmpty, "picture-empty", Severity::Note,
+        "fewer picture links than %picture% places"},
+    {Kind::PlaceholderTypo, "placeholder-typo", Severity::Warning,
+        "a word in percent signs that looks like a placeholder"},
+    {Kind::TooLarge, "too-large", Severity::Warning, "a page of more than 500,000 characters"},
+    {Kind::Script, "script", Severity::Warning, "a script"},
+    {Kind::ScrambledButton, "scrambled-button", Severity::Warning,
+        "a scrambled order button (a script)"},
+    {Kind::HiddenCode, "hidden-code", Severity::Warning,
+        "eval, unescape, fromCharCode, atob, document.write..."},
+    {Kind::Form, "form", Severity::Warning, "a form"},
+    {Kind::Frame, "frame", Severity::Warning, "a frame"},
+    {Kind::Plugin, "plugin", Severity::Warning, "a plug-in: <object>, <embed>, <applet>"},
+    {Kind::EventAttribute, "event-attribute", Severity::Warning, "onclick= and the like"},
+    {Kind::JavascriptAddress, "javascript-address", Severity::Warning, "a javascript: address"},
+    {Kind::ContactDetails, "contact-details", Severity::Warning,
+        "an e-mail address, phone number, web address, mailto:"},
+    {Kind::OffSiteLink, "off-site-link", Severity::Warning, "a link that leaves the auction site"},
+    {Kind::PlainHttp, "plain-http", Severity::Warning,
+        "a picture, style sheet, script or link over http://"},
+    {Kind::InlinePicture, "inline-picture", Severity::Note,
+        "a picture written in as a data: address"},
+    {Kind::MissingAlt, "missing-alt", Severity::Note, "a picture without alt text"},
+    {Kind::PhoneSummary, "phone-summary", Severity::Note,
+        "no summary for phones, or one that breaks its rules"},
+}};
+
+constexpr bool inEnumerationOrder()
+{
+    for (std::size_t i = 0; i < KindTexts.size(); ++i) {
+        if (static_cast<std::size_t>(KindTexts[i].kind) != i)
+            return false;
+    }
+    return KindTexts.back().kind == Kind::PhoneSummary;
+}
+static_assert(inEnumerationOrder());
+
+constexpr std::array<Kind, KindTexts.size()> AllKinds = [] {
+    std::array<Kind, KindTexts.size()> kinds{};
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        kinds[i] = KindTexts[i].kind;
+    return kinds;
+}();
+
+// What the settings tell the page scan: the auction site, from the seller's own link to other
+// auctions, and the contact details each text value brings into the page.
+check::PageFacts factsOf(const AdSettings& settings)
+{
+    check::PageFacts facts;
+    facts.site = check::siteOf(settings.otherAuctionsUrl);
+    for (const AdField& field : AdFields) {
+        const bool text = field.kind == AdField::Kind::Line || field.kind == AdField::Kind::Lines;
+        if (!text || !field.fills || *field.fills == Placeholder::Auction)
+            continue;
+        const std::string& value = settings.*field.text;
+        check::ContactScanner scanner(value, facts.site);
+        check::ContactDetail detail;
+        while (scanner.next(detail)) {
+            facts.valueContacts.try_emplace(
+                check::contactKey(detail.type, detail.text), placeholder(*field.fills).text);
+        }
+    }
+    return facts;
+}
+
+// The findings of the template's placeholders, added after those of the page scan: they are
+// kinds of their own, which come first all the same.
+std::vector<Finding> finishCheck(const check::TemplateWords& words, const AdSettings& settings,
+    std::string_view page, check::Findings& findings)
+{
+    const std::size_t picturePlaces = check::checkPlaceholders(words, settings, page, findings);
+    check::checkPictureAddresses(settings.pictureLinks, picturePlaces, findings);
+    return findings.finish({}, page);
+}
+
+} // namespace
+
+Finding::Severity Finding::severity() const
+{
+    return severityOf(kind);
+}
+
+std::string_view kindName(Finding::Kind kind)
+{
+    return KindTexts[static_cast<std::size_t>(kind)].name;
+}
+
+std::string_view kindHelp(Finding::Kind kind)
+{
+    return KindTexts[static_cast<std::size_t>(kind)].help;
+}
+
+Finding::Severity severityOf(Finding::Kind kind)
+{
+    return KindTexts[static_cast<std::size_t>(kind)].severity;
+}
+
+std::span<const Finding::Kind> allKinds()
+{
+    return AllKinds;
+}
+
+std::vector<Finding> checkPage(
+    std::string_view templateBytes, const AdSettings& settings, std::string_view page)
+{
+    std::optional<check::TemplateWords> words;
+    auto readWords
+        = [&] { words = check::readTemplateWords(templateBytes, settings.pictureLinks.size()); };
+    check::Findings findings;
+    check::scanPage(page, factsOf(settings), findings, readWords);
+    return finishCheck(*words, settings, page, findings);
+}
+
+TemplateCheck::TemplateCheck(std::string_view templateBytes, const AdSettings& settings)
+    : settings_(settings)
+    , words_(std::make_unique<check::TemplateWords>(
+          check::readTemplateWords(templateBytes, settings.pictureLinks.size())))
+{ }
+
+TemplateCheck::TemplateCheck(TemplateCheck&&) noexcept = default;
+TemplateCheck& TemplateCheck::operator=(TemplateCheck&&) noexcept = default;
+TemplateCheck::~TemplateCheck() = default;
+
+std::vector<Finding> TemplateCheck::checkPage(std::string_view page) const
+{
+    check::Findings findings;
+    check::scanPage(page, factsOf(settings_), findings);
+    return finishCheck(*words_, settings_, page, findings);
+}
+
+std::vector<Finding> checkExistingPage(std::string_view page, std::string_view auctionAddress)
+{
+    check::Findings findings;
+    check::PageFacts facts;
+    facts.site = check::siteOf(auctionAddress);
+    check::scanPage(page, facts, findings);
+    return findings.finish({}, page);
+}
+
+std::string findingLine(std::string_view file, const Finding& finding)
+{
+    std::string line(file);
+    if (finding.pageLine > 0)
+        line += ":" + std::to_string(finding.pageLine);
+    line += ": ";
+    line += kindName(finding.kind);
+    line += ": ";
+    line += finding.text;
+    if (finding.templateLine > 0)
+        line += " (template line " + std::to_string(finding.templateLine) + ")";
+    return line;
+}
+
+} // namespace adpage

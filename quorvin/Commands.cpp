@@ -1,0 +1,229 @@
+#include "quorvin/Commands.h"
+
+#include "batch/BatchRun.h"
+#include "buttonfile/ButtonFile.h"
+#include "buttonfile/ButtonTable.h"
+#include "buttons/ButtonCheck.h"
+#include "buttons/ButtonIndex.h"
+#include "buttons/CodeScrambler.h"
+#include "platform/CommandParser.h"
+#include "platform/CommandReport.h"
+#include "platform/Error.h"
+#include "platform/Files.h"
+#include "platform/FolderWriter.h"
+#include "platform/NativeText.h"
+#include "platform/Text.h"
+#include "table/CellValues.h"
+#include "table/ColumnHelp.h"
+#include "text/FileNames.h"
+
+namespace generator_ui::commands {
+namespace {
+
+using namespace platform::command;
+
+constexpr batch::BatchNames Names{"quorvin", "button", "buttons"};
+constexpr std::string_view Program = Names.program;
+
+// What quorvin makes of each row: the markup, the button file and the button's entry on the
+// index page. The button check's findings are listed with the row's line as the row is made;
+// when they are strict, they are faults of the table and nothing is made.
+class ButtonBatch
+{
+public:
+    ButtonBatch(std::string tableName, MakeOptions options, std::ostream& err)
+        : tableName_(std::move(tableName))
+        , options_(options)
+        , err_(err)
+    { }
+
+    void prepare() { }
+
+    void review(std::size_t line, const buttons::ButtonPage& page, table::Faults& faults) const
+    {
+        if (options_.strict) {
+            for (table::RowError& finding : rowFindings(line, page))
+                faults.add(std::move(finding));
+        }
+    }
+
+    void start(platform::FolderWriter& output)
+    {
+        index_.emplace(output, QStringLiteral("index.html"));
+        index_->write(buttons::buttonIndexStart());
+    }
+
+    void make(std::size_t number, std::size_t count, std::size_t line, buttons::ButtonPage& page,
+        platform::FolderWriter& output)
+    {
+        if (options_.encrypt)
+            buttons::requestEncrypt(page);
+        for (const table::RowError& finding : rowFindings(line, page))
+            err_ << platform::shownText(table::formatError(tableName_, finding)) << '\n';
+        const std::string& name = buttons::itemName(page);
+        const std::string stem = text::fileStem(number, count, name);
+        std::string markup = buttons::buttonMarkup(page);
+        if (buttons::encryptRequested(page))
+            markup = scrambler_.scramble(markup);
+        const QString base = QString::fromLatin1(stem);
+        output.write(base + QStringLiteral(".html"), markup);
+        output.write(base + QStringLiteral(".cvn"), buttonfile::saveButtonFile(page));
+        index_->write(buttons::buttonIndexEntry(page, stem, markup));
+    }
+
+    void finish()
+    {
+        index_->write(buttons::buttonIndexEnd());
+        index_->commit();
+    }
+
+private:
+    std::string tableName_;
+    MakeOptions options_;
+    std::ostream& err_;
+    // One scrambler for the run: its fillers go on from button to button.
+    buttons::CodeScrambler scrambler_;
+    std::optional<platform::FolderWriter::Stream> index_;
+};
+
+} // namespace
+
+std::vector<table::RowError> rowFindings(std::size_t line, const buttons::ButtonPage& page)
+{
+    std::vector<table::RowError> found;
+    for (const buttons::ButtonFinding& finding : buttons::checkButton(page)) {
+        const QString why = platform::fromWindows1252(buttons::describeFinding(finding));
+        found.push_back({line, finding.field, why.toStdString()});
+    }
+    return found;
+}
+
+bool isCommand(const QStringList& arguments)
+{
+    return platform::command::isCommand(arguments, {QLatin1String("make"), QLatin1String("batch")});
+}
+
+QString helpText()
+{
+    const std::string text = R"(Usage: quorvin [FILE.cvn]
+       quorvin make FILE.cvn [--encrypt] [--strict] [-o OUT]
+       quorvin batch TABLE.csv -o DIR [--encrypt] [--strict] [-q]
+
+Without a command, quorvin opens its window.
+
+make    Writes the markup of a saved button file, exactly as Make Button gives it,
+        to OUT or to standard output (without -o, or with -o -; Windows-1252 text).
+        --encrypt scrambles it, as the Encrypt box does. A file that does not look
+        like a button file is made all the same, with a warning.
+        The button is checked before it goes out (an e-mail address that is not
+        one, a price the payment service does not read, an address over plain
+        http, ...): each finding is a line on standard error, "FILE: KIND: text",
+        and the button is made all the same; --strict makes them errors, and
+        nothing is written.
+        Example: quorvin make lamp.cvn -o lamp.html
+
+batch   Makes one button per row of a CSV table: DIR/NNN-<name>.html (the markup),
+        DIR/NNN-<name>.cvn (a button file the window loads) and DIR/index.html, a page
+        with every button to look at and try. The first row names the columns, in any
+        case, blanks, "-" and "_" left out; a missing column or an empty value keeps the
+        field as a new page has it. The columns, what to write in them, and the kinds
+        of button that have them when not all do:
+)" + buttonfile::ButtonTable::columnsHelp("          ")
+        + R"(        Image is the number of a preset button image in the page's order, or an
+        http(s) address of your own image. Flags are yes or no (or 1/0, true/false),
+        units Day(s)..Year(s), Day..Year, Days..Years or D, W, M, Y, in any case.
+)" + table::tableRulesHelp("        ")
+        + R"(        --encrypt scrambles every button. Each button is checked as make checks
+        it: the findings are lines on standard error, "TABLE:LINE: column X: KIND:
+        text", and the buttons are written all the same; with --strict they are
+        faults of the table, and nothing is written. On success it says "N buttons
+        written to DIR" on standard output; -q keeps it quiet.
+        Example: quorvin batch items.csv -o buttons
+          with items.csv:
+            Kind,Name,Price,Email,Image
+            single,Desk lamp,19.90,shop@example.com,3
+            cart,Lamp shade,4.50,shop@example.com,https://example.com/shade.png
+
+Exit status: 0 done, 1 bad input or a file that cannot be read or written,
+2 a wrong command line.
+)";
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+int makeCommand(const QString& buttonFile, MakeOptions options,
+    const std::optional<QString>& outPath, std::ostream& out, std::ostream& err)
+{
+    try {
+        const std::string bytes = platform::readFile(buttonFile, platform::ButtonFileMaxBytes);
+        // The button is made as Load would make it, whatever the file; a file given by mistake
+        // (a table, a picture) is only warned of.
+        if (const std::string why = buttonfile::whyNotAButtonFile(bytes); !why.empty()) {
+            err << Program << ": warning: " << platform::shownText(platform::fullPath(buttonFile))
+                << " does not look like a button file: " << why << '\n';
+        }
+        const buttons::ButtonPage page = buttonfile::loadButtonFile(bytes);
+        // The check advises: its findings go to the error stream, and the button is made unless
+        // they are to be taken strictly.
+        const std::vector<buttons::ButtonFinding> findings = buttons::checkButton(page);
+        for (const buttons::ButtonFinding& finding : findings) {
+            err << Program << ": " << platform::shownText(platform::fullPath(buttonFile)) << ": "
+                << platform::shownText(platform::fromWindows1252(buttons::describeFinding(finding)))
+                << '\n';
+        }
+        if (options.strict && !findings.empty()) {
+            err << Program << ": --strict: no button made\n";
+            return BadInput;
+        }
+        std::string markup = buttons::buttonMarkup(page);
+        if (options.encrypt || buttons::encryptRequested(page))
+            markup = buttons::CodeScrambler().scramble(markup);
+        return writeResult(out, err, Program, outPath, markup);
+    } catch (const platform::Error& error) {
+        return fileError(err, Program, error);
+    }
+}
+
+int batchCommand(const QString& tablePath, const QString& folder, MakeOptions options,
+    std::ostream* report, std::ostream& err, batch::BatchControl* control)
+{
+    ButtonBatch job(platform::nativeBytes(tablePath).toStdString(), options, err);
+    return batch::runBatch<buttonfile::ButtonTable>(
+        Names, tablePath, folder, report, err, job, control);
+}
+
+int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& err)
+{
+    CommandParser command(Program);
+    const QCommandLineOption encryptOption(QStringLiteral("encrypt"));
+    const QCommandLineOption strictOption(QStringLiteral("strict"));
+    const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
+    command.addOption(encryptOption);
+    command.addOption(strictOption);
+    command.addOption(quiet);
+    if (const std::optional<int> status = command.parse(arguments, helpText(), out, err))
+        return *status;
+    const QStringList files = command.commandArguments();
+    const MakeOptions options{.encrypt = command.parser().isSet(encryptOption),
+        .strict = command.parser().isSet(strictOption)};
+    if (command.command() != QLatin1String("batch")) {
+        if (const std::optional<int> wrong
+            = command.refuse({quiet}, QStringLiteral("only batch takes "), err))
+            return *wrong;
+    }
+    if (command.command() == QLatin1String("make")) {
+        if (const std::optional<int> wrong = command.checkArguments(1,
+                QStringLiteral("make takes one button file"), CommandParser::Output::Optional, err))
+            return *wrong;
+        return makeCommand(files.at(0), options, command.output(), out, err);
+    }
+    if (command.command() == QLatin1String("batch")) {
+        if (const std::optional<int> wrong = command.checkArguments(
+                1, QStringLiteral("batch takes one table"), CommandParser::Output::Required, err))
+            return *wrong;
+        return batchCommand(files.at(0), *command.output(), options,
+            command.parser().isSet(quiet) ? nullptr : &out, err);
+    }
+    return usageError(err, Program, QStringLiteral("unknown command ") + command.command());
+}
+
+} // namespace generator_ui::commands

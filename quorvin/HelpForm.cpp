@@ -1,0 +1,105 @@
+#include "quorvin/HelpForm.h"
+
+#include "platform/HandlerGuard.h"
+#include "platform/Placement.h"
+#include "quorvin/DefaultButton.h"
+#include "quorvin/DialogFont.h"
+
+#include <QPushButton>
+#include <QStringList>
+#include <QTextEdit>
+
+namespace generator_ui {
+
+namespace {
+
+// Lines of at most 96 characters; paragraphs are separated by one empty line.
+constexpr const char* HelpLines[] = {
+    "Corvane Generator",
+    "-----------------",
+    "",
+    "Corvane Generator writes the code of quorvin order buttons for you, right here on",
+    "your own computer. There is no need to log in to your quorvin account every time",
+    "you want a new button for your web site.",
+    "",
+    "It can also encrypt an order button, so that nobody can read its details in the",
+    "source of your page - for instance the address of the page that buyers return to",
+    "after paying.",
+    "",
+    "Buttons can be saved to disk and loaded again later, so changing a button you",
+    "made before takes only a few clicks.",
+    "",
+    "How to use it: fill in the form just as you would fill in the order-button form",
+    "in your account on the quorvin web site.",
+    "",
+    "Tick \"Encrypt Code\" to have the code secured. Use the \"Save\" and \"Load\" buttons",
+    "to keep a button on disk and to bring it back.",
+    "",
+    "When you have made a button with \"Make Button\", you can copy its code to the",
+    "clipboard, or test it in your web browser before you put it on your site.",
+    "",
+    "----------------------------------------------------------------------",
+    "Corvane Generator. All rights reserved by its maker.",
+    "----------------------------------------------------------------------",
+    "You may not copy, resell or give away this program. It is provided as it is;",
+    "its maker is not liable for any loss from its use, and does not guarantee that",
+    "the encryption keeps a button's details secret.",
+    "----------------------------------------------------------------------",
+    "Questions and support: see the Corvane Generator web site.",
+};
+
+} // namespace
+
+QString THelpForm::helpText()
+{
+    QStringList lines;
+    for (const char* line : HelpLines)
+        lines << QString::fromLatin1(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+THelpForm::THelpForm(platform::Desktop& desktop, QWidget* parent)
+    : QDialog(parent)
+    , desktop_(desktop)
+{
+    setObjectName(QStringLiteral("HelpForm"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Corvane Generator Help"));
+    setUpDialogWindow(this, 443, 512);
+
+    RichEdit1 = new QTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setGeometry(4, 12, 437, 465);
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setFrameShape(QFrame::NoFrame);
+    RichEdit1->viewport()->setBackgroundRole(QPalette::Button);
+    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setPlainText(helpText());
+    RichEdit1->setAccessibleName(QStringLiteral("Help text"));
+    RichEdit1->setTabChangesFocus(true);
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(172, 480, 97, 25);
+    // Return closes the window wherever the focus is, also while reading the text; Escape
+    // closes it as the close box does.
+    Button1->setDefault(true);
+    pressOnEnter(Button1);
+    platform::connectClick(Button1, desktop_, this, &THelpForm::Button1Click);
+
+    FormCreate();
+}
+
+void THelpForm::FormCreate()
+{
+    platform::placeCentredOnce(this, desktop_.primaryScreenSize());
+}
+
+void THelpForm::Button1Click()
+{
+    close();
+}
+
+} // namespace generator_ui

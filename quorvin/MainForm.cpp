@@ -1,0 +1,267 @@
+#include "quorvin/MainForm.h"
+
+#include "quorvin/ButtonPicture.h"
+#include "quorvin/ButtonTableWindow.h"
+#include "quorvin/CartTab.h"
+#include "quorvin/DefaultButton.h"
+#include "quorvin/DialogFont.h"
+#include "quorvin/HelpForm.h"
+#include "quorvin/PageFiles.h"
+#include "quorvin/PromotionForm.h"
+#include "quorvin/ResultForm.h"
+#include "quorvin/SingleItemTab.h"
+#include "quorvin/SubscriptionTab.h"
+#include "quorvin/WindowStyle.h"
+
+#include "buttonfile/ButtonFile.h"
+#include "platform/Desktop.h"
+#include "platform/HandlerGuard.h"
+#include "platform/PaintedIcon.h"
+#include "platform/Placement.h"
+#include "platform/TabOrder.h"
+#include "platform/Text.h"
+#include "table/CellValues.h"
+#include "text/FileNames.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLayout>
+#include <QPushButton>
+#include <QSettings>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace generator_ui {
+namespace {
+
+const QString DefaultSuffix = QStringLiteral("cvn");
+
+} // namespace
+
+TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpForm& helpForm,
+    TForm2& form2, ButtonTableWindow& tableWindow, QWidget* parent)
+    : QWidget(parent)
+    , desktop_(desktop)
+    , resultForm_(resultForm)
+    , helpForm_(helpForm)
+    , form2_(form2)
+    , tableWindow_(tableWindow)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Tarvik's Corvane Generator"));
+    setWindowIcon(platform::paintedIcon(paintProgramIcon));
+    setUpDialogWindow(this, 499, 567);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setAccessibleName(QStringLiteral("Tarvik's Corvane Generator pages"));
+    PageControl1->setGeometry(0, 0, 499, 567);
+    PageControl1->tabBar()->setExpanding(false);
+    PageControl1->tabBar()->setUsesScrollButtons(false);
+    PageControl1->tabBar()->setStyle(windowStyle());
+
+    PageServices& services = *this;
+    TabSheet1 = new SingleItemTab(services);
+    TabSheet2 = new SubscriptionTab(services);
+    TabSheet3 = new CartTab(services);
+    PageControl1->addTab(TabSheet1, QStringLiteral("Single Item Generator"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Subscription Generator"));
+    PageControl1->addTab(TabSheet3, QStringLiteral("Shopping Cart"));
+
+    // The window-wide buttons stand over the right end of the tab row, above the page control.
+    const auto addWindowButton
+        = [this](const char* name, const char* caption, int left, int width = 81) {
+              auto* button = new QPushButton(QString::fromUtf8(caption), this);
+              button->setObjectName(QString::fromLatin1(name));
+              button->setGeometry(left, 1, width, 17);
+              button->raise();
+              pressOnEnter(button);
+              return button;
+          };
+    // The table window's button serves every page: it stands in the free stretch of the pages'
+    // bottom row, placed there once the pages are laid out (showEvent).
+    TableButton = addWindowButton("TableButton", "Buttons from a Table\u2026", 0);
+    TableButton->setToolTip(QStringLiteral("One button for each row of a CSV table"));
+    Button3 = addWindowButton("Button3", "Help", 330);
+    Button4 = addWindowButton("Button4", "Exit", 416);
+    platform::connectClick(TableButton, desktop_, this, &TMainForm::TableButtonClick);
+    platform::connectClick(Button3, desktop_, this, &TMainForm::Button3Click);
+    platform::connectClick(Button4, desktop_, this, &TMainForm::Button4Click);
+    platform::chainTabOrder({PageControl1, TableButton, Button3, Button4});
+
+    PageControl1->setCurrentWidget(TabSheet1);
+    restoreSeller();
+    FormCreate();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Right of the widest "Clear" and left of the narrowest last button of the three pages' bottom
+    // rows ("Get Resale Rights!", "View Cart"), at the height of their Make Button.
+    if (TabSheet1->layout())
+        TabSheet1->layout()->activate(); // laid out even when another page is in front
+    const QWidget* make = TabSheet1->MakeButton;
+    const QWidget* last = TabSheet1->Button13;
+    const int width = TableButton->fontMetrics().horizontalAdvance(TableButton->text()) + 16;
+    const QPoint lastAt = last->mapTo(this, QPoint(0, 0));
+    const QPoint makeAt = make->mapTo(this, QPoint(0, 0));
+    TableButton->setGeometry(lastAt.x() - 6 - width, makeAt.y(), width, make->height());
+    TableButton->raise();
+}
+
+void TMainForm::TableButtonClick()
+{
+    tableWindow_.show();
+    tableWindow_.raise();
+    tableWindow_.activateWindow();
+}
+
+void TMainForm::FormCreate()
+{
+    platform::placeCentredOnce(this, desktop_.primaryScreenSize());
+}
+
+platform::Desktop& TMainForm::desktop()
+{
+    return desktop_;
+}
+
+std::optional<QString> TMainForm::askSavePath(const std::string& itemName)
+{
+    QString offered = saveDialogPath_;
+    if (!itemName.empty()) {
+        const QString folder
+            = saveDialogPath_.isEmpty() ? saveFolder_ : QFileInfo(saveDialogPath_).absolutePath();
+        offered = (folder.isEmpty() ? QString() : folder + QLatin1Char('/'))
+            + QString::fromLatin1(text::fileNamePart(itemName)) + QLatin1Char('.') + DefaultSuffix;
+    } else if (offered.isEmpty() && !saveFolder_.isEmpty()) {
+        offered = saveFolder_ + QLatin1Char('/');
+    }
+    const platform::FileDialogOptions options{
+        {}, QStringLiteral("Corvane Generator Files (*.cvn *.qvn)"), DefaultSuffix, offered};
+    std::optional<QString> path = desktop_.saveFileName(this, options);
+    if (path) {
+        saveDialogPath_ = *path;
+        saveFolder_ = QFileInfo(*path).absolutePath();
+    }
+    return path;
+}
+
+std::optional<QString> TMainForm::askOpenPath()
+{
+    const QString offered = !openDialogPath_.isEmpty() || loadFolder_.isEmpty()
+        ? openDialogPath_
+        : loadFolder_ + QLatin1Char('/');
+    const platform::FileDialogOptions options{
+        {}, QStringLiteral("Quorvin Generator Files (*.cvn *.qvn)"), DefaultSuffix, offered};
+    std::optional<QString> path = desktop_.openFileName(this, options);
+    if (path) {
+        openDialogPath_ = *path;
+        loadFolder_ = QFileInfo(*path).absolutePath();
+    }
+    return path;
+}
+
+void TMainForm::rememberSeller()
+{
+    QSettings& settings = desktop_.settings();
+    TabSheet1->rememberSellersValues(settings);
+    TabSheet2->rememberSellersValues(settings);
+    TabSheet3->rememberSellersValues(settings);
+    settings.setValue(QStringLiteral("Folders/Save"), saveFolder_);
+    settings.setValue(QStringLiteral("Folders/Load"), loadFolder_);
+    settings.sync();
+}
+
+void TMainForm::restoreSeller()
+{
+    const QSettings& settings = desktop_.settings();
+    TabSheet1->restoreSellersValues(settings);
+    TabSheet2->restoreSellersValues(settings);
+    TabSheet3->restoreSellersValues(settings);
+    const auto folder = [&settings](const char* key) {
+        const QString stored = settings.value(QLatin1String(key)).toString();
+        return !stored.isEmpty() && QFileInfo(stored).isDir() ? stored : QString();
+    };
+    saveFolder_ = folder("Folders/Save");
+    loadFolder_ = folder("Folders/Load");
+}
+
+void TMainForm::showResult(
+    const std::string& markup, bool encrypt, const std::vector<buttons::ButtonFinding>& findings)
+{
+    rememberSeller();
+    QStringList lines;
+    for (const buttons::ButtonFinding& finding : findings)
+        lines << platform::fromWindows1252(finding.text);
+    resultForm_.setFindings(lines);
+    const std::string finalText = encrypt ? scrambler_.scramble(markup) : markup;
+    resultForm_.setCodeText(platform::fromWindows1252(finalText));
+    desktop_.showModal(&resultForm_);
+}
+
+void TMainForm::offerResaleRights()
+{
+    Button13Click();
+}
+
+void TMainForm::Button3Click()
+{
+    desktop_.showModal(&helpForm_);
+}
+
+void TMainForm::Button4Click()
+{
+    close(); // the close event ends the program
+}
+
+void TMainForm::Button13Click()
+{
+    form2_.showInFront();
+}
+
+void TMainForm::openFile(const QString& path)
+{
+    platform::runGuarded(desktop_, this, [this, &path] {
+        const buttons::ButtonPage page = buttonfile::loadButtonFile(readButtonFile(path),
+            {TabSheet1->readPage(), TabSheet2->readPage(), TabSheet3->readPage()});
+        std::visit([this](const auto& record) { showOnItsPage(record); }, page);
+    });
+}
+
+void TMainForm::showOnItsPage(const buttons::SingleItemPage& page)
+{
+    TabSheet1->writePage(page);
+    PageControl1->setCurrentWidget(TabSheet1);
+}
+
+void TMainForm::showOnItsPage(const buttons::SubscriptionPage& page)
+{
+    TabSheet2->writePage(page);
+    PageControl1->setCurrentWidget(TabSheet2);
+}
+
+void TMainForm::showOnItsPage(const buttons::CartPage& page)
+{
+    TabSheet3->writePage(page);
+    PageControl1->setCurrentWidget(TabSheet3);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program: nothing is asked, the seller's values are kept
+    // for the next start, every window goes.
+    rememberSeller();
+    resultForm_.hide();
+    helpForm_.hide();
+    form2_.hide();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace generator_ui

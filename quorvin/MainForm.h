@@ -1,0 +1,101 @@
+#pragma once
+
+#include "quorvin/PageServices.h"
+
+#include "buttons/ButtonPage.h"
+#include "buttons/CodeScrambler.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <string>
+
+class QPushButton;
+class QTabWidget;
+
+namespace platform {
+class Desktop;
+}
+
+namespace generator_ui {
+
+class ButtonTableWindow;
+class CartTab;
+class SingleItemTab;
+class SubscriptionTab;
+class TForm2;
+class THelpForm;
+class TResultForm;
+
+// The main generator window: three pages, one per kind of order button, and the window-wide
+// "Help" and "Exit" buttons. The pages are tab classes that own their controls and commands; the
+// window gives them what they share (PageServices).
+class TMainForm : public QWidget, private PageServices
+{
+    Q_OBJECT
+
+public:
+    TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpForm& helpForm,
+        TForm2& form2, ButtonTableWindow& tableWindow, QWidget* parent = nullptr);
+
+    QTabWidget* PageControl1 = nullptr;
+    SingleItemTab* TabSheet1 = nullptr;   // "Single Item Generator"
+    SubscriptionTab* TabSheet2 = nullptr; // "Subscription Generator"
+    CartTab* TabSheet3 = nullptr;         // "Shopping Cart"
+    QPushButton* TableButton = nullptr;   // "Buttons from a Table…"
+    QPushButton* Button3 = nullptr;       // "Help"
+    QPushButton* Button4 = nullptr;       // "Exit"
+
+    // The window's own commands.
+    void FormCreate();
+    void TableButtonClick(); // "Buttons from a Table…"
+    void Button3Click();     // "Help"
+    void Button4Click();     // "Exit"
+    void Button13Click();    // "Get Resale Rights!", on the first two pages
+
+    // Opens a button file named on the command line: reads it onto the page its first line names
+    // (".subscription", ".cart", else the single-item page) and puts that page in front. A file
+    // that cannot be read is shown in the error box, as Load shows it, and leaves the window as
+    // it started.
+    void openFile(const QString& path);
+
+protected:
+    // Closing the main window, by "Exit" or its close box, ends the program.
+    void closeEvent(QCloseEvent* event) override;
+    // Places the table window's button once the pages are laid out.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // What the pages share.
+    platform::Desktop& desktop() override;
+    std::optional<QString> askSavePath(const std::string& itemName) override;
+    std::optional<QString> askOpenPath() override;
+    void showResult(const std::string& markup, bool encrypt,
+        const std::vector<buttons::ButtonFinding>& findings) override;
+    void offerResaleRights() override;
+
+    // The seller's values of the three pages and the folders last used, into the settings and
+    // back. A folder that is gone is not offered.
+    void rememberSeller();
+    void restoreSeller();
+
+    // Puts a record on its page and that page in front.
+    void showOnItsPage(const buttons::SingleItemPage& page);
+    void showOnItsPage(const buttons::SubscriptionPage& page);
+    void showOnItsPage(const buttons::CartPage& page);
+
+    platform::Desktop& desktop_;
+    TResultForm& resultForm_;
+    THelpForm& helpForm_;
+    TForm2& form2_;
+    ButtonTableWindow& tableWindow_;
+
+    buttons::CodeScrambler scrambler_; // one for the whole run: its fillers continue a sequence
+    QString saveDialogPath_;           // the path last chosen in the save dialog
+    QString openDialogPath_;           // the path last chosen in the open dialog
+    QString saveFolder_;               // the folders of those paths, kept for the next start
+    QString loadFolder_;
+};
+
+} // namespace generator_ui

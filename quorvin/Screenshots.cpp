@@ -1,0 +1,110 @@
+// Renders quorvin's windows into PNG files, as the program itself draws them under the offscreen
+// platform: quorvin_screenshots <folder>. The result window shows the code of a filled-in
+// single-item button.
+
+#include "buttons/SingleItemMarkup.h"
+#include "platform/QtDesktop.h"
+#include "quorvin/ApplicationTitle.h"
+#include "quorvin/GeneratorWindows.h"
+#include "quorvin/SingleItemTab.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget& window, const QDir& folder, const QString& name)
+{
+    const QString path = folder.filePath(QStringLiteral("quorvin-%1.png").arg(name));
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "Cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: quorvin_screenshots <folder>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    platform::QtDesktop desktop(QStringLiteral("Quorvin"));
+    generator_ui::GeneratorWindows windows(desktop);
+    windows.showMainWindow();
+
+    bool ok = true;
+    const QStringList pages
+        = {QStringLiteral("single-item"), QStringLiteral("subscription"), QStringLiteral("cart")};
+    for (int index = 0; index < pages.size(); ++index) {
+        windows.mainForm.PageControl1->setCurrentIndex(index);
+        QApplication::processEvents();
+        ok = save(windows.mainForm, folder, QStringLiteral("main-") + pages.at(index)) && ok;
+    }
+    windows.mainForm.PageControl1->setCurrentIndex(0);
+
+    // A filled-in button's code in the result window, shown without blocking for the picture.
+    windows.mainForm.TabSheet1->Email->setText(QStringLiteral("sales@example.com"));
+    windows.mainForm.TabSheet1->Name->setText(QStringLiteral("Garden Gnome"));
+    windows.mainForm.TabSheet1->Number->setText(QStringLiteral("GN-12"));
+    windows.mainForm.TabSheet1->Price->setText(QStringLiteral("19.95"));
+    windows.resultForm.setCodeText(QString::fromStdString(
+        buttons::BuildSingleItemMarkup(windows.mainForm.TabSheet1->readPage())));
+    windows.resultForm.show();
+    QApplication::processEvents();
+    ok = save(windows.resultForm, folder, QStringLiteral("result")) && ok;
+    windows.resultForm.hide();
+
+    windows.helpForm.show();
+    QApplication::processEvents();
+    ok = save(windows.helpForm, folder, QStringLiteral("help")) && ok;
+    windows.helpForm.hide();
+
+    windows.form2.show();
+    QApplication::processEvents();
+    ok = save(windows.form2, folder, QStringLiteral("resale-rights")) && ok;
+    windows.form2.hide();
+
+    // The table window over a small table with one fault and one note, the fault chosen.
+    QTemporaryDir tables;
+    const QString table = tables.filePath(QStringLiteral("items.csv"));
+    QFile file(table);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write("Kind,Name,Price,Email,Image,Encrypt\n"
+                      "single,Desk lamp,19.90,shop@example.com,3,no\n"
+                      "cart,Lamp shade,\"4,50\",shop@example.com,2,yes\n"
+                      "single,Table lamp,24.00,shop@example.com,1,maybe\n"
+                      "subscription,Lamp club,,shop@example.com,2,no\n")
+            < 0)
+        return 1;
+    file.close();
+    QEventLoop reading;
+    QObject::connect(
+        &windows.tableWindow, &batch::TableWindow::tableShown, &reading, &QEventLoop::quit);
+    windows.tableWindow.openTable(table);
+    if (windows.tableWindow.reading())
+        reading.exec();
+    windows.tableWindow.setFolder(tables.filePath(QStringLiteral("buttons")));
+    windows.tableWindow.show();
+    windows.tableWindow.FaultList->setCurrentRow(0);
+    QApplication::processEvents();
+    ok = save(windows.tableWindow, folder, QStringLiteral("table")) && ok;
+    return ok ? 0 : 1;
+}

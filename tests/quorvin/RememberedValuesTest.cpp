@@ -1,0 +1,144 @@
+// What quorvin keeps for the next start: the seller's values of each page and the folders last
+// used, never what belongs to one item; and what it does with a settings file it cannot use.
+
+#include "tests/quorvin/GeneratorWindowsFixture.h"
+#include "tests/support/TypeText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+using buttons::Background;
+using buttons::CartPage;
+using buttons::SingleItemPage;
+using buttons::SubscriptionPage;
+
+namespace {
+
+class RememberedValuesTest : public GeneratorWindowsTest
+{
+protected:
+    // The program ended by its close box and started again on the same settings.
+    void restart()
+    {
+        mainForm().close();
+        windows = std::make_unique<generator_ui::GeneratorWindows>(desktop);
+        windows->showMainWindow();
+    }
+
+    void replaceSettingsFile(const QByteArray& bytes)
+    {
+        const QString path = desktop.store.fileName();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        desktop.store.sync(); // reads the file again
+    }
+
+    QString offeredBySave(std::size_t index) const
+    {
+        return desktop.callsOf(QStringLiteral("saveFileName")).at(index).args.at(3);
+    }
+};
+
+TEST_F(RememberedValuesTest, TheSellersValuesComeBackAndTheItemsDoNot)
+{
+    SingleItemPage single;
+    single.email = "shop@example.com";
+    single.name = "Desk lamp";
+    single.number = "L-1";
+    single.price = "19.90";
+    single.success = "https://shop.example.com/thanks";
+    single.cancelled = "https://shop.example.com/cart";
+    single.image.control = "RadioButton9";
+    single.ownUrl = "https://shop.example.com/buy.png";
+    single.shipping = true;
+    single.background = Background::Black;
+    single.encrypt = true;
+    mainForm().TabSheet1->writePage(single);
+    SubscriptionPage subscription;
+    subscription.trial1Amount = "1.00";
+    subscription.encrypt = true;
+    mainForm().TabSheet2->writePage(subscription);
+
+    restart();
+
+    SingleItemPage expected;
+    expected.email = single.email;
+    expected.success = single.success;
+    expected.cancelled = single.cancelled;
+    expected.ownUrl = single.ownUrl;
+    expected.background = Background::Black;
+    expected.encrypt = true;
+    EXPECT_EQ(mainForm().TabSheet1->readPage(), expected);
+    // The e-mail typed on one page is offered on the other two; each page keeps its own choices.
+    SubscriptionPage expectedSubscription;
+    expectedSubscription.email = single.email;
+    expectedSubscription.success = single.success;
+    expectedSubscription.cancelled = single.cancelled;
+    expectedSubscription.ownUrl = single.ownUrl;
+    expectedSubscription.encrypt = true;
+    EXPECT_EQ(mainForm().TabSheet2->readPage(), expectedSubscription);
+    EXPECT_EQ(mainForm().TabSheet3->readPage().email, single.email);
+    EXPECT_FALSE(mainForm().TabSheet3->readPage().encrypt);
+    // Clear still clears the page.
+    QTest::mouseClick(mainForm().TabSheet1->ClearButton, Qt::LeftButton);
+    EXPECT_EQ(mainForm().TabSheet1->readPage(), SingleItemPage::cleared());
+}
+
+TEST_F(RememberedValuesTest, MakeButtonKeepsThemBeforeTheProgramEnds)
+{
+    typeText(mainForm().TabSheet3->Edit4, QStringLiteral("caf\u00e9@example.com"));
+    QTest::mouseClick(mainForm().TabSheet3->Button9, Qt::LeftButton);
+    ASSERT_EQ(modalShowings(QStringLiteral("ResultForm")), 1);
+
+    // Read back from the file, as another process would.
+    QSettings file(desktop.store.fileName(), QSettings::IniFormat);
+    EXPECT_EQ(file.value(QStringLiteral("Cart/Email")).toString(),
+        QStringLiteral("caf\u00e9@example.com"));
+}
+
+TEST_F(RememberedValuesTest, ASettingsFileItCannotUseGivesTheStartUpValuesWithoutAWord)
+{
+    const QByteArray files[] = {
+        QByteArray("\xff\xfe[\x01garbage\n=\n[[["),
+        QByteArray("[SingleItem]\nEncrypt=perhaps\nBackground=Purple\n"
+                   "Email=\"two\\nlines\"\n[Folders]\nSave=/no/such/folder\n"),
+    };
+    for (const QByteArray& bytes : files) {
+        SCOPED_TRACE(bytes.toStdString());
+        replaceSettingsFile(bytes);
+        restart();
+        EXPECT_EQ(mainForm().TabSheet1->readPage(), SingleItemPage::startUp());
+        EXPECT_EQ(mainForm().TabSheet2->readPage(), SubscriptionPage::startUp());
+        EXPECT_EQ(mainForm().TabSheet3->readPage(), CartPage::startUp());
+    }
+    EXPECT_TRUE(desktop.callsOf(QStringLiteral("showError")).empty());
+    EXPECT_TRUE(desktop.callsOf(QStringLiteral("message")).empty());
+}
+
+TEST_F(RememberedValuesTest, SaveOffersAFileNamedAfterTheItemInTheFolderLastUsed)
+{
+    QTemporaryDir shop;
+    const QString folder = QDir(shop.path()).canonicalPath();
+    desktop.saveAnswers.push_back(folder + QStringLiteral("/first.cvn"));
+    QTest::mouseClick(mainForm().TabSheet1->SaveButton, Qt::LeftButton);
+    mainForm().TabSheet1->Name->setText(QStringLiteral("Desk lamp (brass)"));
+    QTest::mouseClick(mainForm().TabSheet1->SaveButton, Qt::LeftButton);
+    EXPECT_EQ(offeredBySave(1), folder + QStringLiteral("/Desk-lamp-brass.cvn"));
+
+    // The folder is kept for the next start; once it is gone it is not offered.
+    restart();
+    mainForm().TabSheet1->Name->setText(QStringLiteral("Shade"));
+    QTest::mouseClick(mainForm().TabSheet1->SaveButton, Qt::LeftButton);
+    EXPECT_EQ(offeredBySave(2), folder + QStringLiteral("/Shade.cvn"));
+    ASSERT_TRUE(shop.remove());
+    restart();
+    mainForm().TabSheet1->Name->setText(QStringLiteral("Shade"));
+    QTest::mouseClick(mainForm().TabSheet1->SaveButton, Qt::LeftButton);
+    EXPECT_EQ(offeredBySave(3), QStringLiteral("Shade.cvn"));
+}
+
+} // namespace
