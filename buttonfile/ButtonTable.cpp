@@ -4,6 +4,7 @@
 #include "buttons/ImageCatalogue.h"
 #include "table/CellValues.h"
 #include "table/ColumnHelp.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <array>
@@ -125,12 +126,12 @@ Why setUnit(PeriodUnit& field, std::string_view value)
         const std::string_view listed = periodUnitText(item); // "Day(s)"
         const std::string_view word = listed.substr(0, listed.find('('));
         const bool wordFirst = unit.size() >= word.size()
-            && table::equalsIgnoringCase(unit.substr(0, word.size()), word);
+            && text::equalsIgnoringCase(unit.substr(0, word.size()), word);
         const std::string_view ending = wordFirst ? unit.substr(word.size()) : unit;
-        if (table::equalsIgnoringCase(unit, listed.substr(0, 1))
+        if (text::equalsIgnoringCase(unit, listed.substr(0, 1))
             || (wordFirst
-                && (ending.empty() || table::equalsIgnoringCase(ending, "s")
-                    || table::equalsIgnoringCase(ending, "(s)")))) {
+                && (ending.empty() || text::equalsIgnoringCase(ending, "s")
+                    || text::equalsIgnoringCase(ending, "(s)")))) {
             field = item;
             return {};
         }
@@ -141,9 +142,9 @@ Why setUnit(PeriodUnit& field, std::string_view value)
 Why setBackground(Background& field, std::string_view value)
 {
     const std::string_view colour = table::trimmed(value);
-    if (table::equalsIgnoringCase(colour, "white"))
+    if (text::equalsIgnoringCase(colour, "white"))
         field = Background::White;
-    else if (table::equalsIgnoringCase(colour, "black"))
+    else if (text::equalsIgnoringCase(colour, "black"))
         field = Background::Black;
     else
         return quoted(value) + " is no background: write White or Black";
@@ -247,7 +248,7 @@ std::optional<ButtonPage> ButtonTable::read(const table::Row& row, table::Faults
             continue;
         const std::string_view word = table::trimmed(cell.text);
         const auto kind = std::find_if(Kinds.begin(), Kinds.end(),
-            [&](const Kind& k) { return table::equalsIgnoringCase(word, k.word); });
+            [&](const Kind& k) { return text::equalsIgnoringCase(word, k.word); });
         if (kind != Kinds.end()) {
             page = startUpPage(kind - Kinds.begin());
         } else if (!word.empty()) {

@@ -1,6 +1,7 @@
 #include "buttons/ButtonCheck.h"
 
 #include "buttons/ImageCatalogue.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,23 +11,19 @@ namespace {
 
 constexpr std::size_t LongestNoteTitle = 40;
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // Digits, then optionally a point and one or two digits: what the service reads as an amount.
 bool isAmount(std::string_view text)
 {
     const std::size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
-    if (whole.empty() || !std::all_of(whole.begin(), whole.end(), isDigit))
+    if (whole.empty() || !std::all_of(whole.begin(), whole.end(), text::isDigit))
         return false;
     if (point == std::string_view::npos)
         return true;
     const std::string_view decimals = text.substr(point + 1);
     return !decimals.empty() && decimals.size() <= 2
-        && std::all_of(decimals.begin(), decimals.end(), isDigit);
+        && std::all_of(decimals.begin(), decimals.end(), text::isDigit);
 }
 
 // The amount the seller meant, when the text is one with a decimal comma, blanks or a currency
@@ -35,7 +32,7 @@ std::string amountMeant(std::string_view text)
 {
     std::string kept;
     for (const char c : text) {
-        if (isDigit(c))
+        if (text::isDigit(c))
             kept += c;
         else if (c == ',' || c == '.')
             kept += '.';
@@ -116,7 +113,7 @@ public:
 
     void length(std::string_view field, const std::string& value)
     {
-        if (!value.empty() && !std::all_of(value.begin(), value.end(), isDigit))
+        if (!value.empty() && !std::all_of(value.begin(), value.end(), text::isDigit))
             add("length-format", field,
                 "\"" + value + "\" is not a number of units: write a whole number, such as 3");
     }

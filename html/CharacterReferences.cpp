@@ -1,5 +1,8 @@
 #include "html/CharacterReferences.h"
 
+#include "text/Ascii.h"
+#include "text/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -16,27 +19,16 @@ struct NamedReference
 
 constexpr NamedReference NamedReferences[] = {
 #include "html/NamedCharacterReferences.inc"
-#include "text/Utf8.h"
 };
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool isHexDigit(char c)
-{
-    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 
 bool isAlphanumeric(char c)
 {
-    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return text::isAlnum(c);
 }
 
 int hexValue(char c)
 {
-    if (isDigit(c))
+    if (text::isDigit(c))
         return c - '0';
     return (c | 0x20) - 'a' + 10;
 }
@@ -58,7 +50,7 @@ std::size_t decodeNumber(std::string_view raw, std::size_t at, std::string& out)
     const std::size_t digitsStart = p;
     constexpr char32_t TooLarge = 0x110000;
     char32_t value = 0;
-    while (p < raw.size() && (hex ? isHexDigit(raw[p]) : isDigit(raw[p]))) {
+    while (p < raw.size() && (hex ? text::isHexDigit(raw[p]) : text::isDigit(raw[p]))) {
         // Past U+10FFFF the number only has to stay too large.
         if (value < TooLarge)
             value = value * (hex ? 16 : 10) + static_cast<char32_t>(hexValue(raw[p]));

@@ -2,7 +2,8 @@
 
 #include "html/CharacterReferences.h"
 #include "html/ShortName.h"
-#include "text/NearByte.h"
+#include "text/Ascii.h"
+#include "text/ByteSearch.h"
 
 #include <algorithm>
 #include <cstring>
@@ -217,10 +218,7 @@ ShortName keyOf(std::string_view name, const char* end)
     ShortName key = name.data() + ShortName::Longest <= end ? ShortName::ofReadable(name)
                                                             : ShortName::of(name);
     if (key.size == 0) {
-        std::uint64_t hash = 14695981039346656037ull;
-        for (const char c : name)
-            hash = (hash ^ static_cast<unsigned char>(lowerAscii(c))) * 1099511628211ull;
-        key.low = hash;
+        key.low = text::hashIgnoringCase(name);
         key.high = name.size();
     }
     return key;
@@ -269,27 +267,11 @@ bool tagAt(std::string_view html, std::size_t at, std::string_view prefix, std::
 {
     const std::size_t after = at + prefix.size() + name.size();
     return after < html.size() && html.compare(at, prefix.size(), prefix) == 0
-        && startsWithIgnoringCase(html.substr(at + prefix.size()), name)
+        && text::startsWithIgnoringCase(html.substr(at + prefix.size()), name)
         && isEndTagDelimiter(html[after]);
 }
 
 } // namespace
-
-bool equalsIgnoringCase(std::string_view text, std::string_view lower)
-{
-    return text.size() == lower.size() && startsWithIgnoringCase(text, lower);
-}
-
-bool startsWithIgnoringCase(std::string_view text, std::string_view lower)
-{
-    if (text.size() < lower.size())
-        return false;
-    for (std::size_t i = 0; i < lower.size(); ++i) {
-        if (lowerAscii(text[i]) != lower[i])
-            return false;
-    }
-    return true;
-}
 
 bool HtmlTokenizer::next(HtmlToken& token)
 {
@@ -316,7 +298,8 @@ bool HtmlTokenizer::next(HtmlToken& token)
             const std::size_t start = pos_;
             pos_ = start + 1;
             for (;;) {
-                pos_ = static_cast<std::size_t>(findNearByte(data + pos_, data + size, '<') - data);
+                pos_ = static_cast<std::size_t>(
+                    text::findByte(data + pos_, data + size, '<') - data);
                 if (pos_ == size || startsMarkup(pos_))
                     break;
                 ++pos_;
@@ -329,12 +312,12 @@ bool HtmlTokenizer::next(HtmlToken& token)
         }
 
         const char after = data[pos_ + 1];
-        if (isLetter(after)) {
+        if (text::isAlpha(after)) {
             readStartTag(token);
             return true;
         }
         if (after == '/' && pos_ + 2 < size) {
-            if (isLetter(data[pos_ + 2])) {
+            if (text::isAlpha(data[pos_ + 2])) {
                 readEndTag(token);
                 return true;
             }
@@ -365,7 +348,7 @@ bool HtmlTokenizer::startsMarkup(std::size_t at) const
     if (html_[at] != '<' || at + 1 >= html_.size())
         return false;
     const char after = html_[at + 1];
-    return isLetter(after) || after == '!' || after == '?'
+    return text::isAlpha(after) || after == '!' || after == '?'
         || (after == '/' && at + 2 < html_.size());
 }
 
@@ -404,7 +387,7 @@ bool HtmlTokenizer::readAttributeAt(std::size_t& p, HtmlAttribute& attribute)
         if (p < size && (data[p] == '"' || data[p] == '\'')) {
             const char quote = data[p++];
             const auto end
-                = static_cast<std::size_t>(findNearByte(data + p, data + size, quote) - data);
+                = static_cast<std::size_t>(text::findByte(data + p, data + size, quote) - data);
             attribute.value = html_.substr(p, end - p);
             p = end < size ? end + 1 : size;
         } else {
@@ -425,13 +408,13 @@ bool HtmlTokenizer::readNextAttribute(HtmlAttribute& attribute)
     }
     // annotation-xml holds HTML when its (first) encoding says so.
     if ((tagTraits_ & AnnotationXml) && !encodingSeen_
-        && equalsIgnoringCase(attribute.name, "encoding")) {
+        && text::equalsIgnoringCase(attribute.name, "encoding")) {
         encodingSeen_ = true;
         std::string buffer;
         const std::string_view encoding
             = decodeReferences(attribute.value, ReferenceContext::Attribute, buffer);
-        htmlEncoding_ = equalsIgnoringCase(encoding, "text/html")
-            || equalsIgnoringCase(encoding, "application/xhtml+xml");
+        htmlEncoding_ = text::equalsIgnoringCase(encoding, "text/html")
+            || text::equalsIgnoringCase(encoding, "application/xhtml+xml");
     }
     return true;
 }
@@ -469,9 +452,9 @@ void HtmlTokenizer::readStartTag(HtmlToken& token)
             std::size_t ahead = p;
             HtmlAttribute attribute;
             while (!leaves && readAttributeAt(ahead, attribute)) {
-                leaves = equalsIgnoringCase(attribute.name, "color")
-                    || equalsIgnoringCase(attribute.name, "face")
-                    || equalsIgnoringCase(attribute.name, "size");
+                leaves = text::equalsIgnoringCase(attribute.name, "color")
+                    || text::equalsIgnoringCase(attribute.name, "face")
+                    || text::equalsIgnoringCase(attribute.name, "size");
             }
             selfClosing_ = false;
         }

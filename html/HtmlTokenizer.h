@@ -168,22 +168,4 @@ private:
     std::size_t overflow_ = 0; // open elements deeper than MostRemembered, only counted
 };
 
-// The ASCII letter in lower case; any other byte as it is.
-inline char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Whether the byte is an ASCII letter.
-inline bool isLetter(char c)
-{
-    return static_cast<unsigned char>((c | 0x20) - 'a') < 26;
-}
-
-// Whether `text` equals `lower`, an ASCII lower-case word, ignoring the case of ASCII letters.
-bool equalsIgnoringCase(std::string_view text, std::string_view lower);
-
-// Whether `text` begins with `lower`, ignoring the case of ASCII letters.
-bool startsWithIgnoringCase(std::string_view text, std::string_view lower);
-
 } // namespace adpage

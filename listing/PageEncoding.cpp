@@ -3,6 +3,7 @@
 #include "html/HtmlTokenizer.h"
 #include "text/Utf8.h"
 #include "text/Windows1252.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <array>
@@ -49,7 +50,7 @@ std::optional<PageEncoding> encodingOfLabel(std::string_view declared)
     std::string label(trimmed(declared));
     if (label.empty())
         return std::nullopt;
-    std::transform(label.begin(), label.end(), label.begin(), lowerAscii);
+    std::transform(label.begin(), label.end(), label.begin(), text::toLower);
     const auto among = [&](const auto& labels) {
         return std::find(labels.begin(), labels.end(), label) != labels.end();
     };
@@ -70,7 +71,7 @@ std::optional<std::string_view> charsetInContent(std::string_view content)
     for (;;) {
         std::size_t found = std::string_view::npos;
         for (std::size_t i = at; i + 7 <= content.size(); ++i) {
-            if (equalsIgnoringCase(content.substr(i, 7), "charset")) {
+            if (text::equalsIgnoringCase(content.substr(i, 7), "charset")) {
                 found = i;
                 break;
             }
@@ -109,7 +110,7 @@ std::optional<PageEncoding> declaredEncoding(std::string_view templateBytes)
     HtmlTokenizer tokenizer(templateBytes.substr(0, PrescanBytes), false);
     HtmlToken token;
     while (tokenizer.next(token)) {
-        if (token.kind != HtmlToken::Kind::StartTag || !equalsIgnoringCase(token.name, "meta"))
+        if (token.kind != HtmlToken::Kind::StartTag || !text::equalsIgnoringCase(token.name, "meta"))
             continue;
         std::optional<std::string_view> charset;
         std::optional<std::string_view> content;
@@ -117,12 +118,12 @@ std::optional<PageEncoding> declaredEncoding(std::string_view templateBytes)
         HtmlAttribute attribute;
         while (tokenizer.nextAttribute(attribute)) {
             // The first of two attributes of the same name counts, as in a browser.
-            if (equalsIgnoringCase(attribute.name, "charset") && !charset)
+            if (text::equalsIgnoringCase(attribute.name, "charset") && !charset)
                 charset = attribute.value;
-            else if (equalsIgnoringCase(attribute.name, "content") && !content)
+            else if (text::equalsIgnoringCase(attribute.name, "content") && !content)
                 content = attribute.value;
-            else if (equalsIgnoringCase(attribute.name, "http-equiv"))
-                contentType = contentType || equalsIgnoringCase(attribute.value, "content-type");
+            else if (text::equalsIgnoringCase(attribute.name, "http-equiv"))
+                contentType = contentType || text::equalsIgnoringCase(attribute.value, "content-type");
         }
         std::optional<std::string_view> label = charset;
         if (!label && contentType && content)

@@ -2,6 +2,7 @@
 
 #include "html/HtmlTokenizer.h"
 #include "pagecheck/PageAddresses.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <array>
@@ -14,14 +15,9 @@ constexpr std::size_t npos = std::string_view::npos;
 // The longest host name the Internet's names allow.
 constexpr std::size_t LongestHost = 253;
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 bool isAlphanumeric(char c)
 {
-    return isDigit(c) || isLetter(c);
+    return text::isDigit(c) || text::isAlpha(c);
 }
 
 bool isSpace(char c)
@@ -75,25 +71,25 @@ bool isDomain(std::string_view host, bool knownTld)
     if (dot == npos || host.find("..") != npos)
         return false;
     const std::string_view tld = host.substr(dot + 1);
-    if (tld.size() < 2 || !std::all_of(tld.begin(), tld.end(), isLetter))
+    if (tld.size() < 2 || !std::all_of(tld.begin(), tld.end(), text::isAlpha))
         return false;
     if (!knownTld)
         return true;
     std::string lower(tld);
     for (char& c : lower)
-        c = lowerAscii(c);
+        c = text::toLower(c);
     const bool known = std::find(KnownTopLevelDomains.begin(), KnownTopLevelDomains.end(), lower)
         != KnownTopLevelDomains.end();
     // The name before the domain must hold a letter: "3.5.de" is no address.
     const std::string_view name = host.substr(0, dot);
-    return known && std::any_of(name.begin(), name.end(), isLetter);
+    return known && std::any_of(name.begin(), name.end(), text::isAlpha);
 }
 
 std::string lowered(std::string_view text)
 {
     std::string out(text);
     for (char& c : out)
-        c = lowerAscii(c);
+        c = text::toLower(c);
     return out;
 }
 
@@ -134,7 +130,7 @@ bool mayPrecedePhone(std::string_view text, std::size_t start)
         || c == '>' || c == '(')
         return true;
     // "Tel.555 ..." but not "1.555" or "x.555".
-    return c == '.' && start >= 2 && isLetter(text[start - 2]);
+    return c == '.' && start >= 2 && text::isAlpha(text[start - 2]);
 }
 
 bool holdsAnyOf(std::string_view lowerText, std::initializer_list<std::string_view> words)
@@ -163,7 +159,7 @@ bool nextToCurrency(std::string_view text, std::size_t start, std::size_t end)
     const std::string code = lowered(tail.substr(0, 3));
     const bool isCode = code == "eur" || code == "usd" || code == "gbp" || code == "chf"
         || code == "aud" || code == "cad";
-    return isCode && (tail.size() == 3 || !isLetter(tail[3]));
+    return isCode && (tail.size() == 3 || !text::isAlpha(tail[3]));
 }
 
 bool isParenthesis(char c)
@@ -227,11 +223,12 @@ bool ContactScanner::nextWord(ContactDetail& detail)
         std::string_view found;
         ContactDetail::Type type = ContactDetail::Type::WebAddress;
         std::string host;
-        if (startsWithIgnoringCase(word, "http://") || startsWithIgnoringCase(word, "https://")) {
+        if (text::startsWithIgnoringCase(word, "http://")
+            || text::startsWithIgnoringCase(word, "https://")) {
             host = hostOf(word);
             if (isDomain(host, false) || host.find('.') != npos)
                 found = word;
-        } else if (startsWithIgnoringCase(word, "www.")) {
+        } else if (text::startsWithIgnoringCase(word, "www.")) {
             const std::size_t end = std::min(word.find('/'), word.size());
             host = lowered(word.substr(0, std::min(end, LongestHost + 1)));
             if (host.size() <= LongestHost && isDomain(host, false))
@@ -271,8 +268,8 @@ bool ContactScanner::nextPhone(ContactDetail& detail)
     std::size_t p = phonePos_;
     while (p < size) {
         const char c = text_[p];
-        const bool opens = (c == '+' || c == '(') && p + 1 < size && isDigit(text_[p + 1]);
-        if (!(isDigit(c) || opens) || !mayPrecedePhone(text_, p)) {
+        const bool opens = (c == '+' || c == '(') && p + 1 < size && text::isDigit(text_[p + 1]);
+        if (!(text::isDigit(c) || opens) || !mayPrecedePhone(text_, p)) {
             ++p;
             continue;
         }
@@ -294,7 +291,7 @@ bool ContactScanner::nextPhone(ContactDetail& detail)
         std::size_t end = q;
         while (q < size) {
             const char d = text_[q];
-            if (isDigit(d)) {
+            if (text::isDigit(d)) {
                 if (group == 0)
                     ++groups;
                 separatorKinds |= pendingKinds; // separators count between digits only
@@ -343,7 +340,7 @@ bool ContactScanner::nextPhone(ContactDetail& detail)
             const char after = text_[end];
             if (isAlphanumeric(after) || after == '%')
                 continue;
-            if ((after == ',' || after == '.') && end + 1 < size && isDigit(text_[end + 1]))
+            if ((after == ',' || after == '.') && end + 1 < size && text::isDigit(text_[end + 1]))
                 continue;
         }
         if (nextToCurrency(text_, start, end))
@@ -386,7 +383,7 @@ std::string contactKey(ContactDetail::Type type, std::string_view text)
         return lowered(text);
     std::string digits;
     for (const char c : text) {
-        if (isDigit(c))
+        if (text::isDigit(c))
             digits += c;
     }
     return digits;

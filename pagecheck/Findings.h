@@ -4,7 +4,7 @@
 // and of the page itself.
 
 #include "pagecheck/PageCheck.h"
-#include "text/NearByte.h"
+#include "text/ByteSearch.h"
 
 #include <algorithm>
 #include <array>
@@ -13,10 +13,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace adpage::check {
 
@@ -39,34 +35,13 @@ public:
     {
         if (offset <= pos_)
             return line_;
-        const char* p = text_.data() + pos_;
-        const char* const end = text_.data() + offset;
-#if defined(__SSE2__)
-        // Sixteen bytes at a time: most are neither CR nor LF.
-        const __m128i lf = _mm_set1_epi8('\n');
-        const __m128i cr = _mm_set1_epi8('\r');
-        for (; end - p >= 16; p += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            line_
-                += bitCount16(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf))));
-            for (auto crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
-                 crs != 0; crs &= crs - 1)
-                line_ += endsLine(p + __builtin_ctz(crs));
-        }
-#endif
-        for (; p < end; ++p)
-            line_ += *p == '\n' || (*p == '\r' && endsLine(p));
+        const char* const end = text_.data() + text_.size();
+        line_ += text::countLineEnds(text_.data() + pos_, text_.data() + offset, end);
         pos_ = offset;
         return line_;
     }
 
 private:
-    // Whether the CR at `cr` ends a line: no LF follows it.
-    bool endsLine(const char* cr) const
-    {
-        return cr + 1 == text_.data() + text_.size() || cr[1] != '\n';
-    }
-
     std::string_view text_;
     std::size_t pos_ = 0;
     std::size_t line_ = 1;

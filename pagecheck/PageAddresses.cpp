@@ -1,6 +1,7 @@
 #include "pagecheck/PageAddresses.h"
 
 #include "html/HtmlTokenizer.h"
+#include "text/Ascii.h"
 
 namespace adpage::check {
 namespace {
@@ -19,7 +20,7 @@ bool isControlOrSpace(char c)
 
 bool isSchemeByte(char c)
 {
-    return isLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+    return text::isAlpha(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
 }
 
 bool isSlash(char c)
@@ -32,11 +33,6 @@ bool isCssSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-bool isHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 int hexValue(char c)
 {
     return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
@@ -44,7 +40,7 @@ int hexValue(char c)
 
 bool isIdentByte(char c)
 {
-    return isLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == '_'
+    return text::isAlpha(c) || (c >= '0' && c <= '9') || c == '-' || c == '_'
         || static_cast<unsigned char>(c) >= 0x80;
 }
 
@@ -55,12 +51,12 @@ std::size_t readCssEscape(std::string_view css, std::size_t at, std::string& out
     std::size_t p = at + 1;
     if (p >= css.size() || css[p] == '\n' || css[p] == '\r' || css[p] == '\f')
         return at;
-    if (!isHexDigit(css[p])) {
+    if (!text::isHexDigit(css[p])) {
         out += css[p];
         return p + 1;
     }
     char32_t value = 0;
-    for (std::size_t digits = 0; digits < 6 && p < css.size() && isHexDigit(css[p]); ++digits)
+    for (std::size_t digits = 0; digits < 6 && p < css.size() && text::isHexDigit(css[p]); ++digits)
         value = value * 16 + static_cast<char32_t>(hexValue(css[p++]));
     if (p < css.size() && isCssSpace(css[p]))
         ++p;
@@ -122,7 +118,7 @@ std::string_view cleanAddress(std::string_view address, std::string& buffer)
 
 std::string schemeOf(std::string_view address)
 {
-    if (address.empty() || !isLetter(address[0]))
+    if (address.empty() || !text::isAlpha(address[0]))
         return {};
     std::size_t p = 1;
     while (p < address.size() && isSchemeByte(address[p]))
@@ -131,7 +127,7 @@ std::string schemeOf(std::string_view address)
         return {};
     std::string scheme(address.substr(0, p));
     for (char& c : scheme)
-        c = lowerAscii(c);
+        c = text::toLower(c);
     return scheme;
 }
 
@@ -169,13 +165,13 @@ std::string hostOf(std::string_view address)
     std::string host;
     for (std::size_t i = 0; i < authority.size(); ++i) {
         // A host is read with its percent escapes decoded.
-        if (authority[i] == '%' && i + 2 < authority.size() && isHexDigit(authority[i + 1])
-            && isHexDigit(authority[i + 2])) {
-            host += lowerAscii(
+        if (authority[i] == '%' && i + 2 < authority.size() && text::isHexDigit(authority[i + 1])
+            && text::isHexDigit(authority[i + 2])) {
+            host += text::toLower(
                 static_cast<char>(hexValue(authority[i + 1]) * 16 + hexValue(authority[i + 2])));
             i += 2;
         } else {
-            host += lowerAscii(authority[i]);
+            host += text::toLower(authority[i]);
         }
     }
     while (!host.empty() && host.back() == '.')
@@ -272,7 +268,7 @@ void forEachStyleAddress(std::string_view css,
                         break;
                     p = next;
                 } else {
-                    ident += lowerAscii(css[p++]);
+                    ident += text::toLower(css[p++]);
                 }
             }
             if (p == start) { // a lone backslash
@@ -280,7 +276,7 @@ void forEachStyleAddress(std::string_view css,
                 continue;
             }
             for (char& letter : ident)
-                letter = lowerAscii(letter);
+                letter = text::toLower(letter);
             if (c == '@') {
                 afterImport = ident == "import";
                 continue;

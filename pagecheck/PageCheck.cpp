@@ -5,6 +5,7 @@
 #include "pagecheck/PageAddresses.h"
 #include "pagecheck/PageScan.h"
 #include "pagecheck/PlaceholderCheck.h"
+#include "pagecheck/ThreadPool.h"
 
 #include <array>
 #include <optional>
@@ -138,7 +139,15 @@ std::vector<Finding> checkPage(
     auto readWords
         = [&] { words = check::readTemplateWords(templateBytes, settings.pictureLinks.size()); };
     check::Findings findings;
-    check::scanPage(page, factsOf(settings), findings, readWords);
+    if (page.size() < check::SplitPages) {
+        readWords();
+        check::scanPage(page, factsOf(settings), findings);
+    } else {
+        // A large page is read on every core: a free thread reads the template's words beside.
+        ThreadPool::Offer reading(ThreadPool::shared(), readWords);
+        check::scanPage(page, factsOf(settings), findings);
+        reading.wait();
+    }
     return finishCheck(*words, settings, page, findings);
 }
 

@@ -2,7 +2,8 @@
 
 #include "html/HtmlTokenizer.h"
 #include "listing/Placeholders.h"
-#include "text/NearByte.h"
+#include "text/Ascii.h"
+#include "text/ByteSearch.h"
 
 #include <algorithm>
 #include <array>
@@ -125,12 +126,12 @@ WordKind classifyWord(std::string_view between, std::string_view& meant)
     std::size_t length = 0;
     std::size_t letters = 0;
     for (const char c : between) {
-        if (isLetter(c))
+        if (text::isAlpha(c))
             ++letters;
         else if (!isBlank(c) && c != '-' && c != '_')
             return WordKind::NotAWord;
         if (!isBlank(c))
-            squeezed[length++] = lowerAscii(c);
+            squeezed[length++] = text::toLower(c);
     }
     if (letters < 3)
         return WordKind::NotAWord;
@@ -158,7 +159,7 @@ void scanPercents(std::string_view text, Placeholder placeholder, LookAlike look
     for (std::size_t p = 0; p < text.size();) {
         std::size_t at = p;
         if (data[p] != '%') { // runs of percent signs go byte by byte
-            const char* hit = findNearByte(data + p, data + text.size(), '%');
+            const char* hit = text::findByte(data + p, data + text.size(), '%');
             if (hit == data + text.size())
                 return;
             at = static_cast<std::size_t>(hit - data);

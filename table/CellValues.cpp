@@ -8,8 +8,6 @@
 namespace table {
 namespace {
 
-using text::startsWithIgnoringCase;
-
 } // namespace
 
 std::string_view trimmed(std::string_view value)
@@ -25,11 +23,11 @@ std::optional<bool> readFlag(std::string_view value)
 {
     value = trimmed(value);
     for (const std::string_view yes : {"yes", "1", "true"}) {
-        if (equalsIgnoringCase(value, yes))
+        if (text::equalsIgnoringCase(value, yes))
             return true;
     }
     for (const std::string_view no : {"no", "0", "false"}) {
-        if (equalsIgnoringCase(value, no))
+        if (text::equalsIgnoringCase(value, no))
             return false;
     }
     return std::nullopt;
@@ -53,7 +51,7 @@ std::optional<std::size_t> readNumber(std::string_view value, std::size_t bound)
 
 bool isWebAddress(std::string_view value)
 {
-    return startsWithIgnoringCase(value, "http://") || startsWithIgnoringCase(value, "https://");
+    return text::startsWithIgnoringCase(value, "http://") || text::startsWithIgnoringCase(value, "https://");
 }
 
 bool isOneLine(std::string_view value)

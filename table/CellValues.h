@@ -1,7 +1,5 @@
 #pragma once
 
-#include "text/Ascii.h"
-
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -14,8 +12,6 @@ namespace table {
 
 // The value without blanks at either end.
 std::string_view trimmed(std::string_view value);
-
-using text::equalsIgnoringCase;
 
 // "yes"/"no", "1"/"0", "true"/"false".
 std::optional<bool> readFlag(std::string_view value);

@@ -5,6 +5,7 @@
 #include "listing/PageIndex.h"
 #include "listing/TemplateFill.h"
 #include "pagecheck/PageCheck.h"
+#include "pagecheck/ThreadPool.h"
 #include "platform/CommandParser.h"
 #include "platform/CommandReport.h"
 #include "platform/Error.h"
@@ -24,7 +25,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 
-#include <future>
 #include <iterator>
 #include <sstream>
 
@@ -164,12 +164,14 @@ int fillCommand(const CommandParser& command, const std::vector<QCommandLineOpti
         // The check only advises: its findings go to the error stream, and the page is written
         // whatever it finds. Both only read the page, so the check runs while the page is
         // written and flushed; the findings still come before any error of the writing.
-        std::future<std::vector<Finding>> findings = std::async(
-            std::launch::async, [&templateCheck, &page] { return templateCheck.checkPage(page); });
+        std::vector<Finding> findings;
+        ThreadPool::Offer checking(ThreadPool::shared(),
+            [&findings, &templateCheck, &page] { findings = templateCheck.checkPage(page); });
         std::ostringstream writeErrors;
         const int status = writeResult(out, writeErrors, Program, command.output(), page);
+        checking.wait();
         printFindings(
-            err, command.output().value_or(QStringLiteral("-")), findings.get(), values.encoding);
+            err, command.output().value_or(QStringLiteral("-")), findings, values.encoding);
         err << writeErrors.str();
         return status;
     } catch (const platform::Error& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace text {
@@ -49,6 +50,16 @@ constexpr bool startsWithIgnoringCase(std::string_view text, std::string_view pr
 {
     return text.size() >= prefix.size()
         && equalsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+// A 64-bit FNV-1a hash of the text with its ASCII letters in lower case: names that a browser
+// compares without case hash alike.
+constexpr std::uint64_t hashIgnoringCase(std::string_view text)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(toLower(c))) * 1099511628211ull;
+    return hash;
 }
 
 } // namespace text

@@ -1,5 +1,8 @@
 #include "text/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace text {
 
 void Utf8Validator::invalid()
@@ -26,25 +29,55 @@ void Utf8Validator::feed(char byte)
         invalid(); // the sequence is cut short; this byte may start the next one
     }
     start_ = fed_++;
-    if (b < 0x80)
-        return;
-    if (b >= 0xC2 && b <= 0xDF) {
-        pending_ = 1;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        pending_ = 2;
-        if (b == 0xE0)
-            lower_ = 0xA0; // no overlong forms
-        if (b == 0xED)
-            upper_ = 0x9F; // no surrogates
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        pending_ = 3;
-        if (b == 0xF0)
-            lower_ = 0x90;
-        if (b == 0xF4)
-            upper_ = 0x8F; // nothing beyond U+10FFFF
-    } else {
+    const Utf8Lead rules = utf8Lead(b);
+    if (rules.length == 0) {
         invalid();
+        return;
     }
+    pending_ = rules.length - 1;
+    lower_ = rules.lowest;
+    upper_ = rules.highest;
+}
+
+std::optional<std::size_t> utf8Characters(std::string_view text)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t characters = 0;
+    constexpr std::uint64_t Highs = 0x8080808080808080ull;
+    for (std::size_t p = 0; p < size;) {
+        // ASCII 32 bytes at a time, then 8.
+        if (p + 32 <= size) {
+            std::uint64_t words[4];
+            std::memcpy(words, bytes + p, 32);
+            if (((words[0] | words[1] | words[2] | words[3]) & Highs) == 0) {
+                characters += 32;
+                p += 32;
+                continue;
+            }
+        }
+        if (p + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + p, 8);
+            if ((word & Highs) == 0) {
+                characters += 8;
+                p += 8;
+                continue;
+            }
+        }
+        const Utf8Lead rules = utf8Lead(bytes[p]);
+        const auto length = static_cast<std::size_t>(rules.length);
+        if (length == 0 || p + length > size)
+            return std::nullopt;
+        for (std::size_t i = 1; i < length; ++i) {
+            const unsigned char next = bytes[p + i];
+            if (next < (i == 1 ? rules.lowest : 0x80) || next > (i == 1 ? rules.highest : 0xBF))
+                return std::nullopt;
+        }
+        ++characters;
+        p += length;
+    }
+    return characters;
 }
 
 void appendUtf8(std::string& out, char32_t c)

@@ -7,6 +7,35 @@
 
 namespace text {
 
+// The rules of a UTF-8 sequence by its first byte: how many bytes it has (0 for a byte that cannot
+// start one), and the range of its second byte, which rules out overlong forms, surrogates and
+// values beyond U+10FFFF. The bytes after the second are from 0x80 to 0xBF.
+struct Utf8Lead
+{
+    int length = 0;
+    unsigned char lowest = 0x80;
+    unsigned char highest = 0xBF;
+};
+
+constexpr Utf8Lead utf8Lead(unsigned char lead)
+{
+    if (lead < 0x80)
+        return {1};
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return {2};
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return {3, static_cast<unsigned char>(lead == 0xE0 ? 0xA0 : 0x80),
+            static_cast<unsigned char>(lead == 0xED ? 0x9F : 0xBF)};
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return {4, static_cast<unsigned char>(lead == 0xF0 ? 0x90 : 0x80),
+            static_cast<unsigned char>(lead == 0xF4 ? 0x8F : 0xBF)};
+    return {};
+}
+
+// The number of characters of a text, or nothing when it is not valid UTF-8. Runs of ASCII, most
+// of a page, are counted several bytes at a time.
+std::optional<std::size_t> utf8Characters(std::string_view text);
+
 // Checks UTF-8 piece by piece, so that a file can be checked while it streams past: a sequence
 // may be split across pieces. Overlong forms, surrogates and values beyond U+10FFFF are invalid.
 // After an invalid sequence the check goes on with the next byte that may start one, so that it
@@ -28,8 +57,6 @@ public:
     // Where the first invalid sequence starts, counted in bytes from the first byte fed; a
     // sequence left unfinished at the end is not counted until finish() says so.
     std::optional<std::size_t> firstInvalid() const { return firstInvalid_; }
-    // Where the sequence being fed started, for one that finish() finds unfinished.
-    std::size_t sequenceStart() const { return start_; }
     // True once a valid sequence of two bytes or more was fed.
     bool sawMultiByte() const { return multiByte_; }
 

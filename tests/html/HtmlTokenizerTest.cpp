@@ -1,4 +1,5 @@
 #include "html/HtmlTokenizer.h"
+#include "text/Ascii.h"
 
 #include "html/CharacterReferences.h"
 #include "pagecheck/PageAddresses.h"
@@ -22,7 +23,7 @@ std::string lower(std::string_view text)
 {
     std::string out(text);
     for (char& c : out)
-        c = adpage::lowerAscii(c);
+        c = text::toLower(c);
     return out;
 }
 

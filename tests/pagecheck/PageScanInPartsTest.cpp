@@ -1,8 +1,8 @@
 // A large page is read in parts on several threads, each part from a start tag as if the page
 // began there. The parts must give exactly the findings of one reading, or not be joined.
-#include "pagecheck/KeptThreads.h"
 #include "pagecheck/PageAddresses.h"
 #include "pagecheck/PageScan.h"
+#include "pagecheck/ThreadPool.h"
 
 #include <gtest/gtest.h>
 
@@ -179,41 +179,36 @@ TEST(PageScanInParts, ReadsOnThroughAPartThatCannotBeJoined)
     }
 }
 
-// With every kept thread busy elsewhere, the caller reads every part and does the other work
-// itself, and does not wait: the helpers that start later find nothing to do.
-TEST(PageScanInParts, ReadsEveryPartWhenNoKeptThreadIsFree)
+// With every thread of the pool busy elsewhere, the caller reads every part itself and does not
+// wait: the helpers that start later find nothing to do.
+TEST(PageScanInParts, ReadsEveryPartWhenNoPoolThreadIsFree)
 {
-    adpage::KeptThreads& kept = adpage::KeptThreads::shared();
+    adpage::ThreadPool& pool = adpage::ThreadPool::shared();
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
-    for (std::size_t t = 0; t < kept.size(); ++t)
-        kept.post([released] { released.wait(); });
+    for (std::size_t t = 0; t < pool.size(); ++t)
+        pool.post([released] { released.wait(); });
 
     const std::string page = "<p>Call 555-123-4567</p>\n<p>Mail me@shop.example</p>\n"
                              "<img src=http://x.example/a.jpg>";
     std::vector<std::size_t> cuts;
     for (std::size_t at = page.find("<p>", 1); at != std::string::npos; at = page.find('<', at + 1))
         cuts.push_back(at);
-    int besides = 0;
     Findings findings;
-    EXPECT_EQ(
-        adpage::check::scanPageInParts(page, factsFor({}), findings, cuts, [&] { ++besides; }),
-        cuts.size());
-    EXPECT_EQ(besides, 1);
+    EXPECT_EQ(adpage::check::scanPageInParts(page, factsFor({}), findings, cuts), cuts.size());
     EXPECT_EQ(lines(findings, page), onOneThread(page));
 
     // The helpers posted for that page start now, after it is gone, and touch none of it.
     release.set_value();
-    std::atomic<std::size_t> left{kept.size()};
+    std::atomic<std::size_t> left{pool.size()};
     std::promise<void> afterThem;
-    for (std::size_t t = 0; t < kept.size(); ++t) {
-        kept.post([&] {
+    for (std::size_t t = 0; t < pool.size(); ++t) {
+        pool.post([&] {
             if (--left == 0)
                 afterThem.set_value();
         });
     }
     ASSERT_EQ(afterThem.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
-    EXPECT_EQ(besides, 1);
 }
 
 // The note for a page of more than 800 characters of text without a summary depends on the exact

@@ -1,0 +1,259 @@
+#include "pagecheck/PageScanner.h"
+
+#include "html/CharacterReferences.h"
+#include "pagecheck/HiddenCode.h"
+#include "text/ByteSearch.h"
+
+#include <vector>
+
+namespace adpage::check {
+namespace {
+
+// What auction sites publish: the most characters of a description, markup included.
+constexpr std::size_t MostPageCharacters = 500'000;
+
+// The most of a page's text read at once.
+constexpr std::size_t LongestTextPart = 1 << 20;
+
+} // namespace
+
+void checkPageSize(std::size_t characters, Findings& findings)
+{
+    if (characters > MostPageCharacters) {
+        findings.add(Finding::Kind::TooLarge,
+            "The page has " + withThousands(characters)
+                + " characters: auction sites take at most 500,000, markup included");
+    }
+}
+
+void PageScanner::read(HtmlTokenizer& tokenizer)
+{
+    HtmlToken token;
+    while (tokenizer.next(token)) {
+        const bool isText
+            = token.kind == HtmlToken::Kind::Text || token.kind == HtmlToken::Kind::RawText;
+        if (pendingScript_) {
+            pendingScript_ = false;
+            addScript(isText ? token.text : std::string_view());
+            if (isText)
+                continue;
+        }
+        if (pendingStyle_) {
+            pendingStyle_ = false;
+            if (isText) {
+                checkStyle(token.text, token.offset);
+                continue;
+            }
+        }
+        switch (token.kind) {
+        case HtmlToken::Kind::StartTag:
+            startTag(tokenizer, token);
+            if (foreignContent_ && stopsAtForeignContent_)
+                return;
+            break;
+        case HtmlToken::Kind::EndTag:
+            endTag(token);
+            break;
+        case HtmlToken::Kind::Text:
+            text(token);
+            break;
+        case HtmlToken::Kind::RawText:
+            if (token.name == "xmp")
+                text(token); // shown as it is written
+            break;
+        case HtmlToken::Kind::Comment:
+            break;
+        }
+    }
+}
+
+void PageScanner::finish()
+{
+    if (pendingScript_)
+        addScript({});
+    checkSummary();
+}
+
+void PageScanner::writeInto(Findings& findings)
+{
+    findings_ = &findings;
+    // They remember findings by their number in the findings left.
+    recentAlt_ = {};
+    recentContact_ = {};
+    recentHttp_ = {};
+}
+
+void PageScanner::continueFrom(const PageScanner& earlier)
+{
+    TextCounter counted = earlier.counted_;
+    counted.join(counted_);
+    counted_ = counted;
+    if (earlier.summaryFound_) {
+        // A summary block found here was a second one, which phones do not look at.
+        summaryFound_ = true;
+        summaryOffset_ = earlier.summaryOffset_;
+        summary_ = earlier.summary_;
+        summaryBadTag_ = earlier.summaryBadTag_;
+        summaryBadOffset_ = earlier.summaryBadOffset_;
+        blockOpen_ = false;
+        summaryOpen_ = false;
+    }
+}
+
+void PageScanner::addScript(std::string_view content)
+{
+    if (isScrambledButton(content)) {
+        add(Kind::ScrambledButton,
+            "A scrambled order button: it is a script, and auction sites remove scripts",
+            scriptOffset_);
+    } else {
+        add(Kind::Script, "A script (<script>): auction sites remove scripts", scriptOffset_);
+    }
+    checkHiddenCode(content, "a script", scriptOffset_);
+}
+
+void PageScanner::checkHiddenCode(std::string_view code, std::string_view where, std::size_t offset)
+{
+    const std::string names = hiddenConstructs(code);
+    if (!names.empty()) {
+        add(Kind::HiddenCode,
+            "Code that hides what it does (" + names + ") in " + std::string(where)
+                + ": auction sites refuse it, whatever it does",
+            offset);
+    }
+}
+
+void PageScanner::endTag(const HtmlToken& token)
+{
+    if (summaryOpen_ && elementOf(token.key) == Element::Span && --summarySpans_ == 0)
+        summaryOpen_ = false;
+    if (blockOpen_ && elementOf(token.key) == Element::Div && --blockDivs_ == 0)
+        blockOpen_ = false;
+}
+
+void PageScanner::text(const HtmlToken& token)
+{
+    if (!token.name.empty() && (token.name == "title" || token.name == "textarea"))
+        return; // not part of what buyers read
+    // Once the text that counts is counted, most text tells nothing more: no "." or "@", no
+    // seven digits, no "&" that may start a reference.
+    std::optional<TextFacts> known;
+    if (counted_.full() && !summaryOpen_ && token.text.size() <= LongestTextPart) {
+        known = text::textFacts(token.text, page_.data() + page_.size());
+        if (!known->marked && known->digits < 7 && !known->reference)
+            return;
+    }
+    // A long text is read a part at a time, so that its decoded copy stays small: cut where
+    // no contact detail and no reference can go on, at a line break, else at a blank, else
+    // before an "&".
+    const std::string_view raw = token.text;
+    for (std::size_t from = 0; from < raw.size();) {
+        std::size_t to = raw.size();
+        if (to - from > LongestTextPart) {
+            to = from + LongestTextPart;
+            const std::size_t least = to - LongestTextPart / 4;
+            const std::string_view end = raw.substr(least, to - least);
+            std::size_t cut = end.rfind('\n');
+            if (cut == npos)
+                cut = end.find_last_of(" \t\r\f");
+            if (cut != npos)
+                to = least + cut + 1;
+            else if ((cut = end.rfind('&')) != npos && cut > 0)
+                to = least + cut;
+        }
+        textPart(raw.substr(from, to - from), token.offset + from,
+            token.kind == HtmlToken::Kind::RawText, known);
+        from = to;
+    }
+}
+
+void PageScanner::textPart(
+    std::string_view raw, std::size_t offset, bool asWritten, const std::optional<TextFacts>& known)
+{
+    const std::string_view text
+        = asWritten ? raw : decodeReferences(raw, ReferenceContext::Text, decoded_);
+    // A full counter only gives the facts of the text: those of a text without references
+    // are known already.
+    const TextFacts facts = known && text.data() == raw.data() && raw.size() == text.size()
+        ? *known
+        : counted_.add(text, utf8_);
+    if (summaryOpen_)
+        summary_.add(text, utf8_);
+    // Most text holds neither a "." nor an "@" nor seven digits: no contact detail.
+    const bool words = facts.marked;
+    const bool phones = facts.digits >= 7;
+    if (!words && !phones)
+        return;
+
+    // A template repeats its values: a short text read a moment ago gives the same details.
+    std::vector<RecentTexts::Detail>* kept = nullptr;
+    if (raw.size() <= RecentTexts::Longest) {
+        if (const auto* found = recentTexts_.find(raw, asWritten)) {
+            for (const RecentTexts::Detail& detail : *found)
+                contact(detail.type, detail.text, offset + detail.rawOffset);
+            return;
+        }
+        kept = &recentTexts_.remember(raw, asWritten);
+    }
+    const bool same = text.data() == raw.data();
+    DecodedPositions positions(raw, ReferenceContext::Text);
+    ContactScanner scanner(text, facts_.site, words, phones);
+    ContactDetail detail;
+    while (scanner.next(detail)) {
+        const std::size_t rawOffset = same ? detail.offset : positions.rawOffset(detail.offset);
+        if (kept)
+            kept->push_back({detail.type, std::string(detail.text), rawOffset});
+        contact(detail.type, detail.text, offset + rawOffset);
+    }
+}
+
+void PageScanner::contact(ContactDetail::Type type, std::string_view detail, std::size_t offset)
+{
+    const std::string_view what = type == ContactDetail::Type::Email ? "The e-mail address "
+        : type == ContactDetail::Type::Phone                         ? "The phone number "
+                                                                     : "The web address ";
+    std::size_t number = recentContact_.find(what, detail);
+    if (number != npos) {
+        findings_->again(number);
+        return;
+    }
+    const auto from = facts_.valueContacts.empty()
+        ? facts_.valueContacts.end()
+        : facts_.valueContacts.find(contactKey(type, detail));
+    if (from != facts_.valueContacts.end()) {
+        number = say(Kind::ContactDetails, offset, what, Shortened{detail}, " (from ", from->second,
+            "): auction sites do not allow contact details in a listing");
+    } else {
+        number = say(Kind::ContactDetails, offset, what, Shortened{detail},
+            ": auction sites do not allow contact details in a listing");
+    }
+    recentContact_.remember(what, detail, number);
+}
+
+void PageScanner::checkSummary()
+{
+    if (summaryFound_) {
+        if (summary_.count() > MostSummaryCharacters) {
+            add(Kind::PhoneSummary,
+                "The summary for phones has " + withThousands(summary_.count())
+                    + " characters: phones show at most 800",
+                summaryOffset_);
+        }
+        if (!summaryBadTag_.empty()) {
+            add(Kind::PhoneSummary,
+                "The summary for phones holds " + summaryBadTag_
+                    + ": only <ul>, <ol>, <li> and <br> belong in it",
+                summaryBadOffset_);
+        }
+    } else if (counted_.count() > MostSummaryCharacters) {
+        findings_->add(Kind::PhoneSummary,
+            "The page has more than 800 characters of text and no summary for phones: they "
+            "show buyers a "
+            "short automatic summary (about 250 characters) instead. A <div "
+            "vocab=\"https://schema.org/\" typeof=\"Product\"> holding a <span "
+            "property=\"description\"> of at most 800 characters is shown in its "
+            "place");
+    }
+}
+
+} // namespace adpage::check

@@ -1,0 +1,96 @@
+#include "pagecheck/ScanNames.h"
+
+#include <algorithm>
+
+namespace adpage::check {
+namespace {
+
+struct ElementName
+{
+    ShortName name;
+    Element element;
+};
+
+constexpr ElementName ElementNames[] = {
+    {ShortName::of("a"), Element::A},
+    {ShortName::of("img"), Element::Img},
+    {ShortName::of("div"), Element::Div},
+    {ShortName::of("span"), Element::Span},
+    {ShortName::of("li"), Element::Li},
+    {ShortName::of("br"), Element::Br},
+    {ShortName::of("ul"), Element::Ul},
+    {ShortName::of("ol"), Element::Ol},
+    {ShortName::of("link"), Element::Link},
+    {ShortName::of("script"), Element::Script},
+    {ShortName::of("style"), Element::Style},
+    {ShortName::of("form"), Element::Form},
+    {ShortName::of("iframe"), Element::Iframe},
+    {ShortName::of("frame"), Element::Frame},
+    {ShortName::of("frameset"), Element::Frameset},
+    {ShortName::of("object"), Element::Object},
+    {ShortName::of("embed"), Element::Embed},
+    {ShortName::of("applet"), Element::Applet},
+    {ShortName::of("image"), Element::Image},
+    {ShortName::of("input"), Element::Input},
+    {ShortName::of("video"), Element::Media},
+    {ShortName::of("audio"), Element::Media},
+    {ShortName::of("source"), Element::Media},
+    {ShortName::of("track"), Element::Media},
+    {ShortName::of("area"), Element::Area},
+    {ShortName::of("feimage"), Element::FeImage},
+    {ShortName::of("use"), Element::Use},
+};
+
+constexpr NameTable ElementTable(ElementNames);
+
+struct AttributeName
+{
+    ShortName name;
+    Attribute attribute;
+};
+
+constexpr AttributeName AttributeNames[] = {
+    {ShortName::of("href"), Attribute::Href},
+    {ShortName::of("src"), Attribute::Src},
+    {ShortName::of("alt"), Attribute::Alt},
+    {ShortName::of("style"), Attribute::Style},
+    {ShortName::of("srcset"), Attribute::Srcset},
+    {ShortName::of("background"), Attribute::Background},
+    {ShortName::of("rel"), Attribute::Rel},
+    {ShortName::of("lowsrc"), Attribute::Src},
+    {ShortName::of("dynsrc"), Attribute::Src},
+    {ShortName::of("poster"), Attribute::Poster},
+    {ShortName::of("data"), Attribute::Data},
+    {ShortName::of("xlink:href"), Attribute::XlinkHref},
+    {ShortName::of("vocab"), Attribute::Vocab},
+    {ShortName::of("typeof"), Attribute::Typeof},
+    {ShortName::of("property"), Attribute::Property},
+    {ShortName::of("values"), Attribute::Values},
+};
+
+constexpr NameTable AttributeTable(AttributeNames);
+
+} // namespace
+
+Element elementOf(const ShortName& name)
+{
+    const ElementName* found = ElementTable.find(name);
+    return found ? found->element : Element::Other;
+}
+
+Attribute attributeOf(std::string_view name, const char* end)
+{
+    const ShortName key = name.data() + ShortName::Longest <= end ? ShortName::ofReadable(name)
+                                                                  : ShortName::of(name);
+    const AttributeName* found = AttributeTable.find(key);
+    return found ? found->attribute : Attribute::Other;
+}
+
+bool isEventAttribute(std::string_view name)
+{
+    if (name.size() < 3 || !text::startsWithIgnoringCase(name, "on"))
+        return false;
+    return std::all_of(name.begin() + 2, name.end(), text::isAlpha);
+}
+
+} // namespace adpage::check
