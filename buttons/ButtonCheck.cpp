@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::size_t LongestNoteTitle = 40;
 
-
 // Digits, then optionally a point and one or two digits: what the service reads as an amount.
 bool isAmount(std::string_view text)
 {

@@ -1,9 +1,9 @@
 #include "listing/PageEncoding.h"
 
 #include "html/HtmlTokenizer.h"
+#include "text/Ascii.h"
 #include "text/Utf8.h"
 #include "text/Windows1252.h"
-#include "text/Ascii.h"
 
 #include <algorithm>
 #include <array>
@@ -110,7 +110,8 @@ std::optional<PageEncoding> declaredEncoding(std::string_view templateBytes)
     HtmlTokenizer tokenizer(templateBytes.substr(0, PrescanBytes), false);
     HtmlToken token;
     while (tokenizer.next(token)) {
-        if (token.kind != HtmlToken::Kind::StartTag || !text::equalsIgnoringCase(token.name, "meta"))
+        if (token.kind != HtmlToken::Kind::StartTag
+            || !text::equalsIgnoringCase(token.name, "meta"))
             continue;
         std::optional<std::string_view> charset;
         std::optional<std::string_view> content;
@@ -123,7 +124,8 @@ std::optional<PageEncoding> declaredEncoding(std::string_view templateBytes)
             else if (text::equalsIgnoringCase(attribute.name, "content") && !content)
                 content = attribute.value;
             else if (text::equalsIgnoringCase(attribute.name, "http-equiv"))
-                contentType = contentType || text::equalsIgnoringCase(attribute.value, "content-type");
+                contentType
+                    = contentType || text::equalsIgnoringCase(attribute.value, "content-type");
         }
         std::optional<std::string_view> label = charset;
         if (!label && contentType && content)

@@ -6,9 +6,7 @@
 #include <algorithm>
 
 namespace table {
-namespace {
-
-} // namespace
+namespace { } // namespace
 
 std::string_view trimmed(std::string_view value)
 {
@@ -51,7 +49,8 @@ std::optional<std::size_t> readNumber(std::string_view value, std::size_t bound)
 
 bool isWebAddress(std::string_view value)
 {
-    return text::startsWithIgnoringCase(value, "http://") || text::startsWithIgnoringCase(value, "https://");
+    return text::startsWithIgnoringCase(value, "http://")
+        || text::startsWithIgnoringCase(value, "https://");
 }
 
 bool isOneLine(std::string_view value)
