@@ -263,8 +263,7 @@ void TableWindow::reloadTable()
     }
     StatusLabel->setText(QStringLiteral("Reading the table…"));
     const QString path = tablePath_;
-    // A table of 100,000 rows takes a second or more to read and check: the window answers
-    // meanwhile.
+    // Reading and checking a large table takes a while: the window answers meanwhile.
     reader_ = QThread::create([this, path] {
         try {
             read_ = readRows(path);

@@ -131,7 +131,8 @@ void writeOnly(benchmark::State& state)
     });
 }
 
-// A 10 MB build takes about a second: a few seconds of runs give a steadier figure than one.
+// A large build is slow enough that one run gives an unsteady figure: a few seconds of runs give
+// a steadier one.
 BENCHMARK(buildPage)
     ->Arg(1 * MB)
     ->Arg(10 * MB)

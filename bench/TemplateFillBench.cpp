@@ -220,7 +220,7 @@ BENCHMARK(BM_OddPage)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
-// At 10 MB the literal filling takes far longer than a minute.
+// Only the sizes at which the quadratic literal filling ends within a minute.
 BENCHMARK(BM_Literal)->Arg(100 * KB)->Arg(1 * MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Large runs should measure the filler, not the kernel handing out fresh pages for every page

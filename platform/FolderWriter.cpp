@@ -314,7 +314,7 @@ void FolderWriter::finish()
 // The file is made without a name where the file system can (O_TMPFILE) and gets the target's
 // name only at commit(), by a single link when the name is free. That is one change to the
 // folder per file, as for a plain write, instead of creating, renaming and removing a named
-// temporary file, which in a folder of 200,000 files costs more than the writing itself.
+// temporary file, which in the folder of a large batch costs more than the writing itself.
 FolderWriter::Stream::Stream(FolderWriter& folder, const QString& name)
     : folder_(&folder)
     , nativeName_(native(name))
