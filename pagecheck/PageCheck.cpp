@@ -16,44 +16,50 @@ namespace {
 using Kind = Finding::Kind;
 using Severity = Finding::Severity;
 
+// Every kind of finding, described once: its name, the group of findings it belongs to, its
+// severity and what it is about. docs/user-guide.md lists the same, checked by a test.
 struct KindText
 {
     Kind kind;
     std::string_view name;
+    std::string_view group; // "template": of the template and the values; "page": of the page
     Severity severity;
     std::string_view help;
 };
 
 // In the order of the enumeration.
 constexpr std::array<KindText, 19> KindTexts = {{
-    {Kind::PlaceholderMissing, "placeholder-missing", Severity::Warning,
+    {Kind::PlaceholderMissing, "placeholder-missing", "template", Severity::Warning,
         "a value whose placeholder the template lacks"},
-    {Kind::PictureCount, "picture-count", Severity::Warning,
+    {Kind::PictureCount, "picture-count", "template", Severity::Warning,
         "more picture links than %picture% places"},
-    {Kind::PictureEmpty, "picture-empty", Severity::Note,
+    {Kind::PictureEmpty, "picture-empty", "template", Severity::Note,
         "fewer picture links than %picture% places"},
-    {Kind::PlaceholderTypo, "placeholder-typo", Severity::Warning,
+    {Kind::PlaceholderTypo, "placeholder-typo", "template", Severity::Warning,
         "a word in percent signs that looks like a placeholder"},
-    {Kind::TooLarge, "too-large", Severity::Warning, "a page of more than 500,000 characters"},
-    {Kind::Script, "script", Severity::Warning, "a script"},
-    {Kind::ScrambledButton, "scrambled-button", Severity::Warning,
+    {Kind::TooLarge, "too-large", "page", Severity::Warning,
+        "a page of more than 500,000 characters"},
+    {Kind::Script, "script", "page", Severity::Warning, "a script"},
+    {Kind::ScrambledButton, "scrambled-button", "page", Severity::Warning,
         "a scrambled order button (a script)"},
-    {Kind::HiddenCode, "hidden-code", Severity::Warning,
+    {Kind::HiddenCode, "hidden-code", "page", Severity::Warning,
         "eval, unescape, fromCharCode, atob, document.write..."},
-    {Kind::Form, "form", Severity::Warning, "a form"},
-    {Kind::Frame, "frame", Severity::Warning, "a frame"},
-    {Kind::Plugin, "plugin", Severity::Warning, "a plug-in: <object>, <embed>, <applet>"},
-    {Kind::EventAttribute, "event-attribute", Severity::Warning, "onclick= and the like"},
-    {Kind::JavascriptAddress, "javascript-address", Severity::Warning, "a javascript: address"},
-    {Kind::ContactDetails, "contact-details", Severity::Warning,
+    {Kind::Form, "form", "page", Severity::Warning, "a form"},
+    {Kind::Frame, "frame", "page", Severity::Warning, "a frame"},
+    {Kind::Plugin, "plugin", "page", Severity::Warning, "a plug-in: <object>, <embed>, <applet>"},
+    {Kind::EventAttribute, "event-attribute", "page", Severity::Warning, "onclick= and the like"},
+    {Kind::JavascriptAddress, "javascript-address", "page", Severity::Warning,
+        "a javascript: address"},
+    {Kind::ContactDetails, "contact-details", "page", Severity::Warning,
         "an e-mail address, phone number, web address, mailto:"},
-    {Kind::OffSiteLink, "off-site-link", Severity::Warning, "a link that leaves the auction site"},
-    {Kind::PlainHttp, "plain-http", Severity::Warning,
+    {Kind::OffSiteLink, "off-site-link", "page", Severity::Warning,
+        "a link that leaves the auction site"},
+    {Kind::PlainHttp, "plain-http", "page", Severity::Warning,
         "a picture, style sheet, script or link over http://"},
-    {Kind::InlinePicture, "inline-picture", Severity::Note,
+    {Kind::InlinePicture, "inline-picture", "page", Severity::Note,
         "a picture written in as a data: address"},
-    {Kind::MissingAlt, "missing-alt", Severity::Note, "a picture without alt text"},
-    {Kind::PhoneSummary, "phone-summary", Severity::Note,
+    {Kind::MissingAlt, "missing-alt", "page", Severity::Note, "a picture without alt text"},
+    {Kind::PhoneSummary, "phone-summary", "page", Severity::Note,
         "no summary for phones, or one that breaks its rules"},
 }};
 
@@ -115,6 +121,11 @@ Finding::Severity Finding::severity() const
 std::string_view kindName(Finding::Kind kind)
 {
     return KindTexts[static_cast<std::size_t>(kind)].name;
+}
+
+std::string_view kindGroup(Finding::Kind kind)
+{
+    return KindTexts[static_cast<std::size_t>(kind)].group;
 }
 
 std::string_view kindHelp(Finding::Kind kind)
