@@ -2,6 +2,7 @@
 // platform: quorvin_screenshots <folder>. The result window shows the code of a filled-in
 // single-item button.
 
+#include "platform/Screenshots.h"
 #include "buttons/SingleItemMarkup.h"
 #include "platform/QtDesktop.h"
 #include "quorvin/ApplicationTitle.h"
@@ -21,31 +22,14 @@
 
 #include <cstdio>
 
-namespace {
-
-bool save(QWidget& window, const QDir& folder, const QString& name)
-{
-    const QString path = folder.filePath(QStringLiteral("quorvin-%1.png").arg(name));
-    if (!window.grab().save(path)) {
-        std::fprintf(stderr, "Cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::Screenshots::useOffscreenUnlessAsked();
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: quorvin_screenshots <folder>\n");
+    const std::optional<platform::Screenshots> shots = platform::Screenshots::fromCommandLine(
+        QApplication::arguments(), QStringLiteral("quorvin"));
+    if (!shots)
         return 2;
-    }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
     platform::QtDesktop desktop(QStringLiteral("Quorvin"));
     generator_ui::GeneratorWindows windows(desktop);
     windows.showMainWindow();
@@ -56,7 +40,7 @@ int main(int argc, char* argv[])
     for (int index = 0; index < pages.size(); ++index) {
         windows.mainForm.PageControl1->setCurrentIndex(index);
         QApplication::processEvents();
-        ok = save(windows.mainForm, folder, QStringLiteral("main-") + pages.at(index)) && ok;
+        ok = shots->save(windows.mainForm, QStringLiteral("main-") + pages.at(index)) && ok;
     }
     windows.mainForm.PageControl1->setCurrentIndex(0);
 
@@ -69,17 +53,17 @@ int main(int argc, char* argv[])
         buttons::BuildSingleItemMarkup(windows.mainForm.TabSheet1->readPage())));
     windows.resultForm.show();
     QApplication::processEvents();
-    ok = save(windows.resultForm, folder, QStringLiteral("result")) && ok;
+    ok = shots->save(windows.resultForm, QStringLiteral("result")) && ok;
     windows.resultForm.hide();
 
     windows.helpForm.show();
     QApplication::processEvents();
-    ok = save(windows.helpForm, folder, QStringLiteral("help")) && ok;
+    ok = shots->save(windows.helpForm, QStringLiteral("help")) && ok;
     windows.helpForm.hide();
 
     windows.form2.show();
     QApplication::processEvents();
-    ok = save(windows.form2, folder, QStringLiteral("resale-rights")) && ok;
+    ok = shots->save(windows.form2, QStringLiteral("resale-rights")) && ok;
     windows.form2.hide();
 
     // The table window over a small table with one fault and one note, the fault chosen.
@@ -105,6 +89,6 @@ int main(int argc, char* argv[])
     windows.tableWindow.show();
     windows.tableWindow.FaultList->setCurrentRow(0);
     QApplication::processEvents();
-    ok = save(windows.tableWindow, folder, QStringLiteral("table")) && ok;
+    ok = shots->save(windows.tableWindow, QStringLiteral("table")) && ok;
     return ok ? 0 : 1;
 }

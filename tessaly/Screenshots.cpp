@@ -6,6 +6,7 @@
 // misspelling is chosen in the list, so the source view shows its line. "Pages from a Table…" is
 // shown after a run over a small table, with the page check's findings as notes of their rows.
 
+#include "platform/Screenshots.h"
 #include "platform/QtDesktop.h"
 #include "tessaly/ColorSwatch.h"
 #include "tessaly/DesignerWindows.h"
@@ -30,18 +31,6 @@
 #include <cstdio>
 
 namespace {
-
-bool save(QWidget& window, const QDir& folder, const QString& name)
-{
-    QApplication::processEvents();
-    const QString path = folder.filePath(QStringLiteral("tessaly-%1.png").arg(name));
-    if (!window.grab().save(path)) {
-        std::fprintf(stderr, "Cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
 
 const char* const Template = R"(<html>
 <head><title>%name%</title></head>
@@ -76,14 +65,12 @@ void pickColor(adpage::ColorSwatch& swatch, const QColor& color)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::Screenshots::useOffscreenUnlessAsked();
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tessaly_screenshots <folder>\n");
+    const std::optional<platform::Screenshots> shots = platform::Screenshots::fromCommandLine(
+        QApplication::arguments(), QStringLiteral("tessaly"));
+    if (!shots)
         return 2;
-    }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir work;
     if (!work.isValid())
         return 1;
@@ -111,7 +98,7 @@ int main(int argc, char* argv[])
     form.Edit2->setText(QStringLiteral("$9.50 within the US"));
     form.Edit3->setText(QStringLiteral("Used, working"));
     form.Edit4->setText(QStringLiteral("seller@example.com"));
-    bool ok = save(form, folder, QStringLiteral("settings"));
+    bool ok = shots->save(form, QStringLiteral("settings"));
 
     form.PageControl1->setCurrentWidget(form.TabSheet2);
     form.CheckBox2->setChecked(true);
@@ -126,7 +113,7 @@ int main(int argc, char* argv[])
     pickColor(*form.Shape2, QColor(0, 0, 128));
     pickColor(*form.Shape3, QColor(128, 0, 0));
     form.Edit5->setText(templatePath);
-    ok = save(form, folder, QStringLiteral("settings-2")) && ok;
+    ok = shots->save(form, QStringLiteral("settings-2")) && ok;
 
     form.CHButton1Click();
     adpage::TForm2& source = windows.form2;
@@ -137,7 +124,7 @@ int main(int argc, char* argv[])
             emit source.FindingsList->itemClicked(source.FindingsList->item(row));
         }
     }
-    ok = save(source, folder, QStringLiteral("source-code")) && ok;
+    ok = shots->save(source, QStringLiteral("source-code")) && ok;
     source.hide();
 
     const QString table = work.filePath(QStringLiteral("clocks.csv"));
@@ -167,6 +154,6 @@ int main(int argc, char* argv[])
     tables->StartButton->click();
     if (tables->running())
         run.exec();
-    ok = save(*tables, folder, QStringLiteral("table")) && ok;
+    ok = shots->save(*tables, QStringLiteral("table")) && ok;
     return ok ? 0 : 1;
 }
