@@ -10,6 +10,7 @@
 #include "pagecheck/PageAddresses.h"
 #include "pagecheck/PageCheck.h"
 #include "pagecheck/PageScan.h"
+#include "pagecheck/detail/PageParts.h"
 #include "tests/support/LiteralFill.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -1,4 +1,5 @@
 #include "pagecheck/PageScan.h"
+#include "pagecheck/detail/PageParts.h"
 
 #include "html/HtmlTokenizer.h"
 #include "pagecheck/PageScanner.h"

@@ -24,28 +24,11 @@ struct PageFacts
 // active content, contact details, links that leave the auction site, addresses over plain
 // http://, pictures written into the page, pictures without alt text and the summary for phones.
 // Time linear in the page's size; memory that does not grow with what the page holds.
-// A large page is read in parts on the thread pool (scanPageInParts, in PageInParts.cpp).
+// A large page is read in parts on the thread pool (detail/PageParts.h).
 void scanPage(std::string_view page, const PageFacts& facts, Findings& findings);
 
 // From this size on, more threads save more than they cost.
 inline constexpr std::size_t SplitPages = 256 * 1024;
-
-// scanPage on the calling thread alone.
-void scanPageOnOneThread(std::string_view page, const PageFacts& facts, Findings& findings);
-
-// The offsets at which scanPage cuts a page of at least SplitPages into parts: the first start tag
-// near the start of each part's share. Empty for a smaller page, one without such tags, or a
-// machine of one core.
-std::vector<std::size_t> pageCuts(std::string_view page);
-
-// scanPage with the page read in parts, from each of `cuts` (rising offsets where a start tag
-// begins) to the next, on a few threads, each part as if the page began there. A part is joined
-// to the reading before it only where that gives exactly the findings of one reading: the reading
-// before ends between tokens, outside <svg>, <math>, scripts, styles and the summary block, and
-// the part holds no <svg> or <math>. Otherwise the reading before goes on through the part (or,
-// where it cannot, the page is read again on one thread). Gives the number of cuts joined.
-std::size_t scanPageInParts(std::string_view page, const PageFacts& facts, Findings& findings,
-    const std::vector<std::size_t>& cuts);
 
 // The picture links that fill the first `places` "%picture%" places and use plain "http://",
 // unless the page scan has named them already (as pictures of the page).

@@ -3,6 +3,7 @@
 #include "pagecheck/PageAddresses.h"
 #include "pagecheck/PageScan.h"
 #include "pagecheck/ThreadPool.h"
+#include "pagecheck/detail/PageParts.h"
 
 #include <gtest/gtest.h>
 
