@@ -24,13 +24,14 @@ class Desktop;
 namespace adpage {
 
 class ColorSwatch;
+class PageTableWindow;
 class SkyButton;
 class TForm2;
 
 // The main window "Velmora": the ad's details on two pages, the list of picture links, the
 // three page colours, and "Build Page", which fills the chosen template, shows the page in the
-// Source Code window and writes it to ebay.html in the output folder (the program's folder).
-class PageTableWindow;
+// Source Code window and writes it to ebay.html in the output folder (beside the program, or the
+// documents folder where the program may not write: PageFolder.h).
 
 class TForm1 : public QWidget
 {
