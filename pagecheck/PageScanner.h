@@ -115,6 +115,10 @@ private:
         bool vocab = false;            // the summary block's attributes
         bool product = false;
         bool description = false;
+        bool refresh = false;      // <meta http-equiv=refresh>
+        bool animatesHref = false; // an SVG animation of an href
+        std::size_t contentOffset = npos;
+        std::size_t animationOffset = npos;
     };
 
     // The rules of a start tag, in the order a browser meets its parts (TagRules.cpp).
@@ -146,8 +150,12 @@ private:
     // An address the browser loads with the page.
     void fetched(std::string_view what, std::string_view value, std::size_t offset, bool picture);
 
-    // An address a link goes to.
-    void linked(std::string_view value, std::size_t offset);
+    // An address a link goes to; `what` names what leads there ("The link").
+    void linked(std::string_view value, std::size_t offset, std::string_view what = "The link");
+    // Where a <meta http-equiv=refresh> sends the browser, and the addresses an SVG animation
+    // gives an href.
+    void redirect(const Tag& tag);
+    void animatedLinks(const Tag& tag);
 
     // `offset` is where in the page `css` starts, or npos when css is not the page's own bytes
     // (references decoded): then every address is placed at `fallback`.
@@ -171,6 +179,8 @@ private:
     std::string pictureAddress_; // of the start tag being read
     std::string linkAddress_;
     std::string rel_;
+    std::string content_;   // of a <meta>
+    std::string animation_; // an SVG animation's values, ";" between them
 
     bool foreignContent_ = false;
     bool stopsAtForeignContent_ = false;

@@ -39,6 +39,10 @@ constexpr ElementName ElementNames[] = {
     {ShortName::of("area"), Element::Area},
     {ShortName::of("feimage"), Element::FeImage},
     {ShortName::of("use"), Element::Use},
+    {ShortName::of("base"), Element::Base},
+    {ShortName::of("meta"), Element::Meta},
+    {ShortName::of("set"), Element::Set},
+    {ShortName::of("animate"), Element::Animate},
 };
 
 constexpr NameTable ElementTable(ElementNames);
@@ -66,6 +70,13 @@ constexpr AttributeName AttributeNames[] = {
     {ShortName::of("typeof"), Attribute::Typeof},
     {ShortName::of("property"), Attribute::Property},
     {ShortName::of("values"), Attribute::Values},
+    {ShortName::of("imagesrcset"), Attribute::Srcset},
+    {ShortName::of("http-equiv"), Attribute::HttpEquiv},
+    {ShortName::of("content"), Attribute::Content},
+    {ShortName::of("attributename"), Attribute::AttributeName},
+    {ShortName::of("to"), Attribute::To},
+    {ShortName::of("from"), Attribute::To},
+    {ShortName::of("by"), Attribute::To},
 };
 
 constexpr NameTable AttributeTable(AttributeNames);

@@ -39,6 +39,10 @@ enum class Element {
     Br,
     FeImage,
     Use,
+    Base,
+    Meta,
+    Set,     // SVG <set>
+    Animate, // SVG <animate>
 };
 
 // Those from Src to Style hold addresses; the rest say what a picture, a link or the summary block
@@ -59,6 +63,10 @@ enum class Attribute {
     Typeof,
     Property,
     Values,
+    HttpEquiv,
+    Content,
+    AttributeName, // of an SVG animation
+    To,            // an SVG animation's values: to, from, by
 };
 
 Element elementOf(const ShortName& name);

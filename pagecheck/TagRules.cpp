@@ -8,6 +8,47 @@
 #include <algorithm>
 
 namespace adpage::check {
+namespace {
+
+// The most of a <meta>'s content or an animation's values kept for the end of the tag.
+constexpr std::size_t LongestKept = 4096;
+
+// The address of "5; url=https://..." as a browser reads a refresh: a number, a ";" or ",", then
+// the address with or without "url=" and quotes.
+std::string_view refreshAddress(std::string_view content)
+{
+    std::size_t p = 0;
+    auto skipBlanks = [&] {
+        while (p < content.size() && text::isWhitespace(content[p]))
+            ++p;
+    };
+    skipBlanks();
+    while (p < content.size() && (text::isDigit(content[p]) || content[p] == '.'))
+        ++p;
+    skipBlanks();
+    if (p < content.size() && (content[p] == ';' || content[p] == ','))
+        ++p;
+    skipBlanks();
+    std::string_view rest = content.substr(p);
+    if (text::startsWithIgnoringCase(rest, "url")) {
+        std::size_t q = 3;
+        while (q < rest.size() && (rest[q] == ' ' || rest[q] == '\t'))
+            ++q;
+        if (q < rest.size() && rest[q] == '=') {
+            rest.remove_prefix(q + 1);
+            while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+                rest.remove_prefix(1);
+        }
+    }
+    if (!rest.empty() && (rest.front() == '"' || rest.front() == '\'')) {
+        const char quote = rest.front();
+        rest.remove_prefix(1);
+        rest = rest.substr(0, std::min(rest.find(quote), rest.size()));
+    }
+    return rest;
+}
+
+} // namespace
 
 void PageScanner::startTag(HtmlTokenizer& tokenizer, const HtmlToken& token)
 {
@@ -21,6 +62,8 @@ void PageScanner::startTag(HtmlTokenizer& tokenizer, const HtmlToken& token)
     pictureAddress_.clear();
     linkAddress_.clear();
     rel_.clear();
+    content_.clear();
+    animation_.clear();
     while (tokenizer.nextAttribute(attribute))
         tagAttribute(tag, attribute);
     tagEnd(tag);
@@ -161,6 +204,9 @@ void PageScanner::addressAttribute(
     case Attribute::XlinkHref:
         if (tag.anchor) {
             linked(value, offset);
+        } else if (tag.html && tag.element == Element::Base) {
+            // Every relative link of the page goes where the base address says.
+            linked(value, offset, "The base address");
         } else if (tag.svgPicture) {
             fetched("The picture", value, offset, true);
         } else if (tag.link && tag.linkOffset == npos) {
@@ -203,12 +249,32 @@ void PageScanner::otherAttribute(Tag& tag, Attribute known, std::string_view val
         break;
     }
     case Attribute::Values:
+    case Attribute::To:
         // SVG animations set an attribute to each of these in turn.
         for (std::size_t from = 0; from < value.size();) {
             const std::size_t semicolon = std::min(value.find(';', from), value.size());
             checkJavascript(value.substr(from, semicolon - from), tag.token.offset);
             from = semicolon + 1;
         }
+        if (tag.element == Element::Set || tag.element == Element::Animate) {
+            if (!animation_.empty())
+                animation_ += ';';
+            animation_ += value.substr(0, LongestKept);
+            tag.animationOffset = tag.token.offset;
+        }
+        break;
+    case Attribute::AttributeName: {
+        const std::string_view name = text::trimmedWhitespace(value);
+        tag.animatesHref = text::equalsIgnoringCase(name, "href")
+            || text::equalsIgnoringCase(name, "xlink:href");
+        break;
+    }
+    case Attribute::HttpEquiv:
+        tag.refresh = text::equalsIgnoringCase(text::trimmedWhitespace(value), "refresh");
+        break;
+    case Attribute::Content:
+        content_.assign(value.substr(0, LongestKept));
+        tag.contentOffset = tag.token.offset;
         break;
     default:
         break;
@@ -221,6 +287,10 @@ void PageScanner::tagEnd(const Tag& tag)
 {
     const HtmlToken& token = tag.token;
     const Element element = tag.element;
+    if (tag.html && element == Element::Meta && tag.refresh && tag.contentOffset != npos)
+        redirect(tag);
+    if (!tag.html && (element == Element::Set || element == Element::Animate) && tag.animatesHref)
+        animatedLinks(tag);
     if (tag.linkOffset != npos) {
         const std::string_view linked = rel_.find("stylesheet") != npos ? "The style sheet"
             : rel_.find("icon") != npos                                 ? "The icon"
@@ -290,7 +360,27 @@ void PageScanner::fetched(
     }
 }
 
-void PageScanner::linked(std::string_view value, std::size_t offset)
+void PageScanner::redirect(const Tag& tag)
+{
+    const std::string_view address = refreshAddress(content_);
+    if (!address.empty())
+        linked(address, tag.contentOffset, "The automatic redirect to");
+}
+
+void PageScanner::animatedLinks(const Tag& tag)
+{
+    const std::string_view values = animation_;
+    for (std::size_t from = 0; from < values.size();) {
+        const std::size_t semicolon = std::min(values.find(';', from), values.size());
+        const std::string_view value
+            = text::trimmedWhitespace(values.substr(from, semicolon - from));
+        if (!value.empty())
+            linked(value, tag.animationOffset, "The animated link");
+        from = semicolon + 1;
+    }
+}
+
+void PageScanner::linked(std::string_view value, std::size_t offset, std::string_view what)
 {
     std::string buffer;
     const std::string_view address = cleanAddress(value, buffer);
@@ -317,13 +407,13 @@ void PageScanner::linked(std::string_view value, std::size_t offset)
     if (scheme.empty() && hostOf(address).empty())
         return; // an address on the same site
     if (scheme == "http") {
-        say(Kind::PlainHttp, offset, "The link ", Shortened{address},
+        say(Kind::PlainHttp, offset, what, " ", Shortened{address},
             " uses plain http://: auction sites want https://");
     }
     const std::string host = hostOf(address);
     if (!host.empty() && isOnSite(host, facts_.site))
         return;
-    std::string text = "The link " + shortened(address) + " goes to ";
+    std::string text = std::string(what) + " " + shortened(address) + " goes to ";
     text += host.empty() ? "a " + scheme + ": address" : shortened(host);
     if (!facts_.site.empty())
         text += ", not to " + facts_.site;

@@ -33,6 +33,22 @@ constexpr char toLower(char c)
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
+// Space, tab, LF, FF and CR: what HTML calls ASCII whitespace.
+constexpr bool isWhitespace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+}
+
+// The text without ASCII whitespace at either end.
+constexpr std::string_view trimmedWhitespace(std::string_view text)
+{
+    while (!text.empty() && isWhitespace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isWhitespace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // Equal but for the case of ASCII letters.
 constexpr bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {

@@ -564,6 +564,36 @@ TEST(PageCheck, LinksThatLeaveTheAuctionSite)
         {"a site that only ends like the auction site",
             "<a href=\"https://notauction.example/\">x</a>",
             {leaves("https://notauction.example/", "notauction.example", 1)}},
+        // What leaves the site without a link of its own: a base address for every relative
+        // link, a refresh that needs no click, an animation that changes a link's address.
+        {"a base address on another site",
+            "<head><base href=\"https://shop.example/\"></head>\n<a href=\"lamps\">lamps</a>",
+            {on(Kind::OffSiteLink,
+                "The base address https://shop.example/ goes to shop.example, not to "
+                "auction.example: auction sites allow links only to their own pages, product "
+                "videos and carriers",
+                1)}},
+        {"a refresh to another site",
+            "<meta http-equiv=\"Refresh\" content=\"0; URL='https://shop.example/x'\">",
+            {on(Kind::OffSiteLink,
+                "The automatic redirect to https://shop.example/x goes to shop.example, not to "
+                "auction.example: auction sites allow links only to their own pages, product "
+                "videos and carriers",
+                1)}},
+        {"an animation that gives a link another site's address",
+            "<svg><a href=\"https://www.auction.example/itm/1\">\n<set attributeName=\"href\" "
+            "to=\"https://shop.example/\"/>\n<animate values=\"https://www.auction.example/;"
+            "https://evil.example/\" attributeName=\"xlink:href\"/><text>x</text></a></svg>",
+            {on(Kind::OffSiteLink,
+                 "The animated link https://shop.example/ goes to shop.example, not to "
+                 "auction.example: auction sites allow links only to their own pages, product "
+                 "videos and carriers",
+                 2),
+                on(Kind::OffSiteLink,
+                    "The animated link https://evil.example/ goes to evil.example, not to "
+                    "auction.example: auction sites allow links only to their own pages, product "
+                    "videos and carriers",
+                    3)}},
         // Near misses.
         {"the auction site's own pages",
             "<a href=\"https://www.auction.example/itm/1\">a</a><a "
@@ -572,6 +602,12 @@ TEST(PageCheck, LinksThatLeaveTheAuctionSite)
             {}},
         {"addresses on the page's own site",
             "<a href=\"#top\">a</a><a href=\"/help\">b</a><a href=\"x.html\">c</a>", {}},
+        {"a base address, a refresh and an animation that stay on the site",
+            "<base href=\"https://www.auction.example/\"><meta http-equiv=refresh content=30>"
+            "<meta http-equiv=refresh content=\"5;url=/itm/2\"><meta name=x "
+            "content=\"0;url=https://shop.example/\"><svg><set attributeName=fill "
+            "to=\"https://shop.example/\"/></svg>",
+            {}},
     };
     for (const PageCase& c : cases)
         expectPageFindings(c, {Kind::OffSiteLink}, site);
@@ -616,6 +652,9 @@ TEST(PageCheck, AddressesOverPlainHttp)
             {http("The picture", "http://p/5.png", 1), http("The script", "http://s/x.js", 2)}},
         {"links", "<a href=\"http://www.auction.example/itm/1\">x</a>",
             {http("The link", "http://www.auction.example/itm/1", 1)}},
+        {"a picture a link loads ahead",
+            "<link rel=preload as=image imagesrcset=\"http://p/6.jpg 1x, https://p/7.jpg 2x\">",
+            {http("The picture", "http://p/6.jpg", 1)}},
         // Near misses.
         {"https everywhere",
             "<img src=\"https://p/1.jpg\" alt=a><div style=\"background:url('https://p/b.png')\">"
