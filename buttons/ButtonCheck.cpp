@@ -1,6 +1,7 @@
 #include "buttons/ButtonCheck.h"
 
 #include "buttons/ImageCatalogue.h"
+#include "buttons/MoneyReader.h"
 #include "text/Ascii.h"
 
 #include <algorithm>
@@ -10,34 +11,6 @@ namespace buttons {
 namespace {
 
 constexpr std::size_t LongestNoteTitle = 40;
-
-// Digits, then optionally a point and one or two digits: what the service reads as an amount.
-bool isAmount(std::string_view text)
-{
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    if (whole.empty() || !std::all_of(whole.begin(), whole.end(), text::isDigit))
-        return false;
-    if (point == std::string_view::npos)
-        return true;
-    const std::string_view decimals = text.substr(point + 1);
-    return !decimals.empty() && decimals.size() <= 2
-        && std::all_of(decimals.begin(), decimals.end(), text::isDigit);
-}
-
-// The amount the seller meant, when the text is one with a decimal comma, blanks or a currency
-// sign or code around it ("4,99 \x80", "$ 12.50", "12,50 EUR"); else empty.
-std::string amountMeant(std::string_view text)
-{
-    std::string kept;
-    for (const char c : text) {
-        if (text::isDigit(c))
-            kept += c;
-        else if (c == ',' || c == '.')
-            kept += '.';
-    }
-    return isAmount(kept) ? kept : std::string();
-}
 
 bool isEmailShaped(std::string_view text)
 {
@@ -65,6 +38,10 @@ bool startsWith(std::string_view text, std::string_view start)
 class Checker
 {
 public:
+    explicit Checker(const NumberConventions& conventions)
+        : conventions_(conventions)
+    { }
+
     std::vector<ButtonFinding> findings;
 
     void add(std::string kind, std::string_view field, std::string text)
@@ -96,18 +73,14 @@ public:
                 add("amount-missing", field, "The price is empty: the buyer can pay any amount");
             return;
         }
-        if (isAmount(value))
-            return;
-        const std::string meant = amountMeant(value);
-        if (!meant.empty())
+        // The pages carry no currency yet: the service charges such a button in its default.
+        const AmountReading reading = readAmount(value, serviceDefaultCurrency(), conventions_);
+        if (!reading.read())
+            add("amount-format", field, reading.refusal);
+        else if (reading.written != value)
             add("amount-format", field,
-                "\"" + value + "\" is not read as an amount: write " + meant
+                "\"" + value + "\" is not read as an amount: write " + reading.written
                     + ": a point, no currency sign");
-        else
-            add("amount-format", field,
-                "\"" + value
-                    + "\" is not read as an amount: write digits with a point and at most two "
-                      "decimals, such as 4.99");
     }
 
     void length(std::string_view field, const std::string& value)
@@ -191,13 +164,16 @@ public:
             add("trial-terms", prefix + (lengthText.empty() ? "Length" : "Unit"),
                 "The trial has an amount but no length or unit: the service refuses it");
     }
+
+private:
+    NumberConventions conventions_;
 };
 
 } // namespace
 
-std::vector<ButtonFinding> checkButton(const ButtonPage& page)
+std::vector<ButtonFinding> checkButton(const ButtonPage& page, const NumberConventions& conventions)
 {
-    Checker checker;
+    Checker checker(conventions);
     std::visit([&checker](const auto& record) { checker.check(record); }, page);
     return checker.findings;
 }

@@ -148,15 +148,55 @@ TEST(ButtonCheck, EachKindIsDrawnByItsFaultAndNotByTheNearMiss)
     }
 }
 
+// A price the service does not take as typed is told what to write instead, as the money reader
+// reads it under the seller's conventions; one it cannot read is told why. The pages carry no
+// currency yet, so the button charges US dollars and a euro sign contradicts it.
 TEST(ButtonCheck, APriceWrittenTheLocalWayIsToldHowToWriteIt)
 {
-    SingleItemPage page = goodItem();
-    page.price = "4,99 \x80";
-    const std::vector<ButtonFinding> found = checkButton(page);
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(describeFinding(found[0]),
-        "amount-format: \"4,99 \x80\" is not read as an amount: write 4.99: a point, no currency "
-        "sign");
+    const NumberConventions german{U',', U'.'};
+    const NumberConventions american{U'.', U','};
+    const struct
+    {
+        const char* price;
+        NumberConventions conventions;
+        std::string finding; // empty: none
+    } cases[] = {
+        {"4.99", german, ""},
+        {"12", german, ""},
+        {"4,99", german,
+            "amount-format: \"4,99\" is not read as an amount: write 4.99: a point, "
+            "no currency sign"},
+        {"1.234,56", {},
+            "amount-format: \"1.234,56\" is not read as an amount: write 1234.56: a "
+            "point, no currency sign"},
+        {"4.999", german,
+            "amount-format: \"4.999\" is not read as an amount: write 4999.00: a "
+            "point, no currency sign"},
+        {"4.999", american,
+            "amount-format: \"4.999\" has 3 decimals: US Dollar amounts have at "
+            "most 2"},
+        {"4,999", {},
+            "amount-format: \"4,999\" is 4999 where \",\" groups thousands and 4.999 where it "
+            "marks decimals: write the amount without grouping, with a point before its "
+            "decimals"},
+        {"4,99 \x80", german,
+            "amount-format: \"4,99 \x80\" is in euros, but the button's currency is US Dollar "
+            "(USD)"},
+        {"-3", german, "amount-format: \"-3\" is negative: the service takes no negative amount"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        SingleItemPage page = goodItem();
+        page.price = c.price;
+        const std::vector<ButtonFinding> found = checkButton(page, c.conventions);
+        if (c.finding.empty()) {
+            EXPECT_TRUE(found.empty());
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].field, "Price");
+        EXPECT_EQ(describeFinding(found[0]), c.finding);
+    }
 }
 
 TEST(ButtonCheck, AnEmptyPageDrawsWhatTheSellerMustFillIn)

@@ -29,8 +29,8 @@ TEST_F(ButtonCheckWindowTest, TheResultWindowListsTheFindingsUnderTheCode)
     EXPECT_EQ(listed,
         (QStringList{QStringLiteral("\"anna at example\" is not an e-mail address: write it as "
                                     "name@example.com"),
-            QStringLiteral("\"4,99 \u20ac\" is not read as an amount: write 4.99: a point, no "
-                           "currency sign")}));
+            QStringLiteral("\"4,99 \u20ac\" is in euros, but the button's currency is US "
+                           "Dollar (USD)")}));
     EXPECT_FALSE(resultForm().codeText().isEmpty()); // the button is made all the same
 
     // A button the check has nothing to say about shows no list.

@@ -284,8 +284,8 @@ TEST(BatchCommand, WritesWhatTheBuildersAndSaveGiveForEveryRow)
     // button is written as the builders make it.
     EXPECT_EQ(result.err,
         dir.filePath("items.csv").toStdString()
-            + ":2: column Price: amount-format: \"19.95 \u20AC\" is not read as an amount: write "
-              "19.95: a point, no currency sign\n");
+            + ":2: column Price: amount-format: \"19.95 \u20AC\" is in euros, but the button's "
+              "currency is US Dollar (USD)\n");
 
     // The encrypted rows are scrambled in table order by one scrambler, as in one window's run.
     buttons::CodeScrambler scrambler;
