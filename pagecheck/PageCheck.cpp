@@ -190,15 +190,22 @@ std::vector<Finding> checkExistingPage(std::string_view page, std::string_view a
 
 std::string findingLine(std::string_view file, const Finding& finding)
 {
+    // Appended piece by piece: a literal joined to a temporary string ("" + to_string) inserts at
+    // the temporary's front, which GCC's optimiser misreads as an overlapping copy (-Wrestrict).
     std::string line(file);
-    if (finding.pageLine > 0)
-        line += ":" + std::to_string(finding.pageLine);
+    if (finding.pageLine > 0) {
+        line += ':';
+        line += std::to_string(finding.pageLine);
+    }
     line += ": ";
     line += kindName(finding.kind);
     line += ": ";
     line += finding.text;
-    if (finding.templateLine > 0)
-        line += " (template line " + std::to_string(finding.templateLine) + ")";
+    if (finding.templateLine > 0) {
+        line += " (template line ";
+        line += std::to_string(finding.templateLine);
+        line += ')';
+    }
     return line;
 }
 

@@ -134,7 +134,11 @@ void PageScanner::summaryElement(const Tag& tag)
     if (summaryOpen_) {
         if (element != Element::Ul && element != Element::Ol && element != Element::Li
             && element != Element::Br && summaryBadTag_.empty()) {
-            summaryBadTag_ = "<" + lowered(tag.token.name.substr(0, 16)) + ">";
+            // Built in place: "<" + a temporary inserts at its front, which GCC's optimiser
+            // misreads as an overlapping copy (-Wrestrict).
+            summaryBadTag_ = '<';
+            summaryBadTag_ += lowered(tag.token.name.substr(0, 16));
+            summaryBadTag_ += '>';
             summaryBadOffset_ = tag.token.offset;
         }
         if (element == Element::Span)
