@@ -14,7 +14,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace generator_ui;
 
@@ -221,6 +224,21 @@ TEST_F(GeneratorWindowsTest, HelpIsShownModallyAndClosedByOk)
     EXPECT_EQ(lines.value(0), "Corvane Generator");
     for (const QString& line : lines)
         EXPECT_LE(line.size(), 96) << line.toStdString();
+}
+
+// Encrypt Code only scrambles the markup: the help must not promise a seller that the button's
+// details, the price among them, are out of a buyer's reach.
+TEST_F(GeneratorWindowsTest, HelpSaysABuyerCanStillChangeTheScrambledPrice)
+{
+    const QString shown = helpForm().RichEdit1->toPlainText();
+    const QStringList paragraphs = shown.split(QStringLiteral("\n\n"));
+    const auto encrypt = std::find_if(paragraphs.begin(), paragraphs.end(),
+        [](const QString& paragraph) { return paragraph.startsWith("It can also encrypt"); });
+    ASSERT_NE(encrypt, paragraphs.end()) << shown.toStdString();
+    const QString sentence = QString(*encrypt).replace('\n', ' ');
+    EXPECT_FALSE(sentence.contains("nobody")) << sentence.toStdString();
+    EXPECT_TRUE(sentence.contains("change the price")) << sentence.toStdString();
+    EXPECT_TRUE(shown.contains("Tick \"Encrypt Code\" to have the code secured."));
 }
 
 TEST_F(GeneratorWindowsTest, GetResaleRightsTwiceGivesOneWindowThatOpensTheOffer)
