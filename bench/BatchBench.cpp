@@ -6,7 +6,8 @@
 // second and the process's peak memory. After the benchmarks the ratio of each batch's median
 // time to each writer's is printed, and the peak memory at both table sizes, which must not grow
 // with the number of rows. So is the peak memory of "quorvin batch" on a table whose every value
-// is a fault (a title row above the header), which must not grow with the number of faults.
+// is a fault (all but one column missing from the header), which must not grow with the number
+// of faults.
 //
 // The work folder is $BATCH_BENCH_DIR when set, else a folder under the system's temporary one;
 // it is removed at the end. The programs come from the build (QUORVIN, TESSALY,
@@ -61,16 +62,18 @@ fs::path buttonTable(std::size_t rows)
     return path;
 }
 
-// The button table of `rows` rows with a title row above its header: the header is then the one
-// column "Spring sale", and every value of every row lies beyond it, a fault each.
+// The button table of `rows` rows under a header of the one column Kind: every other value of
+// every row lies beyond it, a fault each.
 fs::path faultyTable(std::size_t rows)
 {
     const fs::path path = workFolder() / ("faulty-" + std::to_string(rows) + ".csv");
     if (fs::exists(path))
         return path;
     std::ofstream out(path, std::ios::binary);
-    out << "Spring sale\r\n";
+    out << "Kind\r\n";
     std::ifstream good(buttonTable(rows), std::ios::binary);
+    std::string header;
+    std::getline(good, header);
     out << good.rdbuf();
     return path;
 }

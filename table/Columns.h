@@ -19,9 +19,11 @@ class Columns
 public:
     static constexpr int Unnamed = -1;
 
-    // Records an error for every column whose name is not one of `names`, for a name used twice
-    // and for a name that is not plain text. A column without a name is allowed (spreadsheets
-    // export empty columns) as long as it holds no values.
+    // Records an error for every column whose name is not one of `names` (with the names, and
+    // the one it most likely meant), for a name used twice and for a name that is not plain
+    // text. A column without a name is allowed (spreadsheets export empty columns) as long as it
+    // holds no values. A header that names none of the columns is one error, and its rows
+    // add none.
     Columns(const Row& header, std::span<const std::string_view> names, Faults& errors);
 
     // Index into `names` of the column at `position`, or Unnamed.
@@ -60,6 +62,7 @@ public:
 private:
     std::vector<int> fields_;
     std::vector<std::string> headers_;
+    bool namesNone_ = false;
 };
 
 // The name normalised for matching.

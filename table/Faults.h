@@ -23,8 +23,8 @@ std::string formatError(std::string_view tableName, const RowError& error);
 
 // The faults found in a table, in the order they were found. The first MaxListed are kept to be
 // listed; the others are only counted, with the rows they are in, so that a table whose every
-// value is wrong (a title row above the header, a table of another program) is held in the same
-// small memory and listed in as few lines as a table with one fault.
+// value is wrong (a header that leaves out the columns its rows fill) is held in the same small
+// memory and listed in as few lines as a table with one fault.
 class Faults
 {
 public:

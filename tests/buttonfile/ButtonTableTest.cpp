@@ -178,13 +178,19 @@ TEST(ButtonTable, ReadsUnitsInEveryFormTheMessageImplies)
     }
 }
 
+const std::string ButtonColumns
+    = "The columns are Kind, Email, Name, Number, Price, Success, Cancelled, Image, Shipping, "
+      "Multiple, IncludeNote, NoteTitle, Background, Encrypt, Trial1Amount, Trial1Length, "
+      "Trial1Unit, Trial2Amount, Trial2Length, Trial2Unit, RegularAmount, RegularLength, "
+      "RegularUnit, StopAfter, PaymentCount.";
+
 TEST(ButtonTable, NamesFaultsOfTheHeader)
 {
     table::Faults errors;
     table::Row header{1, {{"Kind", {}}, {"Colour", {}}, {"name", {}}, {"", {}}, {"NAME", {}}}};
     const buttonfile::ButtonTable buttons(header, errors);
     const std::vector<RowError> expected{
-        {1, "Colour", "no such column"},
+        {1, "Colour", "no such column: " + ButtonColumns},
         {1, "NAME", "the column is named twice"},
     };
     EXPECT_EQ(errors.listed(), expected);

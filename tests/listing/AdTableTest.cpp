@@ -52,6 +52,10 @@ TEST(AdTable, ReadsEveryColumn)
     EXPECT_EQ(read.records[1], plain);
 }
 
+const std::string PageColumns
+    = "The columns are Name, Description, Shipping, Condition, Email, Picture, Auction, "
+      "BackgroundImage, Image, BackgroundColor, TextColor, LinkColor.";
+
 TEST(AdTable, NamesEveryFault)
 {
     const Read read = readTable("Name,TextColor,Shipping,Colour\n"
@@ -59,7 +63,7 @@ TEST(AdTable, NamesEveryFault)
                                 "Bad,red,\"a\nb\",\n"
                                 "Worse,#12345G,,\n");
     const std::vector<RowError> expected{
-        {1, "Colour", "no such column"},
+        {1, "Colour", "no such column: " + PageColumns},
         {3, "TextColor", "\"red\" is no colour: write #RRGGBB in hexadecimal digits"},
         {3, "Shipping", "a line break in a one-line field"},
         {5, "TextColor", "\"#12345G\" is no colour: write #RRGGBB in hexadecimal digits"},

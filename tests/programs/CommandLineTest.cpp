@@ -248,7 +248,13 @@ TEST(ProgramMessages, ShowControlCharactersEscaped)
     EXPECT_EQ(table.status, 1);
     const std::string name = base + "/t\\x07.csv";
     EXPECT_EQ(table.err,
-        name + ":1: column Na\\x1B]0;me\\x07: no such column\n" + name
+        name
+            + ":1: column Na\\x1B]0;me\\x07: no such column: The columns are "
+              "Kind, Email, Name, Number, Price, Success, Cancelled, Image, Shipping, Multiple, "
+              "IncludeNote, NoteTitle, Background, Encrypt, Trial1Amount, Trial1Length, "
+              "Trial1Unit, Trial2Amount, Trial2Length, Trial2Unit, RegularAmount, RegularLength, "
+              "RegularUnit, StopAfter, PaymentCount.\n"
+            + name
             + ":2: column Kind: \"single\\u0081\" is no kind of button: write single, "
               "subscription or cart\n"
             + name

@@ -468,30 +468,68 @@ TEST(BatchCommand, ATableWithFaultsWritesNothingAndNamesEveryFault)
         name + ":1: the table is empty: its first row must name the columns\n");
 }
 
-// A title row above the header makes every value of every row a fault: the first hundred are
-// listed, the rest counted, and nothing is written.
+// A table whose every row has a fault: the first hundred are listed, the rest counted, and
+// nothing is written.
 TEST(BatchCommand, ListsTheFirstHundredFaultsAndCountsTheRest)
 {
     QTemporaryDir dir;
-    std::string bytes = "My shop's items\nKind,Name,Price\n";
+    std::string bytes = "Kind,Name,Price\n";
+    for (int row = 0; row < 300; ++row)
+        bytes += "lamp,Lamp " + std::to_string(row) + ",1.00\n";
+    platform::writeFileAtomically(dir.filePath("lamps.csv"), bytes);
+    const QString out = dir.filePath("out");
+    const Outcome result = run({"batch", dir.filePath("lamps.csv"), "-o", out});
+    EXPECT_EQ(result.status, 1);
+    const std::string name = dir.filePath("lamps.csv").toStdString();
+    const std::string fault
+        = ": column Kind: \"lamp\" is no kind of button: write single, subscription or cart\n";
+    EXPECT_TRUE(result.err.starts_with(name + ":2" + fault)) << result.err.substr(0, 300);
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 101);
+    EXPECT_TRUE(
+        result.err.ends_with(name + ":101" + fault + "\xE2\x80\xA6 and 200 more in 200 rows\n"))
+        << result.err.substr(result.err.size() - std::min<std::size_t>(result.err.size(), 300));
+    EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+// A spreadsheet's title row above the header is said once, with what the first row must be,
+// not as a fault for every value below it.
+TEST(BatchCommand, SaysOnceThatTheFirstRowMustNameTheColumns)
+{
+    QTemporaryDir dir;
+    std::string bytes = "My shop's items,,\nKind,Name,Price\n";
     for (int row = 0; row < 300; ++row)
         bytes += "single,Lamp " + std::to_string(row) + ",1.00\n";
     platform::writeFileAtomically(dir.filePath("titled.csv"), bytes);
     const QString out = dir.filePath("out");
     const Outcome result = run({"batch", dir.filePath("titled.csv"), "-o", out});
     EXPECT_EQ(result.status, 1);
-    const std::string name = dir.filePath("titled.csv").toStdString();
-    // The header's one column and two values beyond it in each of the 301 rows below it.
-    EXPECT_TRUE(result.err.starts_with(name + ":1: column My shop's items: no such column\n" + name
-        + ":2: column 2: a value beyond the last column "
-          "of the header\n"))
-        << result.err.substr(0, 300);
-    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 101);
-    EXPECT_TRUE(result.err.ends_with(name
-        + ":51: column 2: a value beyond the last column of the header\n"
-          "\xE2\x80\xA6 and 503 more in 252 rows\n"))
-        << result.err.substr(result.err.size() - std::min<std::size_t>(result.err.size(), 300));
+    EXPECT_EQ(result.err,
+        dir.filePath("titled.csv").toStdString()
+            + ":1: the first row must name the columns, and this one names none of them: delete "
+              "any title rows above the column names. The columns are Kind, Email, Name, Number, "
+              "Price, Success, Cancelled, Image, Shipping, Multiple, IncludeNote, NoteTitle, "
+              "Background, Encrypt, Trial1Amount, Trial1Length, Trial1Unit, Trial2Amount, "
+              "Trial2Length, Trial2Unit, RegularAmount, RegularLength, RegularUnit, StopAfter, "
+              "PaymentCount.\n");
     EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+// An unknown column, as a seller writing in another language names one, is listed with the
+// columns there are and the one it most likely means.
+TEST(BatchCommand, AnUnknownColumnIsListedWithTheColumnsAndTheNearestOne)
+{
+    QTemporaryDir dir;
+    platform::writeFileAtomically(
+        dir.filePath("preis.csv"), std::string("Kind,Name,Preis\nsingle,Lamp,4.99\n"));
+    const Outcome result = run({"batch", dir.filePath("preis.csv"), "-o", dir.filePath("out")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err,
+        dir.filePath("preis.csv").toStdString()
+            + ":1: column Preis: no such column: did you mean Price? The columns are Kind, Email, "
+              "Name, Number, Price, Success, Cancelled, Image, Shipping, Multiple, IncludeNote, "
+              "NoteTitle, Background, Encrypt, Trial1Amount, Trial1Length, Trial1Unit, "
+              "Trial2Amount, Trial2Length, Trial2Unit, RegularAmount, RegularLength, RegularUnit, "
+              "StopAfter, PaymentCount.\n");
 }
 
 // The program itself: the commands run without a display, with the statuses and streams a script

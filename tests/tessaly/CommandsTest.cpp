@@ -330,7 +330,11 @@ TEST_F(DesignerTest, BatchWithAFaultyTableWritesNothing)
     EXPECT_EQ(result.status, 1);
     const std::string name = table.toStdString();
     EXPECT_EQ(result.err,
-        name + ":1: column Size: no such column\n" + name
+        name
+            + ":1: column Size: no such column: The columns are Name, Description, Shipping, "
+              "Condition, Email, Picture, Auction, BackgroundImage, Image, BackgroundColor, "
+              "TextColor, LinkColor.\n"
+            + name
             + ":3: column TextColor: \"black\" is no colour: write #RRGGBB in hexadecimal "
               "digits\n"
             + name + ":3: column Condition: a line break in a one-line field\n");
