@@ -52,8 +52,12 @@ QStringList starterTemplates()
 }
 
 // Reads each frame of the page once everything has loaded, into #result: for each, its width,
-// how wide its document is, and what breaks the rules of a page for phones.
+// how wide its document is, and what breaks the rules of a page for phones and for the desktop:
+// small text, a word broken across two lines, pictures that do not load, stick out or have no
+// alternative text, a picker that offers a picture that is not there, and a coloured box around a
+// picture that shows as a band where the picture does not fill it.
 constexpr char MeasureFrames[] = R"(
+const shown = e => e.getClientRects().length > 0;
 window.onload = () => {
   const results = [...document.querySelectorAll('iframe')].map(frame => {
     const doc = frame.contentDocument;
@@ -63,15 +67,46 @@ window.onload = () => {
       .filter(e => [...e.childNodes].some(n => n.nodeType === 3 && n.textContent.trim() !== ''))
       .filter(e => parseFloat(getComputedStyle(e).fontSize) < 14)
       .map(e => e.localName + ': ' + e.textContent.trim().slice(0, 30));
+    const broken = [];
+    const walker = doc.createTreeWalker(doc.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      for (const word of node.textContent.matchAll(/\S+/g)) {
+        const range = doc.createRange();
+        range.setStart(node, word.index);
+        range.setEnd(node, word.index + word[0].length);
+        const lines = new Set([...range.getClientRects()].map(r => Math.round(r.top)));
+        if (lines.size > 1)
+          broken.push(word[0]);
+      }
+    }
     const pictures = [...doc.images].filter(i => i.getAttribute('src'));
+    const onPage = pictures.filter(shown);
+    const transparent = 'rgba(0, 0, 0, 0)';
+    let band = 0;
+    for (const picture of onPage) {
+      const height = picture.getBoundingClientRect().height;
+      for (let box = picture.parentElement; box && box !== doc.body; box = box.parentElement) {
+        if (box.textContent.trim() === '' && getComputedStyle(box).backgroundColor !== transparent)
+          band = Math.max(band, box.getBoundingClientRect().height - height);
+      }
+    }
+    const picks = [...doc.querySelectorAll('a[href^="#"]')].filter(shown);
     return {
       width: frame.contentWindow.innerWidth,
       scrollWidth: doc.documentElement.scrollWidth,
       title: doc.title,
       small: small,
+      broken: broken,
       unloaded: pictures.filter(i => i.naturalWidth === 0).length,
-      widest: Math.max(0, ...pictures.map(i => i.getBoundingClientRect().width)),
+      shownPictures: onPage.length,
+      widest: Math.max(0, ...onPage.map(i => i.getBoundingClientRect().width)),
       withoutAlt: [...doc.images].filter(i => !i.hasAttribute('alt')).length,
+      band: band,
+      picks: picks.map(a => a.textContent.trim()),
+      deadPicks: picks.filter(a => {
+        const target = doc.getElementById(a.getAttribute('href').slice(1));
+        return !target || !shown(target);
+      }).map(a => a.textContent.trim()),
     };
   });
   document.getElementById('result').setAttribute('data-results',
@@ -150,48 +185,84 @@ TEST(StarterTemplates, AreUtf8AndDrawNoFindingWhenFilledWithOrdinaryValues)
     }
 }
 
-TEST(StarterTemplates, FitAPhonesWidthInChromium)
+// Every starter template with one to four pictures, landscape and portrait in turn as a camera
+// gives them, at a phone's width and at a desktop's: nothing scrolls sideways, no word breaks,
+// the picture places left without a link are gone and so are the picker's numbers for them, and
+// no box shows as a band beside a picture that is not as tall as the others.
+TEST(StarterTemplates, LookRightOnAPhoneAndADesktopWithOneToFourPictures)
 {
     const QStringList templates = starterTemplates();
     ASSERT_GE(templates.size(), 3);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    // Pictures far wider than a phone, as cameras make them.
     std::vector<std::string> pictures;
     for (int i = 1; i <= 4; ++i) {
-        QImage picture(1600, 1200, QImage::Format_RGB32);
+        const bool landscape = i % 2 == 1;
+        QImage picture(landscape ? 1600 : 1200, landscape ? 1200 : 1600, QImage::Format_RGB32);
         picture.fill(QColor::fromHsv(i * 60, 160, 200));
         const QString name = QStringLiteral("picture-%1.png").arg(i);
         ASSERT_TRUE(picture.save(dir.filePath(name)));
         pictures.push_back(name.toStdString());
     }
+    struct Page
+    {
+        QString templatePath;
+        std::size_t pictures;
+        std::size_t places;
+    };
+    std::vector<Page> cases;
     QStringList pages;
     for (const QString& path : templates) {
         const std::string templateBytes = platform::readFile(path);
-        const std::string page = adpage::fillTemplate(templateBytes, ordinaryValues(pictures));
-        const QString written = dir.filePath(QFileInfo(path).fileName());
-        platform::writeFileAtomically(written, page);
-        pages << written;
+        std::size_t places = 0;
+        for (std::size_t at = templateBytes.find("%picture%"); at != std::string::npos;
+             at = templateBytes.find("%picture%", at + 1))
+            ++places;
+        for (std::size_t count = 1; count <= pictures.size(); ++count) {
+            const std::string page = adpage::fillTemplate(templateBytes,
+                ordinaryValues(std::vector<std::string>(
+                    pictures.begin(), pictures.begin() + std::ptrdiff_t(count))));
+            const QString written = dir.filePath(
+                QStringLiteral("%1-%2.html").arg(QFileInfo(path).baseName()).arg(count));
+            platform::writeFileAtomically(written, page);
+            pages << written;
+            cases.push_back({path, count, places});
+        }
     }
-    const QString harness = dir.filePath(QStringLiteral("harness.html"));
-    writeText(harness, harnessPage(pages, 360));
-
-    QString failure;
-    const QJsonArray results = measure(harness, failure);
-    ASSERT_EQ(results.size(), pages.size()) << failure.toStdString();
-    for (qsizetype i = 0; i < results.size(); ++i) {
-        SCOPED_TRACE(templates.at(i).toStdString());
-        const QJsonObject result = results.at(i).toObject();
-        ASSERT_FALSE(result.contains("error")) << result["error"].toString().toStdString();
-        EXPECT_EQ(result["width"].toInt(), 360);
-        EXPECT_LE(result["scrollWidth"].toInt(), 360);
-        EXPECT_EQ(result["title"].toString(), QStringLiteral("Brass desk lamp \u2014 1950s"));
-        EXPECT_EQ(result["unloaded"].toInt(), 0);
-        EXPECT_GT(result["widest"].toDouble(), 0);
-        EXPECT_LE(result["widest"].toDouble(), 360);
-        EXPECT_EQ(result["withoutAlt"].toInt(), 0);
-        EXPECT_TRUE(result["small"].toArray().isEmpty())
-            << QJsonDocument(result["small"].toArray()).toJson().toStdString();
+    for (const int width : {360, 1024}) {
+        const QString harness = dir.filePath(QStringLiteral("harness-%1.html").arg(width));
+        writeText(harness, harnessPage(pages, width));
+        QString failure;
+        const QJsonArray results = measure(harness, failure);
+        ASSERT_EQ(results.size(), pages.size()) << failure.toStdString();
+        for (qsizetype i = 0; i < results.size(); ++i) {
+            const Page& c = cases.at(std::size_t(i));
+            SCOPED_TRACE(c.templatePath.toStdString() + ", " + std::to_string(c.pictures)
+                + " pictures, " + std::to_string(width) + " px");
+            const QJsonObject result = results.at(i).toObject();
+            ASSERT_FALSE(result.contains("error")) << result["error"].toString().toStdString();
+            EXPECT_EQ(result["width"].toInt(), width);
+            EXPECT_LE(result["scrollWidth"].toInt(), width);
+            EXPECT_EQ(result["title"].toString(), QStringLiteral("Brass desk lamp \u2014 1950s"));
+            EXPECT_TRUE(result["small"].toArray().isEmpty())
+                << QJsonDocument(result["small"].toArray()).toJson().toStdString();
+            EXPECT_TRUE(result["broken"].toArray().isEmpty())
+                << QJsonDocument(result["broken"].toArray()).toJson().toStdString();
+            EXPECT_EQ(result["unloaded"].toInt(), 0);
+            EXPECT_EQ(result["withoutAlt"].toInt(), 0);
+            const std::size_t shown = std::min(c.pictures, c.places);
+            EXPECT_EQ(std::size_t(result["shownPictures"].toInt()), shown);
+            EXPECT_GT(result["widest"].toDouble(), 0);
+            EXPECT_LE(result["widest"].toDouble(), width);
+            EXPECT_LE(result["band"].toDouble(), 1.0);
+            // A picker is for more than one picture, one number for each.
+            QJsonArray numbers;
+            for (std::size_t n = 1; shown > 1 && n <= shown; ++n)
+                numbers.append(QString::number(n));
+            EXPECT_EQ(result["picks"].toArray(), numbers)
+                << QJsonDocument(result["picks"].toArray()).toJson().toStdString();
+            EXPECT_TRUE(result["deadPicks"].toArray().isEmpty());
+        }
     }
 }
 
