@@ -16,6 +16,8 @@
 #include "table/CellValues.h"
 #include "table/ColumnHelp.h"
 #include "text/FileNames.h"
+#include "text/HtmlText.h"
+#include "text/Windows1252.h"
 
 namespace generator_ui::commands {
 namespace {
@@ -60,15 +62,20 @@ public:
             buttons::requestEncrypt(page);
         for (const table::RowError& finding : rowFindings(line, page))
             err_ << platform::shownText(table::formatError(tableName_, finding)) << '\n';
-        const std::string& name = buttons::itemName(page);
-        const std::string stem = text::fileStem(number, count, name);
-        std::string markup = buttons::buttonMarkup(page);
+        // The file's name in UTF-8, as file names are; the index page names it in its own
+        // Windows-1252, which holds every letter that the item's name can have.
+        const std::string stem
+            = text::fileStem(number, count, text::windows1252ToUtf8(buttons::itemName(page)));
+        // The button goes into the seller's own pages, whatever their encoding: its characters
+        // beyond ASCII go as references, so that it posts what was typed from a UTF-8 page too.
+        // The button file keeps the window's Windows-1252 bytes.
+        std::string markup = text::asciiMarkup(buttons::buttonMarkup(page));
         if (buttons::encryptRequested(page))
             markup = scrambler_.scramble(markup);
-        const QString base = QString::fromLatin1(stem);
+        const QString base = QString::fromUtf8(stem.data(), qsizetype(stem.size()));
         output.write(base + QStringLiteral(".html"), markup);
         output.write(base + QStringLiteral(".cvn"), buttonfile::saveButtonFile(page));
-        index_->write(buttons::buttonIndexEntry(page, stem, markup));
+        index_->write(buttons::buttonIndexEntry(page, text::utf8ToWindows1252(stem).text, markup));
     }
 
     void finish()
@@ -122,9 +129,12 @@ make    Writes the markup of a saved button file, exactly as Make Button gives i
         nothing is written.
         Example: quorvin make lamp.cvn -o lamp.html
 
-batch   Makes one button per row of a CSV table: DIR/NNN-<name>.html (the markup),
-        DIR/NNN-<name>.cvn (a button file the window loads) and DIR/index.html, a page
-        with every button to look at and try. The first row names the columns, in any
+batch   Makes one button per row of a CSV table: DIR/NNN-<name>.html (the markup,
+        with every character beyond ASCII as a reference such as &#8212;, so that it
+        goes into a page of any encoding), DIR/NNN-<name>.cvn (a button file the window
+        loads) and DIR/index.html, a page with every button to look at and try. <name>
+        is the item's name with what a file name or a shell cannot take replaced by "-"
+        (letters of every script stay). The first row names the columns, in any
         case, blanks, "-" and "_" left out; a missing column or an empty value keeps the
         field as a new page has it. The columns, what to write in them, and the kinds
         of button that have them when not all do:

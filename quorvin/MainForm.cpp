@@ -138,7 +138,9 @@ std::optional<QString> TMainForm::askSavePath(const std::string& itemName)
         const QString folder
             = saveDialogPath_.isEmpty() ? saveFolder_ : QFileInfo(saveDialogPath_).absolutePath();
         offered = (folder.isEmpty() ? QString() : folder + QLatin1Char('/'))
-            + QString::fromLatin1(text::fileNamePart(itemName)) + QLatin1Char('.') + DefaultSuffix;
+            + QString::fromStdString(
+                text::fileNamePart(platform::fromWindows1252(itemName).toStdString()))
+            + QLatin1Char('.') + DefaultSuffix;
     } else if (offered.isEmpty() && !saveFolder_.isEmpty()) {
         offered = saveFolder_ + QLatin1Char('/');
     }

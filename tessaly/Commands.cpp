@@ -97,7 +97,7 @@ public:
         platform::FolderWriter& output)
     {
         const std::string name = text::fileStem(number, count, settings.itemName) + ".html";
-        const QString fileName = QString::fromLatin1(name);
+        const QString fileName = QString::fromUtf8(name.data(), qsizetype(name.size()));
         const std::string_view page = filler_->fill(settings);
         output.write(fileName, page);
         const std::vector<Finding> findings = checkPage(template_, filler_->pageSettings(), page);
@@ -107,10 +107,12 @@ public:
             printFindings(err_, QDir(folder_).filePath(fileName), findings, filler_->encoding());
         std::vector<std::string> lines;
         for (const Finding& finding : findings) {
-            std::string text
-                = pageText(findingLine(name, finding), filler_->encoding()).toStdString();
+            // The file's name is UTF-8 whatever the page's encoding: it joins the line decoded.
+            const std::string rest
+                = pageText(findingLine({}, finding), filler_->encoding()).toStdString();
+            std::string text = name + rest;
             // The index lists "LINE: KIND: text" under the page's own name.
-            lines.push_back(text.substr(name.size() + (text[name.size()] == ':' ? 1 : 2)));
+            lines.push_back(rest.substr(rest.front() == ':' ? 1 : 2));
             if (toWindow)
                 control_->finding(line, std::move(text));
         }

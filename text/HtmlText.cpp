@@ -1,5 +1,9 @@
 #include "text/HtmlText.h"
 
+#include "text/Windows1252.h"
+
+#include <cstdint>
+
 namespace text {
 
 std::string htmlText(std::string_view text)
@@ -23,6 +27,23 @@ std::string htmlText(std::string_view text)
         default:
             out += c;
         }
+    }
+    return out;
+}
+
+std::string asciiMarkup(std::string_view windows1252)
+{
+    std::string out;
+    out.reserve(windows1252.size());
+    for (const char c : windows1252) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            out += c;
+            continue;
+        }
+        out += "&#";
+        out += std::to_string(static_cast<std::uint32_t>(windows1252Char(byte)));
+        out += ';';
     }
     return out;
 }

@@ -1,4 +1,5 @@
-// Serves the pages ButtonPostPages wrote to headless Chromium, as Windows-1252, and records
+// Serves the pages ButtonPostPages wrote to headless Chromium, in the encoding of their case
+// (<case>.charset, Windows-1252 without it), and records
 // what the browser posts when each page submits its button. Checks, for every case:
 //   - the plain and the scrambled button post exactly the same bytes;
 //   - each expected field is posted once, with exactly the bytes typed;
@@ -130,7 +131,11 @@ const server = http.createServer((request, response) => {
     }
     const pageMatch = /^\/pages\/([a-z]+-(?:plain|scrambled))\.html$/.exec(url);
     if (request.method === 'GET' && pageMatch && pages.includes(pageMatch[1])) {
-        response.writeHead(200, { 'Content-Type': 'text/html; charset=windows-1252' });
+        const caseName = pageMatch[1].replace(/-(?:plain|scrambled)$/, '');
+        const charsetFile = path.join(folder, `${caseName}.charset`);
+        const charset = fs.existsSync(charsetFile) ? fs.readFileSync(charsetFile, 'latin1')
+            : 'windows-1252';
+        response.writeHead(200, { 'Content-Type': `text/html; charset=${charset}` });
         response.end(fs.readFileSync(path.join(folder, `${pageMatch[1]}.html`)));
         return;
     }

@@ -2,10 +2,13 @@
 
 // The files of one case of ButtonPostCheck.js, which serves the pages to headless Chromium and
 // records what the browser posts:
-//   <case>-plain.html, <case>-scrambled.html  the pages, in Windows-1252 like the markup; each
+//   <case>-plain.html, <case>-scrambled.html  the pages, in Windows-1252 like the markup unless
+//                                             <case>.charset names another encoding; each
 //                                             submits its button to /post/<case>-<kind>/...
+//   <case>.charset                            the encoding the pages are served in
 //   <case>.expect                             one line per field: name, a tab, the value's bytes
-//                                             in hexadecimal, as the browser must post them
+//                                             in hexadecimal, as the browser must post them (in
+//                                             the pages' encoding)
 //   <case>.window                             the window the form names as its target, empty
 //                                             when the form posts in the frame it stands in
 // and the values the cases type, which a button must post exactly as typed.
@@ -54,13 +57,14 @@ inline std::string hexOf(const std::string& bytes)
 // Writes the case's four files into the folder; false when one cannot be written.
 inline bool writeCase(const std::filesystem::path& folder, const std::string& name,
     const Fields& fields, const std::string& window, const std::string& plainPage,
-    const std::string& scrambledPage)
+    const std::string& scrambledPage, const std::string& charset = "windows-1252")
 {
     std::string expect;
     for (const auto& [field, value] : fields)
         expect += field + "\t" + hexOf(value) + "\n";
     return writeFile(folder / (name + ".expect"), expect)
         && writeFile(folder / (name + ".window"), window)
+        && writeFile(folder / (name + ".charset"), charset)
         && writeFile(folder / (name + "-plain.html"), plainPage)
         && writeFile(folder / (name + "-scrambled.html"), scrambledPage);
 }

@@ -80,10 +80,26 @@ TEST(FileStem, NumbersSortAndNamesAreSafe)
     } cases[] = {
         {1, 40, "Desk lamp", "001-Desk-lamp"},
         {7, 1000, "  ../../etc/passwd ", "0007-etc-passwd"},
-        {12, 12, "Caf\xE9 & Bar!", "012-Caf-Bar"},
+        {12, 12, "Caf\u00E9 & Bar!", "012-Caf\u00E9-Bar"},
+        {4, 5, "Gro\u00DFe Salatsch\u00FCssel", "004-Gro\u00DFe-Salatsch\u00FCssel"},
+        {4, 5, "\u0427\u0430\u0439\u043D\u0438\u043A \u6E6F\u5451\u307F",
+            "004-\u0427\u0430\u0439\u043D\u0438\u043A-\u6E6F\u5451\u307F"},
+        {4, 5, "\u0928\u092E\u0938\u094D\u0924\u0947 2\u00BD kg",
+            "004-\u0928\u092E\u0938\u094D\u0924\u0947-2\u00BD-kg"},
+        // Punctuation that only separates words, and what a reader cannot see, go as blanks do.
+        {4, 5, "Mug \u2014 \u201Csage\u201D\u00A0green\u200B\u202Eevil\u00BB",
+            "004-Mug-sage-green-evil"},
+        {4, 5, "tab\there\x01\x7F$(rm -rf)`x`;|&<>*?'\"\\:", "004-tab-here-rm-rf-x"},
         {3, 5, "", "003-item"},
-        {3, 5, "\xE9\xE9", "003-item"},
+        {3, 5, "\xE9\xE9", "003-item"}, // not UTF-8
+        {3, 5, "\xC3\xA9\xC3", "003-\u00E9"},
         {100000, 100000, std::string(60, 'x'), "100000-" + std::string(40, 'x')},
+        // Forty characters, not bytes, and never half of one.
+        {1, 1,
+            std::string(30, 'x')
+                + "\u00FC\u00FC\u00FC\u00FC\u00FC\u00FC\u00FC\u00FC\u00FC\u00FC\u00FC\u00FC",
+            "001-" + std::string(30, 'x')
+                + "\u00FC\u00FC\u00FC\u00FC\u00FC\u00FC\u00FC\u00FC\u00FC\u00FC"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(text::fileStem(c.number, c.count, c.name), c.stem) << c.name;

@@ -1,11 +1,11 @@
 // Writes pages for tests/buttons/ButtonPostCheck.js from buttons that the quorvin program's batch
 // command made: a table with one item of each kind, each once plain and once encrypted, goes
 // through "quorvin batch"; each button it wrote is put on a page that submits it as soon as it
-// is parsed. The form must be addressed to the payment service; the page then sends it to the
-// check's own server instead (/post/<page>/cgi-bin/webscr), and sends a form addressed anywhere
-// else to an address the check does not accept.
-// The files are those of tests/buttons/PostCheckCase.h.
-// usage: batch_post_pages QUORVIN FOLDER
+// is parsed, a Windows-1252 page and a UTF-8 page as most shops have today. The form must be
+// addressed to the payment service; the page then sends it to the check's own server instead
+// (/post/<page>/cgi-bin/webscr), and sends a form addressed anywhere else to an address the check
+// does not accept. The files are those of tests/buttons/PostCheckCase.h. usage: batch_post_pages
+// QUORVIN FOLDER
 #include "tests/buttons/PostCheckCase.h"
 
 #include <Settings.h>
@@ -30,10 +30,14 @@ using namespace post_check;
 
 // post_check::Letters as the table holds them, in UTF-8.
 const std::string LettersUtf8 = "\u20AC \u2013 \u2122 \u201Cquotes\u201D";
+// A seller's item in a UTF-8 shop page: a dash and a pound sign, which its button must post as the
+// page's UTF-8 though the button is made from Windows-1252 text.
+const std::string ShopName = "Hand-thrown mug \u2014 sage green, \u00A312";
 
 struct Case
 {
     std::string name;
+    bool utf8Page;   // pasted into a UTF-8 page, with the shop's name; else into a Windows-1252 one
     std::string row; // the table's columns after Encrypt
     std::string amountField;
     std::string amount;
@@ -41,9 +45,12 @@ struct Case
 };
 
 const std::vector<Case> Cases = {
-    {"tablesingle", "single,19.95,,,", "amount", "19.95", ""},
-    {"tablesubscription", "subscription,,9.99,1,M", "a3", "9.99", ""},
-    {"tablecart", "cart,19.95,,,", "amount", "19.95", CartWindow},
+    {"tablesingle", false, "single,19.95,,,", "amount", "19.95", ""},
+    {"tablesubscription", false, "subscription,,9.99,1,M", "a3", "9.99", ""},
+    {"tablecart", false, "cart,19.95,,,", "amount", "19.95", CartWindow},
+    {"shopsingle", true, "single,19.95,,,", "amount", "19.95", ""},
+    {"shopsubscription", true, "subscription,,9.99,1,M", "a3", "9.99", ""},
+    {"shopcart", true, "cart,19.95,,,", "amount", "19.95", CartWindow},
 };
 
 std::string csvQuoted(const std::string& text)
@@ -89,10 +96,11 @@ std::string buttonOf(const fs::path& made, int number)
     return {};
 }
 
-std::string page(const std::string& button, const std::string& id)
+std::string page(const std::string& button, const std::string& id, bool utf8)
 {
     const std::string service = std::string(settings::ServiceBaseUrl) + "/cgi-bin/webscr";
-    return "<!DOCTYPE html><html><head><title>order button</title></head><body>" + button
+    return "<!DOCTYPE html><html><head>" + std::string(utf8 ? "<meta charset=\"utf-8\">" : "")
+        + "<title>order button</title></head><body>" + button
         + "<script>const form = document.forms[0];\nform.action = form.getAttribute('action') === '"
         + service + "' ? '/post/" + id + "/cgi-bin/webscr' : '/not-the-service/" + id
         + "';\nif (form.target) form.target += '-" + id
@@ -115,8 +123,8 @@ int main(int argc, char** argv)
                         "RegularUnit\r\n";
     for (const Case& c : Cases) {
         for (const char* encrypt : {"no", "yes"})
-            table += csvQuoted(Hostile) + ',' + Entity + ',' + LettersUtf8 + ',' + encrypt + ','
-                + c.row + "\r\n";
+            table += csvQuoted(Hostile) + ',' + csvQuoted(c.utf8Page ? ShopName : Entity) + ','
+                + LettersUtf8 + ',' + encrypt + ',' + c.row + "\r\n";
     }
     const fs::path made = folder / "made";
     if (!writeFile(folder / "items.csv", table)
@@ -134,12 +142,15 @@ int main(int argc, char** argv)
                 std::cerr << "no button for row " << number << " in " << made.string() << '\n';
                 return 1;
             }
-            pages[k] = page(button, c.name + (k == 0 ? "-plain" : "-scrambled"));
+            pages[k] = page(button, c.name + (k == 0 ? "-plain" : "-scrambled"), c.utf8Page);
         }
-        if (!writeCase(folder, c.name,
-                {{"business", Hostile}, {"item_name", Entity}, {"item_number", Letters},
-                    {c.amountField, c.amount}},
-                c.window, pages[0], pages[1])) {
+        // What was typed, in the bytes of the page's encoding.
+        const Fields typed = c.utf8Page ? Fields{{"business", Hostile}, {"item_name", ShopName},
+                                 {"item_number", LettersUtf8}, {c.amountField, c.amount}}
+                                        : Fields{{"business", Hostile}, {"item_name", Entity},
+                                            {"item_number", Letters}, {c.amountField, c.amount}};
+        if (!writeCase(folder, c.name, typed, c.window, pages[0], pages[1],
+                c.utf8Page ? "utf-8" : "windows-1252")) {
             std::cerr << "cannot write " << (folder / c.name).string() << '\n';
             return 1;
         }

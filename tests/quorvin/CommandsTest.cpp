@@ -15,6 +15,7 @@
 #include "platform/Text.h"
 #include "quorvin/Commands.h"
 #include "quorvin/ResultForm.h"
+#include "text/HtmlText.h"
 
 #include <QDir>
 #include <QFile>
@@ -289,18 +290,21 @@ TEST(BatchCommand, WritesWhatTheBuildersAndSaveGiveForEveryRow)
 
     // The encrypted rows are scrambled in table order by one scrambler, as in one window's run.
     buttons::CodeScrambler scrambler;
-    const std::string second = scrambler.scramble(buttons::BuildCartMarkup(secondRow()));
-    const std::string fourth = scrambler.scramble(buttons::BuildSingleItemMarkup(fourthRow()));
+    const std::string second
+        = scrambler.scramble(text::asciiMarkup(buttons::BuildCartMarkup(secondRow())));
+    const std::string fourth
+        = scrambler.scramble(text::asciiMarkup(buttons::BuildSingleItemMarkup(fourthRow())));
     const struct
     {
         const char* stem;
         std::string markup;
         std::string file;
     } expected[] = {
-        {"001-Caf-Deluxe-large", buttons::BuildSingleItemMarkup(firstRow()),
+        {"001-Caf\u00E9-Deluxe-large",
+            text::asciiMarkup(buttons::BuildSingleItemMarkup(firstRow())),
             buttonfile::savePage(firstRow())},
         {"002-Lamp-shade", second, buttonfile::savePage(secondRow())},
-        {"003-Club-gold", buttons::BuildSubscriptionMarkup(thirdRow()),
+        {"003-Club-gold", text::asciiMarkup(buttons::BuildSubscriptionMarkup(thirdRow())),
             buttonfile::savePage(thirdRow())},
         {"004-Second-last", fourth, buttonfile::savePage(fourthRow())},
     };
@@ -591,15 +595,18 @@ TEST(BatchCommand, ReadsSpreadsheetExportsInEveryEncoding)
         const Outcome result = run({"batch", table, "-o", out});
         ASSERT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(QDir(out).entryList(QDir::Files),
-            (QStringList{"001-Caf-Deluxe-large-20.cvn", "001-Caf-Deluxe-large-20.html",
-                "002-Lampenschirm-gro.cvn", "002-Lampenschirm-gro.html", "index.html"}));
-        EXPECT_EQ(platform::readFile(out + "/001-Caf-Deluxe-large-20.html"),
-            buttons::BuildSingleItemMarkup(first));
+            (QStringList{"001-Caf\u00E9-Deluxe-large-20-\u20AC.cvn",
+                "001-Caf\u00E9-Deluxe-large-20-\u20AC.html", "002-Lampenschirm-gro\u00DF.cvn",
+                "002-Lampenschirm-gro\u00DF.html", "index.html"}));
         EXPECT_EQ(
-            platform::readFile(out + "/001-Caf-Deluxe-large-20.cvn"), buttonfile::savePage(first));
-        EXPECT_EQ(platform::readFile(out + "/002-Lampenschirm-gro.html"),
-            buttons::BuildCartMarkup(second));
+            platform::readFile(out + QStringLiteral("/001-Caf\u00E9-Deluxe-large-20-\u20AC.html")),
+            text::asciiMarkup(buttons::BuildSingleItemMarkup(first)));
         EXPECT_EQ(
-            platform::readFile(out + "/002-Lampenschirm-gro.cvn"), buttonfile::savePage(second));
+            platform::readFile(out + QStringLiteral("/001-Caf\u00E9-Deluxe-large-20-\u20AC.cvn")),
+            buttonfile::savePage(first));
+        EXPECT_EQ(platform::readFile(out + QStringLiteral("/002-Lampenschirm-gro\u00DF.html")),
+            text::asciiMarkup(buttons::BuildCartMarkup(second)));
+        EXPECT_EQ(platform::readFile(out + QStringLiteral("/002-Lampenschirm-gro\u00DF.cvn")),
+            buttonfile::savePage(second));
     }
 }

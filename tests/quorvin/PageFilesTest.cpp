@@ -294,6 +294,33 @@ TEST_F(PageFilesTest, EachDialogOffersThePathLastChosenInItWhicheverPageUsedIt)
         (QStringList{"", path("first.cvn"), path("first.cvn"), path("missing.cvn")}));
 }
 
+// Save offers a file named after the item with its letters as typed; only what a file name or a
+// shell cannot take is replaced.
+TEST_F(PageFilesTest, SaveOffersANameThatKeepsTheItemsLetters)
+{
+    const struct
+    {
+        QString typed;
+        QString offered;
+    } cases[] = {
+        {QStringLiteral("Gro\u00DFe Salatsch\u00FCssel"),
+            QStringLiteral("Gro\u00DFe-Salatsch\u00FCssel.cvn")},
+        {QStringLiteral("Caf\u00E9 cr\u00E8me \u2014 \u201Cdeluxe\u201D"),
+            QStringLiteral("Caf\u00E9-cr\u00E8me-deluxe.cvn")},
+        {QStringLiteral("a/b\\c: *what?* $HOME `x` |y| <z>"),
+            QStringLiteral("a-b-c-what-HOME-x-y-z.cvn")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        desktop.calls.clear();
+        mainForm().TabSheet1->Name->setText(c.typed);
+        save(pages[0], std::nullopt);
+        const auto asked = desktop.callsOf("saveFileName");
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].args.at(3), c.offered);
+    }
+}
+
 TEST_F(PageFilesTest, FileErrorsAreShownInTheErrorBoxAndChangeNothing)
 {
     pagesA().writeTo(mainForm());

@@ -274,12 +274,12 @@ TEST_F(DesignerTest, BatchWritesThePageOfEveryRow)
     first.linkColor = "#00FF00";
     adpage::AdSettings second;
     second.itemName = "Plain";
-    EXPECT_EQ(platform::readFile(QDir(out).filePath("001-Lampe.html")),
+    EXPECT_EQ(platform::readFile(QDir(out).filePath("001-Lampe-\u20AC.html")),
         adpage::fillTemplate(Template.toStdString(), first));
     EXPECT_EQ(platform::readFile(QDir(out).filePath("002-Plain.html")),
         adpage::fillTemplate(Template.toStdString(), second));
     EXPECT_EQ(QDir(out).entryList(QDir::Files),
-        (QStringList{"001-Lampe.html", "002-Plain.html", "index.html"}));
+        (QStringList{"001-Lampe-\u20AC.html", "002-Plain.html", "index.html"}));
 }
 
 // The index names each page as the seller wrote it (as text, never as markup), shows its first
@@ -302,10 +302,11 @@ TEST_F(DesignerTest, BatchIndexShowsEachPageWithItsPictureAndFindings)
     EXPECT_TRUE(index.starts_with("<!DOCTYPE html>\r\n")) << index;
     EXPECT_NE(index.find("<meta charset=\"utf-8\">"), std::string::npos);
     for (const std::string part :
-        {"<h2><a href=\"001-Lamp-b.html\">Lamp &lt;b&gt; &amp; \xE2\x98\x95</a></h2>\r\n"
+        {"<h2><a href=\"001-Lamp-b-\xE2\x98\x95.html\">Lamp &lt;b&gt; &amp; "
+         "\xE2\x98\x95</a></h2>\r\n"
          "<img src=\"https://example.com/a.jpg\" alt=\"Lamp &lt;b&gt; &amp; \xE2\x98\x95\" "
          "loading=\"lazy\">\r\n"
-         "<p><a href=\"001-Lamp-b.html\">001-Lamp-b.html</a></p>\r\n"
+         "<p><a href=\"001-Lamp-b-\xE2\x98\x95.html\">001-Lamp-b-\xE2\x98\x95.html</a></p>\r\n"
          "<p class=\"clean\">The page check found nothing.</p>\r\n",
             "<h2><a href=\"002-Shade.html\">Shade</a></h2>\r\n"
             "<p><a href=\"002-Shade.html\">002-Shade.html</a></p>\r\n<ul class=\"findings\">\r\n"

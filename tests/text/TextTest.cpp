@@ -1,6 +1,7 @@
 // The one UTF-8 check of the project, in its two forms (a whole text counted, a stream fed piece by
 // piece), and the ASCII helpers every core uses.
 #include "text/Ascii.h"
+#include "text/HtmlText.h"
 #include "text/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -71,3 +72,23 @@ TEST(Ascii, ComparesAndHashesWithoutCaseOfAsciiLettersOnly)
 }
 
 } // namespace
+
+// Markup for a page of any encoding: ASCII stays byte for byte, every other Windows-1252
+// character is the reference to its Unicode character, which a browser reads back as typed.
+TEST(AsciiMarkup, WritesEveryCharacterBeyondAsciiAsAReference)
+{
+    const struct
+    {
+        std::string windows1252, markup;
+    } cases[] = {
+        {"<input value=\"Mug &amp; jug\">", "<input value=\"Mug &amp; jug\">"},
+        {"mug \x97 sage \xA3"
+         "4",
+            "mug &#8212; sage &#163;4"},
+        {"\x80\x99\x93q\x94\xE9\xFF", "&#8364;&#8482;&#8220;q&#8221;&#233;&#255;"},
+        // The five bytes without a character stand for the controls of the same value.
+        {"\x81\x9D", "&#129;&#157;"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text::asciiMarkup(c.windows1252), c.markup) << c.windows1252;
+}
