@@ -43,9 +43,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             || (format.unreadable && *reader.error() == *format.unreadable));
         return 0;
     }
+    // A first row that names none of a table's columns refuses every row with its one fault.
+    auto refusesEveryRow = [](const table::Faults& faults) {
+        for (const table::RowError& fault : faults.listed()) {
+            if (fault.column.empty() && fault.why.starts_with("the first row must name"))
+                return true;
+        }
+        return false;
+    };
     table::Faults errors;
     const buttonfile::ButtonTable buttons(row, errors);
-    const adpage::AdTable pages(row, errors);
+    const bool buttonsRefused = refusesEveryRow(errors);
+    table::Faults pageHeaderErrors;
+    const adpage::AdTable pages(row, pageHeaderErrors);
+    const bool pagesRefused = refusesEveryRow(pageHeaderErrors);
     std::size_t lastLine = row.line;
     while (reader.next(row)) {
         check(row.line > lastLine);
@@ -55,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         std::size_t before = errors.count();
         const auto button = buttons.read(row, errors);
-        check(button.has_value() != (errors.count() > before));
+        check(button.has_value() != (errors.count() > before) || (!button && buttonsRefused));
         if (button) {
             if (const auto* page = std::get_if<buttons::SingleItemPage>(&*button))
                 checkRoundTrip(*page, buttonfile::loadPage<buttons::SingleItemPage>);
@@ -66,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         before = errors.count();
         const auto settings = pages.read(row, errors);
-        check(settings.has_value() != (errors.count() > before));
+        check(settings.has_value() != (errors.count() > before) || (!settings && pagesRefused));
         for (const table::RowError& error : errors.listed())
             check(error.line <= row.line);
         errors = {};
