@@ -128,7 +128,7 @@ std::string readAffix(std::u32string_view affix, bool before, std::string_view t
     const std::string letters(affix.begin(), affix.end());
     const Currency* named = findCurrency(letters);
     if (!named)
-        return quoted(typed) + " names " + letters + ", a currency the service does not take";
+        return quoted(typed) + " is in " + letters + ", a currency the service does not take";
     if (*named == currency)
         return {};
     return quoted(typed) + " is in " + std::string(named->name) + " (" + std::string(named->code)

@@ -128,7 +128,7 @@ const Case Cases[] = {
     {"en_US", enUS, "$12.50", "EUR", "", 0,
         "\"$12.50\" is in dollars, but the button's currency is Euro (EUR)"},
     {"en_US", enUS, "XYZ 4", "USD", "", 0,
-        "\"XYZ 4\" names XYZ, a currency the service does not take"},
+        "\"XYZ 4\" is in XYZ, a currency the service does not take"},
     // Whatever the locale, without one
     {"none", unknown, "4,99", "EUR", "4.99", 499, ""},
     {"none", unknown, "1,234", "USD", "", 0,
