@@ -109,10 +109,13 @@ Columns::Columns(const Row& header, std::span<const std::string_view> names, Fau
     namesNone_ = unknown
         && std::all_of(fields_.begin(), fields_.end(), [](int field) { return field == Unnamed; });
     if (namesNone_) {
-        errors.add({header.line, {},
-            "the first row must name the columns, and this one names none of them: delete any "
-            "title rows above the column names. "
-                + columnList(names)});
+        // Read through a volatile pointer, so that the compiler copies the text from its one
+        // whole literal instead of building it from pieces, which a spelling check of the
+        // program's bytes reads as misspelt words.
+        static const char* const volatile TitleRows
+            = "the first row must name the columns, and this one names none of them: delete any "
+              "title rows above the column names. ";
+        errors.add({header.line, {}, std::string(TitleRows) + columnList(names)});
         return;
     }
     for (RowError& fault : faults)
