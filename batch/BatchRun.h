@@ -17,6 +17,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // How both programs make many files from a table: the table is read twice, once to find its
 // faults (and to write nothing if there is one) and once to make each record's files, into a
@@ -31,10 +32,11 @@ struct BatchNames
     std::string_view things;
 };
 
-// What a window asks of a batch that runs on another thread: to hear how far it got, and to
-// stop early. A stopped batch ends after the record being made, keeps every file written (a new
-// folder gets its name with them), closes the job as at the end, and gives Done.
-struct BatchControl
+// What a window asks of a batch that runs on another thread: to hear how far it got and what its
+// check found, and to stop early. A stopped batch ends after the record being made, keeps every
+// file written (a new folder gets its name with them), closes the job as at the end, and gives
+// Done.
+struct BatchRequest
 {
     // After each record: how many are made, of how many. Called on the batch's thread.
     std::function<void(std::size_t done, std::size_t count)> progress;
@@ -43,11 +45,43 @@ struct BatchControl
     std::function<void(std::size_t line, std::string finding)> finding;
     // Set from any thread; looked at before each record.
     std::atomic<bool> stop{false};
+};
 
-    // What the batch did, to be read once it has returned.
+// What the batch answers, to be read once it has returned.
+struct BatchAnswer
+{
     bool stopped = false;    // it stopped early on request
     std::size_t records = 0; // records made
     std::size_t written = 0; // files written
+};
+
+// A window's side of one run: what it asks, and where the batch answers.
+struct BatchControl : BatchRequest, BatchAnswer
+{
+};
+
+// The record that a table class reads from each row (ButtonPage, AdSettings).
+template<class Table>
+using RecordOf = typename decltype(std::declval<const Table&>().read(
+    std::declval<const table::Row&>(), std::declval<table::Faults&>()))::value_type;
+
+// What a program makes of the records of a table, in the order the batch calls it:
+//   prepare()                      before the table is read (a file every record needs)
+//   review(line, record, faults)   for each good record while the table is checked, with the
+//                                  line it starts on: may add faults of the job's own
+//   start(output)                  once the table is known to be good, into the folder
+//   make(number, count, line, record, output)
+//                                  for each record, numbered from 1 of `count`
+//   finish()                       after the last record, before the folder is flushed
+template<class Job, class Record>
+concept BatchJob = requires(Job& job, std::size_t number, Record& record, table::Faults& faults,
+    platform::FolderWriter& output)
+{
+    job.prepare();
+    job.review(number, std::as_const(record), faults);
+    job.start(output);
+    job.make(number, number, number, record, output);
+    job.finish();
 };
 
 // The table's faults, a line each, with the table's name and text shown as shownText shows them
@@ -67,25 +101,21 @@ void reportWritten(
     std::ostream& out, const BatchNames& names, std::size_t count, const QString& folder);
 
 // Runs a batch over the rows of `Table` (a header, then records) and gives the command's exit
-// status. What each program makes is its `job`'s:
-//   prepare()                      before the table is read (a file every record needs)
-//   review(line, record, faults)   for each good record while the table is checked, with the
-//                                  line it starts on: may add faults of the job's own
-//   start(output)                  once the table is known to be good, into the folder
-//   make(number, count, line, record, output)
-//                                  for each record, numbered from 1 of `count`
-//   finish()                       after the last record, before the folder is flushed
-// On success "N things written to FOLDER" goes to `report`, unless it is null (quiet).
-// `control`, when given, hears of each record made and may stop the batch early.
+// status; what each program makes is its `job`'s. On success "N things written to FOLDER" goes to
+// `report`, unless it is null (quiet). `control`, when given, hears of each record made, may stop
+// the batch early, and hears what it did.
 // Both readings of the table are of the file opened first; should that file be written while
 // it is read (cut short, grown or changed), the batch stops with a failure. A file error ends
 // the batch with its message. A batch that stops says how many files it wrote: into a folder
 // that did not exist, it leaves nothing; in one that did, the files written stay.
 template<class Table, class Job>
+requires BatchJob<Job, RecordOf<Table>>
 int runBatch(const BatchNames& names, const QString& tablePath, const QString& folder,
     std::ostream* report, std::ostream& err, Job& job, BatchControl* control = nullptr)
 {
     using namespace platform::command;
+    const BatchRequest* request = control;
+    BatchAnswer* answer = control;
     const std::string tableName = platform::nativeBytes(tablePath).toStdString();
     std::optional<platform::FolderWriter> output;
     try {
@@ -104,14 +134,14 @@ int runBatch(const BatchNames& names, const QString& tablePath, const QString& f
         std::size_t made = 0;
         bool stopped = false;
         const bool complete = batch.each([&](std::size_t number, std::size_t line, auto& record) {
-            if (control && control->stop.load()) {
+            if (request && request->stop.load()) {
                 stopped = true;
                 return false;
             }
             job.make(number, *count, line, record, *output);
             made = number;
-            if (control && control->progress)
-                control->progress(number, *count);
+            if (request && request->progress)
+                request->progress(number, *count);
             return true;
         });
         if ((!complete && !stopped) || file.changed()) {
@@ -120,10 +150,10 @@ int runBatch(const BatchNames& names, const QString& tablePath, const QString& f
         }
         job.finish();
         output->finish();
-        if (control) {
-            control->stopped = stopped;
-            control->records = made;
-            control->written = output->written();
+        if (answer) {
+            answer->stopped = stopped;
+            answer->records = made;
+            answer->written = output->written();
         }
         if (report && !stopped)
             reportWritten(*report, names, *count, folder);

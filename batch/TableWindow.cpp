@@ -57,10 +57,11 @@ QPushButton* namedButton(const QString& caption, const QString& name, QWidget* p
 
 } // namespace
 
-TableWindow::TableWindow(platform::Desktop& desktop, Words words, QWidget* parent)
+TableWindow::TableWindow(platform::Desktop& desktop, Words words, FolderKeys keys, QWidget* parent)
     : QDialog(parent)
     , desktop_(desktop)
     , words_(std::move(words))
+    , keys_(std::move(keys))
     , model_(new TableModel(this))
 {
     setObjectName(QStringLiteral("TableWindow"));
@@ -172,7 +173,7 @@ TableWindow::TableWindow(platform::Desktop& desktop, Words words, QWidget* paren
     ticker_.setInterval(100);
     connect(&ticker_, &QTimer::timeout, this, &TableWindow::showProgress);
 
-    const QString folder = desktop_.settings().value(settingsKey("folder")).toString();
+    const QString folder = desktop_.settings().value(keys_.output).toString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         FolderEdit->setText(folder);
     updateStartButton();
@@ -188,11 +189,6 @@ TableWindow::~TableWindow()
         reader_->wait();
         delete reader_;
     }
-}
-
-QString TableWindow::settingsKey(const char* name) const
-{
-    return words_.settings + QLatin1Char('/') + QLatin1String(name);
 }
 
 void TableWindow::placeFirst(std::initializer_list<QWidget*> controls)
@@ -220,7 +216,7 @@ void TableWindow::chooseTable()
 {
     QString initial = tablePath_;
     if (initial.isEmpty()) {
-        const QString folder = desktop_.settings().value(settingsKey("tableFolder")).toString();
+        const QString folder = desktop_.settings().value(keys_.table).toString();
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
             initial = folder + QLatin1Char('/');
     }
@@ -228,7 +224,7 @@ void TableWindow::chooseTable()
         this, {{}, QStringLiteral("Tables (*.csv);;All files (*)"), {}, initial});
     if (!path)
         return;
-    desktop_.settings().setValue(settingsKey("tableFolder"), QFileInfo(*path).absolutePath());
+    desktop_.settings().setValue(keys_.table, QFileInfo(*path).absolutePath());
     openTable(*path);
 }
 
@@ -347,7 +343,7 @@ void TableWindow::start()
     if (running() || !StartButton->isEnabled())
         return;
     runFolder_ = FolderEdit->text().trimmed();
-    desktop_.settings().setValue(settingsKey("folder"), QFileInfo(runFolder_).absoluteFilePath());
+    desktop_.settings().setValue(keys_.output, QFileInfo(runFolder_).absoluteFilePath());
     control_ = std::make_unique<BatchControl>();
     done_ = 0;
     count_ = static_cast<std::size_t>(model_->rowCount());

@@ -42,13 +42,19 @@ public:
     // The words that differ between the programs.
     struct Words
     {
-        QString title;    // "Buttons from a Table"
-        QString things;   // "buttons"
-        QString start;    // "Make Buttons"
-        QString settings; // the settings group that keeps the folders
+        QString title;  // "Buttons from a Table"
+        QString things; // "buttons"
+        QString start;  // "Make Buttons"
+    };
+    // Where the program's settings keep the window's folders.
+    struct FolderKeys
+    {
+        QString output; // the folder the last batch wrote into
+        QString table;  // the folder of the table last chosen
     };
 
-    TableWindow(platform::Desktop& desktop, Words words, QWidget* parent = nullptr);
+    TableWindow(
+        platform::Desktop& desktop, Words words, FolderKeys keys, QWidget* parent = nullptr);
     ~TableWindow() override;
 
     QLineEdit* TableEdit = nullptr;
@@ -83,7 +89,6 @@ signals:
     // status.
     void batchEnded(int status);
 
-public:
 protected:
     // The table's rows, faults and notes, as the program's batch reads them. Called on a worker
     // thread: it must not touch the window. May throw platform::Error.
@@ -107,7 +112,6 @@ protected:
     // them first, as they stand above the table's row.
     void placeFirst(std::initializer_list<QWidget*> controls);
     platform::Desktop& desktop() const { return desktop_; }
-    QString settingsKey(const char* name) const;
 
     // Escape and the close box: while a batch runs, only after asking, and the batch stops.
     void reject() override;
@@ -127,6 +131,7 @@ private:
 
     platform::Desktop& desktop_;
     Words words_;
+    FolderKeys keys_;
     TableModel* model_;
     QVBoxLayout* topRows_ = nullptr;
     QString tablePath_;

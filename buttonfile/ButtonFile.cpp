@@ -52,8 +52,8 @@ template<class Page> std::string savePage(const Page& page)
     if (const std::string_view header = headerOf(page); !header.empty())
         buffer.append(header);
     LayoutWriter writer(buffer, buttons::imagesOf(page));
-    for (const buttons::PageField<Page>& field : buttons::pageFields<Page>)
-        buttons::withValue(field, page, writer);
+    for (const buttons::PageField<Page>& field : fields::fieldTable<Page>)
+        fields::withValue(field, page, writer);
     return buffer.toBytes();
 }
 
@@ -66,8 +66,8 @@ template<class Page> LoadResult<Page> loadPage(std::string_view bytes, const Pag
 
     LoadResult<Page> result{LoadVerdict::Accepted, current};
     LayoutReader reader(buffer, headerOf(current).empty() ? 1 : 2, buttons::imagesOf(current));
-    for (const buttons::PageField<Page>& field : buttons::pageFields<Page>)
-        buttons::withValue(field, result.page, reader);
+    for (const buttons::PageField<Page>& field : fields::fieldTable<Page>)
+        fields::withValue(field, result.page, reader);
     return result;
 }
 

@@ -9,7 +9,7 @@
 namespace buttonfile {
 
 // A button file holds one page's record, one value to a line, every line ending in CR LF, in the
-// order of the record's field table (pageFields, beside each record in buttons/): texts verbatim
+// order of the record's field table (beside each record in buttons/): texts verbatim
 // (they hold no line end), flags "1" or "0", the background "1" for White and "2" for Black, a
 // period unit as its position in the list ("-1" for no item, "0" to "4"), and the picture as
 // its code, the choice's place in the page's image catalogue counted from 1. The subscription

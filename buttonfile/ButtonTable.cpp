@@ -58,14 +58,14 @@ const std::vector<std::string_view>& columnNames()
         std::vector<std::string_view> all{"Kind"};
         auto add = [&all](const auto& fields) {
             for (const auto& field : fields) {
-                if ((field.use & buttons::TableColumn)
+                if (fields::isColumn(field)
                     && std::find(all.begin(), all.end(), field.name) == all.end())
                     all.push_back(field.name);
             }
         };
-        add(buttons::pageFields<SingleItemPage>);
-        add(buttons::pageFields<SubscriptionPage>);
-        add(buttons::pageFields<CartPage>);
+        add(fields::fieldTable<SingleItemPage>);
+        add(fields::fieldTable<SubscriptionPage>);
+        add(fields::fieldTable<CartPage>);
         return all;
     }();
     return names;
@@ -78,8 +78,8 @@ template<class Page> const buttons::PageField<Page>* fieldUnder(int column)
         std::vector<const buttons::PageField<Page>*> byColumn;
         for (const std::string_view name : columnNames()) {
             const buttons::PageField<Page>* found = nullptr;
-            for (const buttons::PageField<Page>& field : buttons::pageFields<Page>) {
-                if ((field.use & buttons::TableColumn) && field.name == name)
+            for (const buttons::PageField<Page>& field : fields::fieldTable<Page>) {
+                if (fields::isColumn(field) && field.name == name)
                     found = &field;
             }
             byColumn.push_back(found);
@@ -209,7 +209,7 @@ Why setField(Page& page, const buttons::PageField<Page>& field, std::string_view
                 return setImage(buttons::imagesOf(page), target, page.ownUrl, value);
             }
         },
-        field.member);
+        field.value);
 }
 
 // What to write in a column whose field is of this kind.
@@ -229,7 +229,7 @@ template<class Page> std::string valueWords(const buttons::PageField<Page>& fiel
             else
                 return "number/URL";
         },
-        field.member);
+        field.value);
 }
 
 } // namespace

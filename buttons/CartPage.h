@@ -35,23 +35,25 @@ struct CartPage
 // In the order of the page and of its button file.
 inline constexpr PageField<CartPage> CartFields[] = {
     {"Email", &CartPage::email, "the quorvin e-mail address the payments go to",
-        TableColumn | SellersValue},
+        Column | Remembered},
     {"Name", &CartPage::name, "the item's name"},
     {"Number", &CartPage::number, "the item's ID or number"},
     {"Price", &CartPage::price, "the item's price"},
-    {"Success", &CartPage::success, "where the buyer goes after paying",
-        TableColumn | SellersValue},
+    {"Success", &CartPage::success, "where the buyer goes after paying", Column | Remembered},
     {"Cancelled", &CartPage::cancelled, "where the buyer goes after cancelling",
-        TableColumn | SellersValue},
+        Column | Remembered},
     {"Image", &CartPage::image, "the button's picture"},
-    {"OwnURL", &CartPage::ownUrl, "the address of your own picture", SellersValue},
+    {"OwnURL", &CartPage::ownUrl, "the address of your own picture", Remembered},
     {"Shipping", &CartPage::shipping, "collect the buyer's shipping address"},
     {"IncludeNote", &CartPage::includeNote, "let the buyer add a note"},
     {"NoteTitle", &CartPage::noteTitle, "the title over the buyer's note"},
-    {"Background", &CartPage::background, "the colour of the order page",
-        TableColumn | SellersValue},
-    {"Encrypt", &CartPage::encrypt, "scramble the button's code", TableColumn | SellersValue},
+    {"Background", &CartPage::background, "the colour of the order page", Column | Remembered},
+    {"Encrypt", &CartPage::encrypt, "scramble the button's code", Column | Remembered},
 };
-template<> inline constexpr std::span<const PageField<CartPage>> pageFields<CartPage> = CartFields;
-
 } // namespace buttons
+
+template<> struct fields::FieldTable<buttons::CartPage>
+{
+    static constexpr std::span<const buttons::PageField<buttons::CartPage>> lines
+        = buttons::CartFields;
+};

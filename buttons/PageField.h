@@ -3,10 +3,9 @@
 #include "buttons/Background.h"
 #include "buttons/ImageChoice.h"
 #include "buttons/PeriodUnit.h"
+#include "fields/FieldTable.h"
 
-#include <span>
 #include <string>
-#include <string_view>
 #include <variant>
 
 namespace buttons {
@@ -19,41 +18,13 @@ using FieldMember = std::variant<std::string Page::*, bool Page::*, PeriodUnit P
     Background Page::*, ImageChoice Page::*>;
 
 // One line of a page's field table. Each page record lists its fields once, in the order of its
-// page and its button file; the table columns, the --help list of columns and the page's controls
-// are all read off that list.
-// What a field is used for besides the page and its button file.
-enum FieldUse : unsigned {
-    TableColumn = 1, // a table names it as a column of its own
-    SellersValue = 2 // the seller's own, remembered for the next start; the rest are the item's
-};
+// page and its button file; the table columns, the --help list of columns, the page's controls
+// and its remembered values are all read off that list. A field is a table's column unless it
+// says otherwise: the own image's address has none, as a table writes it under Image, in place
+// of a preset's number.
+template<class Page> using PageField = fields::Field<Page, FieldMember<Page>>;
 
-template<class Page> struct PageField
-{
-    // The field's name as a table column names it ("Trial1Unit").
-    std::string_view name;
-    FieldMember<Page> member;
-    // One line for a person: what the value is for.
-    std::string_view help;
-    // FieldUse flags. The own image's address has no column: a table writes it under Image, in
-    // place of a preset's number.
-    unsigned use = TableColumn;
-};
-
-// A record's field table; each record specialises it beside its own definition.
-template<class Page> inline constexpr std::span<const PageField<Page>> pageFields = {};
-
-// Calls use(value) with the field's value in the record, as a reference of the value's own type.
-template<class Page, class Use>
-decltype(auto) withValue(const PageField<Page>& field, Page& page, Use&& use)
-{
-    return std::visit(
-        [&](auto member) -> decltype(auto) { return use(page.*member); }, field.member);
-}
-template<class Page, class Use>
-decltype(auto) withValue(const PageField<Page>& field, const Page& page, Use&& use)
-{
-    return std::visit(
-        [&](auto member) -> decltype(auto) { return use(page.*member); }, field.member);
-}
+using fields::Column;
+using fields::Remembered;
 
 } // namespace buttons

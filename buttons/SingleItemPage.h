@@ -36,26 +36,27 @@ struct SingleItemPage
 // In the order of the page and of its button file.
 inline constexpr PageField<SingleItemPage> SingleItemFields[] = {
     {"Email", &SingleItemPage::email, "the quorvin e-mail address the payments go to",
-        TableColumn | SellersValue},
+        Column | Remembered},
     {"Name", &SingleItemPage::name, "the item's name"},
     {"Number", &SingleItemPage::number, "the item's ID or number"},
     {"Price", &SingleItemPage::price, "the item's price"},
-    {"Success", &SingleItemPage::success, "where the buyer goes after paying",
-        TableColumn | SellersValue},
+    {"Success", &SingleItemPage::success, "where the buyer goes after paying", Column | Remembered},
     {"Cancelled", &SingleItemPage::cancelled, "where the buyer goes after cancelling",
-        TableColumn | SellersValue},
+        Column | Remembered},
     {"Image", &SingleItemPage::image, "the button's picture"},
-    {"OwnURL", &SingleItemPage::ownUrl, "the address of your own picture", SellersValue},
+    {"OwnURL", &SingleItemPage::ownUrl, "the address of your own picture", Remembered},
     {"Shipping", &SingleItemPage::shipping, "collect the buyer's shipping address"},
     {"Multiple", &SingleItemPage::multiple, "let the buyer buy more than one"},
     {"IncludeNote", &SingleItemPage::includeNote, "let the buyer add a note"},
     {"NoteTitle", &SingleItemPage::noteTitle, "the title over the buyer's note"},
     {"Background", &SingleItemPage::background, "the colour of the order page",
-        TableColumn | SellersValue},
-    {"Encrypt", &SingleItemPage::encrypt, "scramble the button's code", TableColumn | SellersValue},
+        Column | Remembered},
+    {"Encrypt", &SingleItemPage::encrypt, "scramble the button's code", Column | Remembered},
 };
-template<>
-inline constexpr std::span<const PageField<SingleItemPage>>
-    pageFields<SingleItemPage> = SingleItemFields;
-
 } // namespace buttons
+
+template<> struct fields::FieldTable<buttons::SingleItemPage>
+{
+    static constexpr std::span<const buttons::PageField<buttons::SingleItemPage>> lines
+        = buttons::SingleItemFields;
+};

@@ -48,7 +48,7 @@ struct SubscriptionPage
 // In the order of the button file: the billing fields come before the addresses and the image.
 inline constexpr PageField<SubscriptionPage> SubscriptionFields[] = {
     {"Email", &SubscriptionPage::email, "the quorvin e-mail address the payments go to",
-        TableColumn | SellersValue},
+        Column | Remembered},
     {"Name", &SubscriptionPage::name, "the subscription's name"},
     {"Number", &SubscriptionPage::number, "the subscription's reference ID"},
     {"Trial1Amount", &SubscriptionPage::trial1Amount, "what the first trial period costs"},
@@ -63,18 +63,19 @@ inline constexpr PageField<SubscriptionPage> SubscriptionFields[] = {
     {"StopAfter", &SubscriptionPage::stopAfter, "stop after a number of payments"},
     {"PaymentCount", &SubscriptionPage::paymentCount, "the number of payments"},
     {"Background", &SubscriptionPage::background, "the colour of the order page",
-        TableColumn | SellersValue},
+        Column | Remembered},
     {"Success", &SubscriptionPage::success, "where the buyer goes after paying",
-        TableColumn | SellersValue},
+        Column | Remembered},
     {"Cancelled", &SubscriptionPage::cancelled, "where the buyer goes after cancelling",
-        TableColumn | SellersValue},
+        Column | Remembered},
     {"Image", &SubscriptionPage::image, "the button's picture"},
-    {"OwnURL", &SubscriptionPage::ownUrl, "the address of your own picture", SellersValue},
-    {"Encrypt", &SubscriptionPage::encrypt, "scramble the button's code",
-        TableColumn | SellersValue},
+    {"OwnURL", &SubscriptionPage::ownUrl, "the address of your own picture", Remembered},
+    {"Encrypt", &SubscriptionPage::encrypt, "scramble the button's code", Column | Remembered},
 };
-template<>
-inline constexpr std::span<const PageField<SubscriptionPage>>
-    pageFields<SubscriptionPage> = SubscriptionFields;
-
 } // namespace buttons
+
+template<> struct fields::FieldTable<buttons::SubscriptionPage>
+{
+    static constexpr std::span<const buttons::PageField<buttons::SubscriptionPage>> lines
+        = buttons::SubscriptionFields;
+};

@@ -7,12 +7,15 @@
 namespace adpage {
 namespace {
 
-std::string setLine(std::string& target, std::string_view value)
+// Calls the overload of `visitors` for the field's kind.
+template<class... Visitors> struct Overloaded : Visitors...
 {
-    if (!table::isOneLine(value))
-        return "a line break in a one-line field";
-    target.assign(value);
-    return {};
+    using Visitors::operator()...;
+};
+
+std::string whyNotOneLine(std::string_view value)
+{
+    return table::isOneLine(value) ? std::string() : "a line break in a one-line field";
 }
 
 std::string setColour(std::string& target, std::string_view value)
@@ -54,38 +57,72 @@ void addLinks(std::vector<std::string>& links, std::string_view value)
 std::string setField(
     const AdField& field, AdSettings& settings, std::string_view value, ValueSource source)
 {
-    switch (field.kind) {
-    case AdField::Kind::Line:
-        return setLine(settings.*field.text, value);
-    case AdField::Kind::Lines:
-        // Every line break, CR LF, CR or LF, becomes CR LF.
-        settings.*field.text = normalizeLineBreaks(value);
-        return {};
-    case AdField::Kind::Links:
-        if (source == ValueSource::Option)
-            (settings.*field.links).emplace_back(value);
-        else
-            addLinks(settings.*field.links, value);
-        return {};
-    case AdField::Kind::Colour:
-        return setColour(settings.*field.text, value);
-    case AdField::Kind::SwitchedLine:
-        settings.*field.switch_ = true;
-        return setLine(settings.*field.text, value);
-    }
-    return {};
+    return std::visit(Overloaded{
+                          [&](OneLine kind) {
+                              std::string why = whyNotOneLine(value);
+                              if (why.empty())
+                                  (settings.*kind.text).assign(value);
+                              return why;
+                          },
+                          [&](MultiLine kind) {
+                              // Every line break, CR LF, CR or LF, becomes CR LF.
+                              settings.*kind.text = normalizeLineBreaks(value);
+                              return std::string();
+                          },
+                          [&](LinkList kind) {
+                              if (source == ValueSource::Option)
+                                  (settings.*kind.links).emplace_back(value);
+                              else
+                                  addLinks(settings.*kind.links, value);
+                              return std::string();
+                          },
+                          [&](Colour kind) { return setColour(settings.*kind.text, value); },
+                          [&](SwitchedLine kind) {
+                              std::string why = whyNotOneLine(value);
+                              if (why.empty()) {
+                                  settings.*kind.on = true;
+                                  (settings.*kind.text).assign(value);
+                              }
+                              return why;
+                          },
+                      },
+        field.value);
 }
 
 bool isFilled(const AdField& field, const AdSettings& settings)
 {
-    switch (field.kind) {
-    case AdField::Kind::Links:
-        return !(settings.*field.links).empty();
-    case AdField::Kind::SwitchedLine:
-        return settings.*field.switch_;
-    default:
-        return !(settings.*field.text).empty();
-    }
+    return std::visit(Overloaded{
+                          [&](LinkList kind) { return !(settings.*kind.links).empty(); },
+                          [&](SwitchedLine kind) { return settings.*kind.on; },
+                          [&](auto kind) { return !(settings.*kind.text).empty(); },
+                      },
+        field.value);
+}
+
+bool isTypedText(const AdField& field)
+{
+    return std::holds_alternative<OneLine>(field.value)
+        || std::holds_alternative<MultiLine>(field.value);
+}
+
+bool isList(const AdField& field)
+{
+    return linksOf(field) != nullptr;
+}
+
+std::string AdSettings::*textOf(const AdField& field)
+{
+    return std::visit(Overloaded{
+                          [](LinkList) -> std::string AdSettings::* { return nullptr; },
+                          [](auto kind) { return kind.text; },
+                      },
+        field.value);
+}
+
+std::vector<std::string> AdSettings::*linksOf(const AdField& field)
+{
+    const LinkList* list = std::get_if<LinkList>(&field.value);
+    return list ? list->links : nullptr;
 }
 
 std::string optionName(const AdField& field)
@@ -105,15 +142,13 @@ std::string optionName(const AdField& field)
 
 std::string_view valueWords(const AdField& field)
 {
-    switch (field.kind) {
-    case AdField::Kind::Links:
-    case AdField::Kind::SwitchedLine:
-        return "URL";
-    case AdField::Kind::Colour:
-        return "#RRGGBB";
-    default:
-        return "text";
-    }
+    return std::visit(Overloaded{
+                          [](LinkList) { return std::string_view("URL"); },
+                          [](SwitchedLine) { return std::string_view("URL"); },
+                          [](Colour) { return std::string_view("#RRGGBB"); },
+                          [](auto) { return std::string_view("text"); },
+                      },
+        field.value);
 }
 
 } // namespace adpage

@@ -33,30 +33,42 @@ struct AdSettings
     friend bool operator==(const AdSettings&, const AdSettings&) = default;
 };
 
+using fields::Column;
+using fields::Remembered;
+
 // The values a table column or a command option can give, in the order --help lists them. The
 // two check boxes have no column of their own: a background image or an image ticks its box.
-// The seller's own values are kept for the next start; the rest belong to one item.
-inline constexpr auto Seller = AdField::Belongs::Seller;
+// The seller's own values are remembered for the next start; the rest belong to one item. A
+// colour goes into the body tag.
 inline constexpr AdField AdFields[] = {
-    oneLine("Name", &AdSettings::itemName, Placeholder::Name, "the item's name"),
-    multiLine("Description", &AdSettings::description, Placeholder::Description,
-        "the item's description"),
-    oneLine("Shipping", &AdSettings::shippingInfo, Placeholder::Shipping, "the shipping details",
-        Seller),
-    oneLine("Condition", &AdSettings::condition, Placeholder::Condition, "the item's condition",
-        Seller),
-    oneLine("Email", &AdSettings::contactEmail, Placeholder::Email, "your e-mail address", Seller),
-    linkList("Picture", &AdSettings::pictureLinks, Placeholder::Picture,
-        "the pictures' addresses, for the %picture% places in order"),
-    oneLine("Auction", &AdSettings::otherAuctionsUrl, Placeholder::Auction,
-        "the address of your other auctions", Seller),
-    switchedLine("BackgroundImage", &AdSettings::backgroundImage, &AdSettings::useBackgroundImage,
-        Placeholder::Body, "the page's background picture"),
-    switchedLine("Image", &AdSettings::imageUrl, &AdSettings::showImage, Placeholder::Image,
-        "the address of the image to show", Seller),
-    colour("BackgroundColor", &AdSettings::backgroundColor, "the page's background colour", Seller),
-    colour("TextColor", &AdSettings::textColor, "the colour of the text", Seller),
-    colour("LinkColor", &AdSettings::linkColor, "the colour of links", Seller),
+    {"Name", OneLine{&AdSettings::itemName}, "the item's name", Column, Placeholder::Name},
+    {"Description", MultiLine{&AdSettings::description}, "the item's description", Column,
+        Placeholder::Description},
+    {"Shipping", OneLine{&AdSettings::shippingInfo}, "the shipping details", Column | Remembered,
+        Placeholder::Shipping},
+    {"Condition", OneLine{&AdSettings::condition}, "the item's condition", Column | Remembered,
+        Placeholder::Condition},
+    {"Email", OneLine{&AdSettings::contactEmail}, "your e-mail address", Column | Remembered,
+        Placeholder::Email},
+    {"Picture", LinkList{&AdSettings::pictureLinks},
+        "the pictures' addresses, for the %picture% places in order", Column, Placeholder::Picture},
+    {"Auction", OneLine{&AdSettings::otherAuctionsUrl}, "the address of your other auctions",
+        Column | Remembered, Placeholder::Auction},
+    {"BackgroundImage", SwitchedLine{&AdSettings::backgroundImage, &AdSettings::useBackgroundImage},
+        "the page's background picture", Column, Placeholder::Body},
+    {"Image", SwitchedLine{&AdSettings::imageUrl, &AdSettings::showImage},
+        "the address of the image to show", Column | Remembered, Placeholder::Image},
+    {"BackgroundColor", Colour{&AdSettings::backgroundColor}, "the page's background colour",
+        Column | Remembered, Placeholder::Body},
+    {"TextColor", Colour{&AdSettings::textColor}, "the colour of the text", Column | Remembered,
+        Placeholder::Body},
+    {"LinkColor", Colour{&AdSettings::linkColor}, "the colour of links", Column | Remembered,
+        Placeholder::Body},
 };
 
 } // namespace adpage
+
+template<> struct fields::FieldTable<adpage::AdSettings>
+{
+    static constexpr std::span<const adpage::AdField> lines = adpage::AdFields;
+};

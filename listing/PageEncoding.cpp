@@ -272,10 +272,10 @@ AdSettings inEncoding(const AdSettings& settings, const PageEncoding& encoding)
 {
     AdSettings page = settings;
     for (const AdField& field : AdFields) {
-        if (field.text)
-            page.*field.text = inEncoding(settings.*field.text, encoding);
-        if (field.links) {
-            for (std::string& link : page.*field.links)
+        if (const auto text = textOf(field))
+            page.*text = inEncoding(settings.*text, encoding);
+        if (const auto links = linksOf(field)) {
+            for (std::string& link : page.*links)
                 link = inEncoding(link, encoding);
         }
     }

@@ -87,15 +87,14 @@ check::PageFacts factsOf(const AdSettings& settings)
     check::PageFacts facts;
     facts.site = check::siteOf(settings.otherAuctionsUrl);
     for (const AdField& field : AdFields) {
-        const bool text = field.kind == AdField::Kind::Line || field.kind == AdField::Kind::Lines;
-        if (!text || !field.fills || *field.fills == Placeholder::Auction)
+        if (!isTypedText(field) || field.detail == Placeholder::Auction)
             continue;
-        const std::string& value = settings.*field.text;
+        const std::string& value = settings.*textOf(field);
         check::ContactScanner scanner(value, facts.site);
         check::ContactDetail detail;
         while (scanner.next(detail)) {
             facts.valueContacts.try_emplace(
-                check::contactKey(detail.type, detail.text), placeholder(*field.fills).text);
+                check::contactKey(detail.type, detail.text), placeholder(field.detail).text);
         }
     }
     return facts;

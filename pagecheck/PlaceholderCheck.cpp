@@ -33,9 +33,9 @@ void checkMissingValues(const TemplatePlaceholders& found, const AdSettings& s, 
     // The picture links and the body tag have findings of their own.
     std::array<bool, Placeholders.size()> filled{};
     for (const AdField& field : AdFields) {
-        if (field.fills && field.fills != Placeholder::Picture && field.fills != Placeholder::Body)
-            filled[std::size_t(*field.fills)]
-                = filled[std::size_t(*field.fills)] || isFilled(field, s);
+        if (field.detail != Placeholder::Picture && field.detail != Placeholder::Body)
+            filled[std::size_t(field.detail)]
+                = filled[std::size_t(field.detail)] || isFilled(field, s);
     }
     for (std::size_t k = 0; k < Placeholders.size(); ++k) {
         if (!filled[k] || found.counts[k] > 0)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "quorvin/PageControls.h"
 #include "quorvin/PageServices.h"
+#include "quorvin/SettingsKeys.h"
 
+#include "platform/FieldBinder.h"
 #include "platform/HandlerGuard.h"
 
 // The controls a page is made of, for the pages' declarations.
@@ -25,21 +28,6 @@
 
 namespace generator_ui {
 
-// The control that shows one field of a page record: a one-line field for a text, a check box
-// for a flag, a drop-down list for a period unit, the "White" and "Black" radio buttons for the
-// background, and the "Website Button" group, whose radio buttons are the choices, for the
-// picture.
-struct FieldControl
-{
-    FieldControl(QWidget* control)
-        : widget(control)
-    { }
-    FieldControl(QRadioButton* white, QRadioButton* black);
-
-    QWidget* widget;
-    QRadioButton* black = nullptr;
-};
-
 // What the three pages have in common: the page's record, bound to the page's controls in the
 // order of the record's field table, and the commands every page has. Each page lays out its own
 // controls, names them and binds them.
@@ -50,7 +38,7 @@ public:
     Page readPage() const;
     void writePage(const Page& page);
 
-    // The seller's values of the page (its fields marked SellersValue) into the settings, and
+    // The seller's values of the page (its fields marked Remembered) into the settings, and
     // back onto the page. A text the page has not stored, or stored empty, is the one another
     // page stored last: an e-mail address typed on one page is offered on all three. A stored
     // value that does not fit its field is left out.
@@ -94,7 +82,7 @@ protected:
 
 private:
     QVBoxLayout* column_;
-    std::vector<FieldControl> controls_;
+    platform::FieldBinder<Page, PageControls> fields_{{settings_keys::pageGroup<Page>()}};
 };
 
 } // namespace generator_ui

@@ -3,14 +3,15 @@
 #include "batch/TableRows.h"
 #include "buttonfile/ButtonTable.h"
 #include "quorvin/Commands.h"
+#include "quorvin/SettingsKeys.h"
 
 namespace generator_ui {
 
 ButtonTableWindow::ButtonTableWindow(platform::Desktop& desktop, QWidget* parent)
     : batch::TableWindow(desktop,
         {QStringLiteral("Buttons from a Table"), QStringLiteral("buttons"),
-            QStringLiteral("Make Buttons"), QStringLiteral("ButtonTable")},
-        parent)
+            QStringLiteral("Make Buttons")},
+        {settings_keys::TableOutputFolder, settings_keys::TableFolder}, parent)
 {
     setObjectName(QStringLiteral("ButtonTableWindow"));
 }

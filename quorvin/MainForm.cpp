@@ -9,6 +9,7 @@
 #include "quorvin/PageFiles.h"
 #include "quorvin/PromotionForm.h"
 #include "quorvin/ResultForm.h"
+#include "quorvin/SettingsKeys.h"
 #include "quorvin/SingleItemTab.h"
 #include "quorvin/SubscriptionTab.h"
 #include "quorvin/WindowStyle.h"
@@ -175,8 +176,8 @@ void TMainForm::rememberSeller()
     TabSheet1->rememberSellersValues(settings);
     TabSheet2->rememberSellersValues(settings);
     TabSheet3->rememberSellersValues(settings);
-    settings.setValue(QStringLiteral("Folders/Save"), saveFolder_);
-    settings.setValue(QStringLiteral("Folders/Load"), loadFolder_);
+    settings.setValue(settings_keys::SaveFolder, saveFolder_);
+    settings.setValue(settings_keys::LoadFolder, loadFolder_);
     settings.sync();
 }
 
@@ -186,12 +187,12 @@ void TMainForm::restoreSeller()
     TabSheet1->restoreSellersValues(settings);
     TabSheet2->restoreSellersValues(settings);
     TabSheet3->restoreSellersValues(settings);
-    const auto folder = [&settings](const char* key) {
-        const QString stored = settings.value(QLatin1String(key)).toString();
+    const auto folder = [&settings](QLatin1String key) {
+        const QString stored = settings.value(key).toString();
         return !stored.isEmpty() && QFileInfo(stored).isDir() ? stored : QString();
     };
-    saveFolder_ = folder("Folders/Save");
-    loadFolder_ = folder("Folders/Load");
+    saveFolder_ = folder(settings_keys::SaveFolder);
+    loadFolder_ = folder(settings_keys::LoadFolder);
 }
 
 void TMainForm::showResult(

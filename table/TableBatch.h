@@ -38,10 +38,6 @@ public:
     // Reads the whole table; the number of records, or nothing with every fault in `errors`.
     // `review(line, record)` sees each good record with the line it starts on, and may add
     // faults of its own (a check that the record alone cannot make).
-    std::optional<std::size_t> check(Faults& errors)
-    {
-        return check(errors, [](std::size_t, const auto&) {});
-    }
     template<typename Review> std::optional<std::size_t> check(Faults& errors, Review&& review)
     {
         if (!findFormat(errors))

@@ -75,11 +75,11 @@ class PageBatch
 {
 public:
     PageBatch(const QString& templatePath, const QString& folder, std::ostream& err,
-        batch::BatchControl* control)
+        const batch::BatchRequest* window)
         : templatePath_(templatePath)
         , folder_(folder)
         , err_(err)
-        , control_(control)
+        , window_(window)
     { }
 
     void prepare()
@@ -102,7 +102,7 @@ public:
         output.write(fileName, page);
         const std::vector<Finding> findings = checkPage(template_, filler_->pageSettings(), page);
         // A window hears of the findings through its control; its error stream is for errors.
-        const bool toWindow = control_ && control_->finding;
+        const bool toWindow = window_ && window_->finding;
         if (!toWindow)
             printFindings(err_, QDir(folder_).filePath(fileName), findings, filler_->encoding());
         std::vector<std::string> lines;
@@ -114,7 +114,7 @@ public:
             // The index lists "LINE: KIND: text" under the page's own name.
             lines.push_back(rest.substr(rest.front() == ':' ? 1 : 2));
             if (toWindow)
-                control_->finding(line, std::move(text));
+                window_->finding(line, std::move(text));
         }
         index_->write(pageIndexEntry(settings, name, lines));
     }
@@ -128,7 +128,7 @@ private:
     QString templatePath_;
     QString folder_;
     std::ostream& err_;
-    batch::BatchControl* control_;
+    const batch::BatchRequest* window_;
     std::string template_;
     std::optional<RepeatedFill> filler_;
     std::optional<platform::FolderWriter::Stream> index_;
@@ -235,7 +235,7 @@ std::string optionsHelp()
     std::vector<table::ColumnHelp> lines;
     for (const AdField& field : AdFields) {
         std::string help(field.help);
-        if (field.kind == AdField::Kind::Links)
+        if (isList(field))
             help += "; once for each";
         lines.push_back({"--" + optionName(field), std::string(valueWords(field)), help});
     }
@@ -329,8 +329,7 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
     for (std::size_t i = 0; i < options.size(); ++i) {
         // A page has any number of pictures, one option each.
         command.addOption(options[i],
-            AdFields[i].kind == AdField::Kind::Links ? CommandParser::Repeat::Allowed
-                                                     : CommandParser::Repeat::No);
+            isList(AdFields[i]) ? CommandParser::Repeat::Allowed : CommandParser::Repeat::No);
     }
     const QCommandLineOption descriptionFile(
         QStringLiteral("description-file"), {}, QStringLiteral("file"));
@@ -377,7 +376,7 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
         for (std::size_t i = 0; i < options.size(); ++i) {
             if (!parser.isSet(options[i]))
                 continue;
-            if (AdFields[i].fills != Placeholder::Auction)
+            if (AdFields[i].detail != Placeholder::Auction)
                 return usageError(err, Program,
                     "check takes no values but --auction, not --"
                         + options[i].names().constFirst());

@@ -5,6 +5,7 @@
 #include "tessaly/ColorSwatch.h"
 #include "tessaly/FlatButton.h"
 #include "tessaly/PageTableWindow.h"
+#include "tessaly/SettingsKeys.h"
 #include "tessaly/SkyButton.h"
 #include "tessaly/SourceCodeForm.h"
 #include "tessaly/StarterTemplates.h"
@@ -34,7 +35,6 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QToolButton>
 
 #include <limits>
@@ -156,27 +156,6 @@ bool isPlainKey(const QEvent* event, Qt::Key key)
     return press->key() == key && (press->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-// A multi-line text with the line breaks the page uses: every break the user made (Enter, or
-// Shift+Enter) becomes CR LF. The raw text keeps no-break spaces as they were typed.
-QString withCrLf(const QTextDocument& document)
-{
-    QString text = document.toRawText();
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-    return text;
-}
-
-// The settings hold their texts as UTF-8.
-std::string utf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // What a template holds for the item's details: the nine placeholders, as a table.
 QString placeholdersToolTip()
 {
@@ -219,6 +198,10 @@ TForm1::TForm1(platform::Desktop& desktop, TForm2& sourceWindow, PageTableWindow
     PageControl1->addTab(TabSheet2, QStringLiteral("Settings 2"));
     buildSettingsPage();
     buildSettings2Page();
+    fields_.bind(objectName(),
+        {Edit1, Memo2, Edit2, Edit3, Edit4, ComboBox1, Edit8, {Edit6, CheckBox1},
+            {Edit9, CheckBox2}, {Shape1, &backgroundColor_}, {Shape2, &textColor_},
+            {Shape3, &linkColor_}});
     // A one-line field holds one line. Every field takes any character: the page is written in
     // its template's encoding, and a character that encoding lacks goes in as a reference.
     for (QLineEdit* field :
@@ -368,101 +351,28 @@ void TForm1::buildTabOrder()
         Shape2, Shape3, SpeedButton1, TableButton, CHButton1, CHButton2});
 }
 
-std::vector<TForm1::TextControl> TForm1::textControls() const
-{
-    return {{&AdSettings::itemName, Edit1}, {&AdSettings::shippingInfo, Edit2},
-        {&AdSettings::condition, Edit3}, {&AdSettings::contactEmail, Edit4},
-        {&AdSettings::backgroundImage, Edit6}, {&AdSettings::otherAuctionsUrl, Edit8},
-        {&AdSettings::imageUrl, Edit9}};
-}
-
-std::vector<TForm1::SwitchControl> TForm1::switchControls() const
-{
-    return {{&AdSettings::useBackgroundImage, CheckBox1}, {&AdSettings::showImage, CheckBox2}};
-}
-
-std::vector<TForm1::ColourControl> TForm1::colourControls()
-{
-    return {{&AdSettings::backgroundColor, Shape1, &backgroundColor_},
-        {&AdSettings::textColor, Shape2, &textColor_},
-        {&AdSettings::linkColor, Shape3, &linkColor_}};
-}
-
 AdSettings TForm1::readAdSettings() const
 {
-    AdSettings settings;
-    for (const TextControl& control : textControls())
-        settings.*control.member = utf8(control.field->text());
-    for (const SwitchControl& control : switchControls())
-        settings.*control.member = control.box->isChecked();
-    settings.description = utf8(withCrLf(*Memo2->document()));
-    for (int i = 0; i < ComboBox1->count(); ++i)
-        settings.pictureLinks.push_back(utf8(ComboBox1->itemText(i)));
-    settings.backgroundColor = backgroundColor_;
-    settings.textColor = textColor_;
-    settings.linkColor = linkColor_;
-    return settings;
+    return fields_.read();
 }
-
-namespace {
-
-QString settingsKey(const AdField& field, const char* suffix = "")
-{
-    return QStringLiteral("Page/")
-        + QString::fromLatin1(field.name.data(), qsizetype(field.name.size()))
-        + QLatin1String(suffix);
-}
-
-} // namespace
 
 void TForm1::rememberSeller()
 {
     QSettings& stored = desktop_.settings();
-    const AdSettings settings = readAdSettings();
-    for (const AdField& field : AdFields) {
-        if (field.belongs != AdField::Belongs::Seller || !field.text)
-            continue;
-        stored.setValue(settingsKey(field), fromUtf8(settings.*field.text));
-        if (field.switch_)
-            stored.setValue(settingsKey(field, "On"), settings.*field.switch_);
-    }
-    stored.setValue(QStringLiteral("Template"), Edit5->text());
-    stored.setValue(QStringLiteral("Folders/Browse"), browseFolder_);
+    fields_.remember(stored);
+    stored.setValue(settings_keys::Template, Edit5->text());
+    stored.setValue(settings_keys::BrowseFolder, browseFolder_);
     stored.sync();
 }
 
 void TForm1::restoreSeller()
 {
     const QSettings& stored = desktop_.settings();
-    for (const AdField& field : AdFields) {
-        if (field.belongs != AdField::Belongs::Seller || !field.text
-            || !stored.contains(settingsKey(field)))
-            continue;
-        // A stored value is taken as a command option's would be, and refused where it would be.
-        AdSettings value;
-        const std::string text = utf8(stored.value(settingsKey(field)).toString());
-        if (!setField(field, value, text, ValueSource::Option).empty())
-            continue;
-        for (const TextControl& control : textControls()) {
-            if (control.member == field.text)
-                control.field->setText(fromUtf8(value.*field.text));
-        }
-        for (const SwitchControl& control : switchControls()) {
-            if (control.member == field.switch_)
-                control.box->setChecked(
-                    stored.value(settingsKey(field, "On")).toString() == QLatin1String("true"));
-        }
-        for (const ColourControl& control : colourControls()) {
-            if (control.member == field.text && !(value.*field.text).empty()) {
-                control.swatch->setColor(QColor(QString::fromLatin1(value.*field.text)));
-                *control.text = value.*field.text;
-            }
-        }
-    }
-    const QString templatePath = stored.value(QStringLiteral("Template")).toString();
+    fields_.restore(stored);
+    const QString templatePath = stored.value(settings_keys::Template).toString();
     if (QFileInfo(templatePath).isFile())
         Edit5->setText(templatePath);
-    const QString folder = stored.value(QStringLiteral("Folders/Browse")).toString();
+    const QString folder = stored.value(settings_keys::BrowseFolder).toString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         browseFolder_ = folder;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "listing/AdSettings.h"
+#include "platform/FieldBinder.h"
+#include "tessaly/AdControls.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <string>
-#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -103,7 +104,7 @@ public:
     // Where "Build Page" writes ebay.html.
     QString outputPath() const;
 
-    // The seller's values (the AdFields that belong to the seller), the template and the folder
+    // The seller's values (the AdFields marked Remembered), the template and the folder
     // last browsed, into the settings and back onto the window. A stored value that no longer
     // fits (a colour that is no colour, a template that was deleted, a folder that is gone) is
     // left out.
@@ -116,28 +117,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The controls that show the record's fields, for reading the record and for setting the
-    // seller's values back.
-    struct TextControl
-    {
-        std::string AdSettings::*member;
-        QLineEdit* field;
-    };
-    struct SwitchControl
-    {
-        bool AdSettings::*member;
-        QCheckBox* box;
-    };
-    struct ColourControl
-    {
-        std::string AdSettings::*member;
-        ColorSwatch* swatch;
-        std::string* text;
-    };
-    std::vector<TextControl> textControls() const;
-    std::vector<SwitchControl> switchControls() const;
-    std::vector<ColourControl> colourControls();
-
     void buildSettingsPage();
     void buildSettings2Page();
     void buildTabOrder();
@@ -155,6 +134,8 @@ private:
     std::string textColor_;       // Shape2
     std::string linkColor_;       // Shape3
     QString browseFolder_;        // the folder of the template last chosen with Browse
+    // The record's fields, each on the controls that show it.
+    platform::FieldBinder<AdSettings, AdControls> fields_;
 };
 
 } // namespace adpage

@@ -5,6 +5,7 @@
 #include "platform/Desktop.h"
 #include "platform/HandlerGuard.h"
 #include "tessaly/Commands.h"
+#include "tessaly/SettingsKeys.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,8 +20,8 @@ namespace adpage {
 PageTableWindow::PageTableWindow(platform::Desktop& desktop, QWidget* parent)
     : batch::TableWindow(desktop,
         {QStringLiteral("Pages from a Table"), QStringLiteral("pages"),
-            QStringLiteral("Make Pages"), QStringLiteral("PageTable")},
-        parent)
+            QStringLiteral("Make Pages")},
+        {settings_keys::TableOutputFolder, settings_keys::TableFolder}, parent)
 {
     setObjectName(QStringLiteral("PageTableWindow"));
     auto* row = new QHBoxLayout;

@@ -9,6 +9,7 @@
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/HandlerGuard.h"
+#include "platform/LineBreaks.h"
 #include "platform/TabOrder.h"
 
 #include <QDir>
@@ -53,13 +54,6 @@ QString findingLabel(const Finding& finding, const PageEncoding& encoding)
     else if (finding.templateLine > 0)
         label += QStringLiteral(", template line %1").arg(finding.templateLine);
     return label + QStringLiteral(": ") + pageText(finding.text, encoding);
-}
-
-// The text box hands out line breaks as paragraph separators; the page's own are CR LF.
-QString withCrLf(QString text)
-{
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    return text;
 }
 
 } // namespace
@@ -194,7 +188,7 @@ void TForm2::CHButton2Click()
     const QTextCursor cursor = Memo1->textCursor();
     if (!cursor.hasSelection())
         return;
-    desktop_.setClipboardText(withCrLf(cursor.selectedText()));
+    desktop_.setClipboardText(platform::selectionWithCrLf(cursor.selectedText()));
 }
 
 QString TForm2::previewPath() const

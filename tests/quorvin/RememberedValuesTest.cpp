@@ -4,10 +4,15 @@
 #include "tests/quorvin/GeneratorWindowsFixture.h"
 #include "tests/support/TypeText.h"
 
+#include "quorvin/ButtonTableWindow.h"
+
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <map>
 
 using buttons::Background;
 using buttons::CartPage;
@@ -139,6 +144,101 @@ TEST_F(RememberedValuesTest, SaveOffersAFileNamedAfterTheItemInTheFolderLastUsed
     mainForm().TabSheet1->Name->setText(QStringLiteral("Shade"));
     QTest::mouseClick(mainForm().TabSheet1->SaveButton, Qt::LeftButton);
     EXPECT_EQ(offeredBySave(3), QStringLiteral("Shade.cvn"));
+}
+
+// A settings file as quorvin writes it, with every key it keeps, gives the same pages, folders
+// and table window at the next start; quitting writes the window's keys again, under the same
+// names and in the same forms, and no other.
+TEST_F(RememberedValuesTest, EveryKeyOfItsSettingsFileComesBackAndGoesOutUnderItsOwnName)
+{
+    QTemporaryDir place;
+    const QString saves = place.filePath("saves"), loads = place.filePath("loads"),
+                  tables = place.filePath("tables"), out = place.filePath("out");
+    for (const QString& folder : {saves, loads, tables, out})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    windows.reset(); // gone without a word to the settings: the next start reads the file below
+    replaceSettingsFile(
+        QStringLiteral("[SingleItem]\nEmail=single@example.com\n"
+                       "Success=https://shop.example.com/thanks\nCancelled=\n"
+                       "OwnURL=https://shop.example.com/own.png\nBackground=Black\n"
+                       "Encrypt=true\n"
+                       "[Subscription]\nEmail=\nBackground=White\nEncrypt=false\n"
+                       "[Cart]\nSuccess=https://shop.example.com/\u0151\nEncrypt=true\n"
+                       "[LastTyped]\nEmail=caf\u00e9@example.com\n"
+                       "Success=https://shop.example.com/paid\n"
+                       "Cancelled=https://shop.example.com/back\nOwnURL=\n"
+                       "[Folders]\nSave=%1\nLoad=%2\n"
+                       "[ButtonTable]\nfolder=%3\ntableFolder=%4\n")
+            .arg(saves, loads, out, tables)
+            .toUtf8());
+    windows = std::make_unique<generator_ui::GeneratorWindows>(desktop);
+    windows->showMainWindow();
+
+    // A text stored empty or not at all is the one typed last on any page; one that a page's
+    // field cannot hold is left out.
+    SingleItemPage single;
+    single.email = "single@example.com";
+    single.success = "https://shop.example.com/thanks";
+    single.cancelled = "https://shop.example.com/back";
+    single.ownUrl = "https://shop.example.com/own.png";
+    single.background = Background::Black;
+    single.encrypt = true;
+    EXPECT_EQ(mainForm().TabSheet1->readPage(), single);
+    SubscriptionPage subscription;
+    subscription.email = "caf\xe9@example.com";
+    subscription.success = "https://shop.example.com/paid";
+    subscription.cancelled = "https://shop.example.com/back";
+    EXPECT_EQ(mainForm().TabSheet2->readPage(), subscription);
+    CartPage cart;
+    cart.email = "caf\xe9@example.com";
+    cart.cancelled = "https://shop.example.com/back";
+    cart.encrypt = true;
+    EXPECT_EQ(mainForm().TabSheet3->readPage(), cart);
+
+    QTest::mouseClick(mainForm().TabSheet1->SaveButton, Qt::LeftButton);
+    EXPECT_EQ(offeredBySave(0), saves + QLatin1Char('/'));
+    QTest::mouseClick(mainForm().TabSheet1->LoadButton, Qt::LeftButton);
+    EXPECT_EQ(desktop.callsOf(QStringLiteral("openFileName")).back().args.at(3),
+        loads + QLatin1Char('/'));
+    QTest::mouseClick(mainForm().TableButton, Qt::LeftButton);
+    generator_ui::ButtonTableWindow& tableWindow = windows->tableWindow;
+    EXPECT_EQ(tableWindow.FolderEdit->text(), out);
+    QTest::mouseClick(tableWindow.TableButton, Qt::LeftButton);
+    EXPECT_EQ(desktop.callsOf(QStringLiteral("openFileName")).back().args.at(3),
+        tables + QLatin1Char('/'));
+
+    desktop.store.clear();
+    mainForm().close();
+    std::map<QString, QString> written;
+    for (const QString& key : desktop.store.allKeys())
+        written[key] = desktop.store.value(key).toString();
+    const std::map<QString, QString> expected{
+        {"SingleItem/Email", "single@example.com"},
+        {"SingleItem/Success", "https://shop.example.com/thanks"},
+        {"SingleItem/Cancelled", "https://shop.example.com/back"},
+        {"SingleItem/OwnURL", "https://shop.example.com/own.png"},
+        {"SingleItem/Background", "Black"},
+        {"SingleItem/Encrypt", "true"},
+        {"Subscription/Email", "caf\u00e9@example.com"},
+        {"Subscription/Success", "https://shop.example.com/paid"},
+        {"Subscription/Cancelled", "https://shop.example.com/back"},
+        {"Subscription/OwnURL", ""},
+        {"Subscription/Background", "White"},
+        {"Subscription/Encrypt", "false"},
+        {"Cart/Email", "caf\u00e9@example.com"},
+        {"Cart/Success", ""},
+        {"Cart/Cancelled", "https://shop.example.com/back"},
+        {"Cart/OwnURL", ""},
+        {"Cart/Background", "White"},
+        {"Cart/Encrypt", "true"},
+        {"LastTyped/Email", "caf\u00e9@example.com"},
+        {"LastTyped/Success", "https://shop.example.com/paid"},
+        {"LastTyped/Cancelled", "https://shop.example.com/back"},
+        {"LastTyped/OwnURL", "https://shop.example.com/own.png"},
+        {"Folders/Save", saves},
+        {"Folders/Load", loads},
+    };
+    EXPECT_EQ(written, expected);
 }
 
 } // namespace

@@ -7,12 +7,17 @@
 #include "tessaly/SkyButton.h"
 #include "tests/tessaly/DesignerTestSupport.h"
 
+#include "tessaly/PageTableWindow.h"
 #include "tessaly/StarterTemplates.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
+
+#include <map>
 
 namespace {
 
@@ -118,6 +123,73 @@ TEST_F(TessalyRememberedValuesTest, BrowseOpensInTheFolderOfTheTemplateLastChose
     QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton);
     EXPECT_EQ(desktop.callsOf(QStringLiteral("openFileName")).back().args.at(3),
         QFileInfo(templatePath).absolutePath() + QLatin1Char('/'));
+}
+
+// A settings file as tessaly writes it, with every key it keeps, gives the same window, colours,
+// folders and table window at the next start; quitting writes the window's keys again, under the
+// same names and in the same forms, and no other.
+TEST_F(TessalyRememberedValuesTest, EveryKeyOfItsSettingsFileComesBackAndGoesOutUnderItsOwnName)
+{
+    const QString templatePath = writeFile(QStringLiteral("listing.html"), "%name%");
+    const QString browse = folder.filePath("browse"), tables = folder.filePath("tables"),
+                  out = folder.filePath("out");
+    for (const QString& made : {browse, tables, out})
+        ASSERT_TRUE(QDir().mkpath(made));
+    replaceSettingsFile(
+        QStringLiteral("Template=%1\n"
+                       "[Page]\nName=Desk lamp\nShipping=\u00a32.70 by post\nCondition=Used\n"
+                       "Email=\nAuction=https://auctions.example.com/shop\n"
+                       "Image=https://shop.example.com/logo.png\nImageOn=true\n"
+                       "BackgroundImage=https://shop.example.com/back.png\nBackgroundImageOn=true\n"
+                       "BackgroundColor=#102030\nTextColor=#a0b0c0\nLinkColor=\n"
+                       "[Folders]\nBrowse=%2\n"
+                       "[PageTable]\nfolder=%3\ntableFolder=%4\n")
+            .arg(templatePath, browse, out, tables)
+            .toUtf8());
+    start(folder.path());
+
+    // The item's own values are not taken back; a colour comes back in capitals.
+    adpage::AdSettings expected;
+    expected.shippingInfo = "\u00a32.70 by post";
+    expected.condition = "Used";
+    expected.otherAuctionsUrl = "https://auctions.example.com/shop";
+    expected.showImage = true;
+    expected.imageUrl = "https://shop.example.com/logo.png";
+    expected.backgroundColor = "#102030";
+    expected.textColor = "#A0B0C0";
+    EXPECT_EQ(form1().readAdSettings(), expected);
+    EXPECT_EQ(form1().Shape1->color(), QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(form1().Shape2->color(), QColor(0xa0, 0xb0, 0xc0));
+    EXPECT_EQ(form1().Shape3->color(), QColor(Qt::white));
+    EXPECT_EQ(form1().Edit5->text(), templatePath);
+    QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton); // Browse, cancelled
+    EXPECT_EQ(desktop.callsOf(QStringLiteral("openFileName")).back().args.at(3),
+        browse + QLatin1Char('/'));
+    QTest::mouseClick(form1().TableButton, Qt::LeftButton);
+    EXPECT_EQ(tableWindow().FolderEdit->text(), out);
+    QTest::mouseClick(tableWindow().TableButton, Qt::LeftButton);
+    EXPECT_EQ(desktop.callsOf(QStringLiteral("openFileName")).back().args.at(3),
+        tables + QLatin1Char('/'));
+
+    desktop.store.clear();
+    form1().close();
+    std::map<QString, QString> written;
+    for (const QString& key : desktop.store.allKeys())
+        written[key] = desktop.store.value(key).toString();
+    const std::map<QString, QString> kept{
+        {"Page/Shipping", "\u00a32.70 by post"},
+        {"Page/Condition", "Used"},
+        {"Page/Email", ""},
+        {"Page/Auction", "https://auctions.example.com/shop"},
+        {"Page/Image", "https://shop.example.com/logo.png"},
+        {"Page/ImageOn", "true"},
+        {"Page/BackgroundColor", "#102030"},
+        {"Page/TextColor", "#A0B0C0"},
+        {"Page/LinkColor", ""},
+        {"Template", templatePath},
+        {"Folders/Browse", browse},
+    };
+    EXPECT_EQ(written, kept);
 }
 
 } // namespace
