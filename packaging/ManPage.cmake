@@ -20,6 +20,10 @@ endforeach()
 
 function(run_program option result)
     set(ENV{QT_QPA_PLATFORM} offscreen)
+    # The page is English whatever the locale of the build: the program would answer in the
+    # language its catalogues have for the builder's locale.
+    set(ENV{LC_ALL} C.UTF-8)
+    unset(ENV{LANGUAGE})
     execute_process(COMMAND "${PROGRAM}" ${option}
         OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
     if(NOT status EQUAL 0)

@@ -4,8 +4,8 @@ class QWidget;
 
 namespace platform {
 
-// Test hooks, compiled into a program only in a build with the option QUORVIN_TEST_HOOKS (on
-// whenever the tests or the benchmarks are built, off in the package preset): the program then
+// Test hooks, compiled into a program only in a build with the option QUORVIN_TEST_HOOKS (on in
+// the debug preset and whenever the benchmarks are built, off by default): the program then
 // links the library platform_test_hooks (FirstFrameExit.cpp), which defines QUORVIN_TEST_HOOKS.
 // Without it the call below does nothing and the program holds no trace of the hooks.
 //

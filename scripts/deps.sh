@@ -12,11 +12,12 @@ SCREENREADER_PACKAGES=(xvfb dbus-daemon at-spi2-core python3-pyatspi)
 # format check compares against.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
     chromium "${SCREENREADER_PACKAGES[@]}")
-# Packages needed to build the Debian packages and to check them and what they install (man-db
-# shows the manual pages as a user reads them). scripts/check-packages.sh also drives the
-# installed programs over the accessibility bus (SCREENREADER_PACKAGES).
-PACKAGE_PACKAGES=(dpkg-dev fakeroot file lintian desktop-file-utils appstream shared-mime-info
-    util-linux man-db)
+# Packages needed to build the Debian packages (their build dependencies are debian/control's,
+# installed by ensure_build_dependencies) and to check them and what they install: lintian,
+# autopkgtest (which runs debian/tests on the installed packages), the validators, and man-db,
+# which shows the manual pages as a user reads them.
+PACKAGE_PACKAGES=(dpkg-dev debhelper git xz-utils file lintian autopkgtest desktop-file-utils
+    appstream shared-mime-info util-linux man-db)
 
 ensure_packages() {
     local missing=()
@@ -41,4 +42,19 @@ ensure_packages() {
     echo "Installing ${missing[*]} ..."
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+# Makes sure the build dependencies in debian/control are installed, for the build profiles
+# given (-P nocheck leaves out what only runs the tests), as ensure_packages does.
+ensure_build_dependencies() {
+    dpkg-checkbuilddeps "$@" 2>/dev/null && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        dpkg-checkbuilddeps "$@" || true
+        echo "Install them with:" >&2
+        echo "  sudo apt-get build-dep -y $* ./" >&2
+        exit 1
+    fi
+    echo "Installing the build dependencies of debian/control ..."
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq "$@" ./ >/dev/null
 }

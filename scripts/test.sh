@@ -3,7 +3,8 @@
 # and runs every test: the unit and GUI tests (offscreen), the cores again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for
 # FUZZ_SECONDS seconds (60 by default) on its seed corpus, then the release preset as README
-# gives it, and the Debian packages with what they install (scripts/check-packages.sh).
+# gives it, and the Debian packages: built twice for the same bytes, checked by lintian, and
+# installed, tested (autopkgtest) and purged (scripts/check-packages.sh).
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,7 +50,9 @@ echo "== Release build of everything, as README gives it"
 cmake --preset release
 cmake --build --preset release -j "$jobs"
 
-echo "== Packages: install, validators, the installed programs, lintian"
-scripts/check-packages.sh
+echo "== Debian packages: two builds, validators, lintian, autopkgtest, purge"
+# The package builds run no test (nocheck): the same tests ran above, on the debug build.
+# scripts/package.sh alone runs them in the build, as a distribution's build does.
+DEB_BUILD_OPTIONS=nocheck scripts/check-packages.sh
 
 echo "== All tests passed"

@@ -1,8 +1,8 @@
-// The test hooks that this build compiles into both programs (QUORVIN_TEST_HOOKS, on whenever
-// the tests or benchmarks are built; platform/FirstFrameExit.h): asked by the environment, a
+// The test hooks that this build compiles into both programs (QUORVIN_TEST_HOOKS, on in the
+// debug preset and with the benchmarks; platform/FirstFrameExit.h): asked by the environment, a
 // program ends after its first painted frame, which the start-up benchmark measures, and a
-// scripted run fills a field and describes the windows before it ends. The shipped programs
-// hold none of this (scripts/check-packages.sh checks that).
+// scripted run fills a field and describes the windows before it ends. The packaged programs
+// hold none of this (debian/tests/commands checks that on the installed programs).
 
 #include <QProcess>
 #include <QProcessEnvironment>
