@@ -76,8 +76,8 @@ TableWindow::TableWindow(platform::Desktop& desktop, Words words, FolderKeys key
     auto* tableLabel = new QLabel(QStringLiteral("&Table:"), this);
     TableEdit = new QLineEdit(this);
     TableEdit->setObjectName(QStringLiteral("TableEdit"));
-    TableEdit->setReadOnly(true);
     TableEdit->setAccessibleName(QStringLiteral("Table"));
+    TableEdit->setAccessibleDescription(tr("Enter opens the table whose path is typed here"));
     tableLabel->setBuddy(TableEdit);
     TableButton = namedButton(QStringLiteral("Choose…"), QStringLiteral("TableButton"), this);
     TableButton->setAccessibleName(QStringLiteral("Choose the table"));
@@ -85,6 +85,22 @@ TableWindow::TableWindow(platform::Desktop& desktop, Words words, FolderKeys key
     tableRow->addWidget(TableEdit, 1);
     tableRow->addWidget(TableButton);
     column->addLayout(tableRow);
+
+    // A seller who must fix cells does it in the spreadsheet, then reads the table again here.
+    auto* fixRow = new QHBoxLayout;
+    RowsNote = new QLabel(
+        tr("Rows are numbered by their line in the table's file, as the faults name them."), this);
+    RowsNote->setObjectName(QStringLiteral("RowsNote"));
+    RowsNote->setWordWrap(true);
+    SpreadsheetButton
+        = namedButton(tr("Open in Spreadsheet"), QStringLiteral("SpreadsheetButton"), this);
+    ReadAgainButton = namedButton(tr("Read Again"), QStringLiteral("ReadAgainButton"), this);
+    SpreadsheetButton->setEnabled(false);
+    ReadAgainButton->setEnabled(false);
+    fixRow->addWidget(RowsNote, 1);
+    fixRow->addWidget(SpreadsheetButton);
+    fixRow->addWidget(ReadAgainButton);
+    column->addLayout(fixRow);
 
     RowsView = new QTableView(this);
     RowsView->setObjectName(QStringLiteral("RowsView"));
@@ -153,6 +169,10 @@ TableWindow::TableWindow(platform::Desktop& desktop, Words words, FolderKeys key
 
     platform::connectClick(TableButton, desktop_, this, &TableWindow::chooseTable);
     platform::connectClick(FolderButton, desktop_, this, &TableWindow::chooseFolder);
+    platform::connectClick(SpreadsheetButton, desktop_, this, &TableWindow::openInSpreadsheet);
+    platform::connectClick(ReadAgainButton, desktop_, this, &TableWindow::reloadTable);
+    connect(TableEdit, &QLineEdit::editingFinished, this,
+        [this] { platform::runGuarded(desktop_, this, [this] { takeTypedTable(); }); });
     platform::connectClick(StartButton, desktop_, this, &TableWindow::start);
     platform::connectClick(CancelButton, desktop_, this, &TableWindow::cancel);
     connect(CloseButton, &QPushButton::clicked, this, &TableWindow::reject);
@@ -228,6 +248,27 @@ void TableWindow::chooseTable()
     openTable(*path);
 }
 
+void TableWindow::takeTypedTable()
+{
+    const QString typed = QDir::fromNativeSeparators(TableEdit->text().trimmed());
+    if (typed.isEmpty() || typed == tablePath_)
+        return;
+    openTable(typed);
+}
+
+void TableWindow::openInSpreadsheet()
+{
+    if (tablePath_.isEmpty())
+        return;
+    if (!desktop_.open(tablePath_)) {
+        desktop_.message(this,
+            tr("No program could be started to open the table. Open this file in your "
+               "spreadsheet:\n%1")
+                .arg(QDir::toNativeSeparators(tablePath_)),
+            words_.title, platform::MessageIcon::Information);
+    }
+}
+
 void TableWindow::chooseFolder()
 {
     const std::optional<QString> folder
@@ -245,6 +286,8 @@ void TableWindow::openTable(const QString& path)
 {
     tablePath_ = path;
     TableEdit->setText(QDir::toNativeSeparators(path));
+    SpreadsheetButton->setEnabled(true);
+    ReadAgainButton->setEnabled(true);
     reloadTable();
 }
 
@@ -377,6 +420,8 @@ void TableWindow::start()
     StartButton->setEnabled(false);
     CancelButton->setEnabled(true);
     TableButton->setEnabled(false);
+    ReadAgainButton->setEnabled(false);
+    TableEdit->setReadOnly(true);
     FolderButton->setEnabled(false);
     FolderEdit->setReadOnly(true);
     Progress->setRange(0, static_cast<int>(std::max<std::size_t>(count_, 1)));
@@ -441,6 +486,8 @@ void TableWindow::finished()
     runningChanged(false);
     CancelButton->setEnabled(false);
     TableButton->setEnabled(true);
+    ReadAgainButton->setEnabled(true);
+    TableEdit->setReadOnly(false);
     FolderButton->setEnabled(true);
     FolderEdit->setReadOnly(false);
     const QString folder = QDir::toNativeSeparators(runFolder_);

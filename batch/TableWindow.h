@@ -57,8 +57,12 @@ public:
         platform::Desktop& desktop, Words words, FolderKeys keys, QWidget* parent = nullptr);
     ~TableWindow() override;
 
-    QLineEdit* TableEdit = nullptr;
+    QLineEdit* TableEdit = nullptr;     // the table's path; a path typed or pasted, then Enter,
+                                        // opens that table
     QPushButton* TableButton = nullptr; // "Choose…" the table
+    QPushButton* SpreadsheetButton = nullptr; // "Open in Spreadsheet": the desktop's opener
+    QPushButton* ReadAgainButton = nullptr;   // "Read Again", after the table was changed
+    QLabel* RowsNote = nullptr;               // how the rows are numbered
     QTableView* RowsView = nullptr;
     QListWidget* FaultList = nullptr; // "LINE: column: why", faults first, then notes
     QLineEdit* FolderEdit = nullptr;
@@ -118,6 +122,9 @@ protected:
 
 private:
     void chooseTable();
+    // The path typed into the table's field, once it is done with.
+    void takeTypedTable();
+    void openInSpreadsheet();
     void chooseFolder();
     void start();
     void cancel();

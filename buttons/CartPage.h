@@ -43,7 +43,7 @@ inline constexpr PageField<CartPage> CartFields[] = {
     {"Cancelled", &CartPage::cancelled, "where the buyer goes after cancelling",
         Column | Remembered},
     {"Image", &CartPage::image, "the button's picture"},
-    {"OwnURL", &CartPage::ownUrl, "the address of your own picture", Remembered},
+    {"OwnURL", &CartPage::ownUrl, "the address of your own picture", Remembered | OwnRecord},
     {"Shipping", &CartPage::shipping, "collect the buyer's shipping address"},
     {"IncludeNote", &CartPage::includeNote, "let the buyer add a note"},
     {"NoteTitle", &CartPage::noteTitle, "the title over the buyer's note"},

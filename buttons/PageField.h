@@ -25,6 +25,7 @@ using FieldMember = std::variant<std::string Page::*, bool Page::*, PeriodUnit P
 template<class Page> using PageField = fields::Field<Page, FieldMember<Page>>;
 
 using fields::Column;
+using fields::OwnRecord;
 using fields::Remembered;
 
 } // namespace buttons

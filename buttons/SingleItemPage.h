@@ -44,7 +44,7 @@ inline constexpr PageField<SingleItemPage> SingleItemFields[] = {
     {"Cancelled", &SingleItemPage::cancelled, "where the buyer goes after cancelling",
         Column | Remembered},
     {"Image", &SingleItemPage::image, "the button's picture"},
-    {"OwnURL", &SingleItemPage::ownUrl, "the address of your own picture", Remembered},
+    {"OwnURL", &SingleItemPage::ownUrl, "the address of your own picture", Remembered | OwnRecord},
     {"Shipping", &SingleItemPage::shipping, "collect the buyer's shipping address"},
     {"Multiple", &SingleItemPage::multiple, "let the buyer buy more than one"},
     {"IncludeNote", &SingleItemPage::includeNote, "let the buyer add a note"},

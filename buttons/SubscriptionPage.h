@@ -69,7 +69,8 @@ inline constexpr PageField<SubscriptionPage> SubscriptionFields[] = {
     {"Cancelled", &SubscriptionPage::cancelled, "where the buyer goes after cancelling",
         Column | Remembered},
     {"Image", &SubscriptionPage::image, "the button's picture"},
-    {"OwnURL", &SubscriptionPage::ownUrl, "the address of your own picture", Remembered},
+    {"OwnURL", &SubscriptionPage::ownUrl, "the address of your own picture",
+        Remembered | OwnRecord},
     {"Encrypt", &SubscriptionPage::encrypt, "scramble the button's code", Column | Remembered},
 };
 } // namespace buttons

@@ -12,8 +12,9 @@ namespace fields {
 
 // What a field is used for besides its record.
 enum Use : unsigned {
-    Column = 1,    // a table names it as a column of its own
-    Remembered = 2 // the seller's own, kept for the next start; the others belong to one item
+    Column = 1,     // a table names it as a column of its own
+    Remembered = 2, // the seller's own, kept for the next start; the others belong to one item
+    OwnRecord = 4   // remembered for its own kind of record alone, never offered on another's
 };
 
 // No detail beyond a field's name, value, help and use.
@@ -64,6 +65,11 @@ constexpr bool isColumn(const auto& field)
 constexpr bool isRemembered(const auto& field)
 {
     return (field.use & Remembered) != 0;
+}
+
+constexpr bool isOwnRecordOnly(const auto& field)
+{
+    return (field.use & OwnRecord) != 0;
 }
 
 // Calls use(value) with the field's value in the record, as a reference of the value's own type,

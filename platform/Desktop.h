@@ -24,6 +24,9 @@ struct FileDialogOptions
 
 enum class MessageIcon { None, Information, Warning, Error };
 
+// The answer to "save the changes before closing?".
+enum class SaveChoice { Save, Discard, Cancel };
+
 // Every handler reaches the operating system and the standard dialogs through this interface,
 // handed to each window when it is built. The program uses QtDesktop; tests hand the windows a
 // scripted fake that answers from a queue and records every call.
@@ -52,6 +55,10 @@ public:
 
     // A question with Yes and No; true for Yes. No is the default, and Escape answers it.
     virtual bool ask(QWidget* parent, const QString& text, const QString& caption) = 0;
+    // Whether to save changes before closing, with the desktop's Save, Discard ("Close without
+    // Saving") and Cancel buttons. Save is the default, and Escape answers Cancel.
+    virtual SaveChoice askSaveChanges(QWidget* parent, const QString& text, const QString& caption)
+        = 0;
     // A one-line input box whose field holds `text`, selected. The answer, or nothing on Cancel.
     virtual std::optional<QString> inputBox(
         QWidget* parent, const QString& caption, const QString& prompt, const QString& text)

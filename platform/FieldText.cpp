@@ -42,14 +42,31 @@ public:
     {
         const QString held = rule_(input);
         if (held != input) {
+            noteReplaced(input);
             pos = int(rule_(input.left(pos)).size());
             input = held;
         }
         return Acceptable;
     }
 
+    const QStringList& replaced() const { return replaced_; }
+
 private:
+    // Each character of the input that the rule turns into "?".
+    void noteReplaced(const QString& input) const
+    {
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const qsizetype length = input.at(i).isHighSurrogate() && i + 1 < input.size() ? 2 : 1;
+            const QString character = input.mid(i, length);
+            i += length - 1;
+            if (character != QStringLiteral("?") && rule_(character) == QStringLiteral("?")
+                && !replaced_.contains(character))
+                replaced_ << character;
+        }
+    }
+
     QString (*rule_)(const QString&);
+    mutable QStringList replaced_; // validate() is const: what it replaced is noted on the side
 };
 
 } // namespace
@@ -86,6 +103,14 @@ void keepWindows1252Line(QLineEdit& field)
 {
     field.setValidator(new FieldRule(&windows1252Line, &field));
     field.setText(windows1252Line(field.text()));
+}
+
+QStringList replacedCharacters(const QLineEdit& field)
+{
+    const auto* rule = dynamic_cast<const FieldRule*>(field.validator());
+    if (!rule || !field.text().contains(QLatin1Char('?')))
+        return {};
+    return rule->replaced();
 }
 
 void keepSingleLine(QLineEdit& field)

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <QStringList>
 
 class QLineEdit;
 
@@ -24,6 +25,11 @@ QString windows1252Text(const QString& text);
 // Makes the field hold what windows1252Line or singleLine give, for every edit.
 void keepWindows1252Line(QLineEdit& field);
 void keepSingleLine(QLineEdit& field);
+
+// The characters that a field kept by keepWindows1252Line replaced by "?", each once, in the
+// order they came; none once the field holds no "?" any more. So that the window can say which
+// character was lost instead of leaving a silent "?".
+QStringList replacedCharacters(const QLineEdit& field);
 
 // A multi-line field of page text: what is typed, pasted or dropped into it is changed by
 // windows1252Text before it goes in, so one undo takes back the whole insertion.

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -40,6 +41,28 @@ std::optional<QString> runFileDialog(
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
+
+// The folder dialog, which also takes the name of a folder that is not there yet, in a folder
+// that is: what the folder is chosen for (a batch's output) makes it.
+class FolderDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (chosen.size() == 1) {
+            const QFileInfo folder(chosen.constFirst());
+            if (!folder.exists() && QFileInfo(folder.absolutePath()).isDir()) {
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
 
 } // namespace
 
@@ -80,7 +103,7 @@ std::optional<QString> QtDesktop::saveFileName(QWidget* parent, const FileDialog
 
 std::optional<QString> QtDesktop::folderName(QWidget* parent, const FileDialogOptions& options)
 {
-    QFileDialog dialog(parent, options.title);
+    FolderDialog dialog(parent, options.title);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (!options.initialPath.isEmpty())
@@ -97,6 +120,22 @@ bool QtDesktop::ask(QWidget* parent, const QString& text, const QString& caption
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+SaveChoice QtDesktop::askSaveChanges(QWidget* parent, const QString& text, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Warning, caption, text,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
 }
 
 void QtDesktop::message(

@@ -23,6 +23,8 @@ public:
     std::optional<QString> saveFileName(QWidget* parent, const FileDialogOptions& options) override;
     std::optional<QString> folderName(QWidget* parent, const FileDialogOptions& options) override;
     bool ask(QWidget* parent, const QString& text, const QString& caption) override;
+    SaveChoice askSaveChanges(
+        QWidget* parent, const QString& text, const QString& caption) override;
     void message(
         QWidget* parent, const QString& text, const QString& caption, MessageIcon icon) override;
     std::optional<QString> inputBox(QWidget* parent, const QString& caption, const QString& prompt,

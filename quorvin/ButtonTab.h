@@ -45,6 +45,15 @@ public:
     void rememberSellersValues(QSettings& settings) const;
     void restoreSellersValues(const QSettings& settings);
 
+    // Whether the page holds an item that would be lost on closing: what belongs to the item
+    // (every field but the remembered ones) is neither as the file last saved or loaded has it
+    // nor as empty as at start-up or after Clear.
+    bool hasUnsavedItem() const;
+    // The page's record, as it stands, is what its file holds now.
+    void markItemSaved();
+    // Save, as the Save button does; true when the file was written.
+    bool saveItem();
+
 protected:
     // The page, named as its tab sheet, with an empty column of rows for its groups.
     ButtonTab(PageServices& services, QWidget* parent, const char* objectName);
@@ -83,6 +92,7 @@ protected:
 private:
     QVBoxLayout* column_;
     platform::FieldBinder<Page, PageControls> fields_{{settings_keys::pageGroup<Page>()}};
+    Page savedItem_; // the item's fields as last saved or loaded, the remembered ones left blank
 };
 
 } // namespace generator_ui

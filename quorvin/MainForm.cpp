@@ -96,6 +96,9 @@ TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpF
 
     PageControl1->setCurrentWidget(TabSheet1);
     restoreSeller();
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        platform::runGuarded(desktop_, this, [this, index] { PageControl1Change(index); });
+    });
     FormCreate();
 }
 
@@ -170,12 +173,49 @@ std::optional<QString> TMainForm::askOpenPath()
     return path;
 }
 
-void TMainForm::rememberSeller()
+bool TMainForm::askLoadAnyway(const QString& path, const std::string& why)
+{
+    return desktop_.ask(this,
+        tr("\"%1\" does not look like a button file: %2.\n\nLoad it all the same?")
+            .arg(QFileInfo(path).fileName(), QString::fromStdString(why)),
+        desktop_.applicationTitle());
+}
+
+void TMainForm::PageControl1Change(int index)
+{
+    QWidget* left = PageControl1->widget(pageInFront_);
+    pageInFront_ = index;
+    if (!left || left == PageControl1->currentWidget())
+        return;
+    rememberSeller(left);
+    const QSettings& settings = desktop_.settings();
+    if (PageControl1->currentWidget() == TabSheet1)
+        TabSheet1->restoreSellersValues(settings);
+    else if (PageControl1->currentWidget() == TabSheet2)
+        TabSheet2->restoreSellersValues(settings);
+    else if (PageControl1->currentWidget() == TabSheet3)
+        TabSheet3->restoreSellersValues(settings);
+}
+
+void TMainForm::rememberSeller(const QWidget* typedLast)
 {
     QSettings& settings = desktop_.settings();
-    TabSheet1->rememberSellersValues(settings);
-    TabSheet2->rememberSellersValues(settings);
-    TabSheet3->rememberSellersValues(settings);
+    if (!typedLast)
+        typedLast = PageControl1->currentWidget();
+    const auto remember = [&settings](const auto* tab) { tab->rememberSellersValues(settings); };
+    // Each page's values, the page typed on last at the end.
+    if (typedLast != TabSheet1)
+        remember(TabSheet1);
+    if (typedLast != TabSheet2)
+        remember(TabSheet2);
+    if (typedLast != TabSheet3)
+        remember(TabSheet3);
+    if (typedLast == TabSheet1)
+        remember(TabSheet1);
+    else if (typedLast == TabSheet2)
+        remember(TabSheet2);
+    else if (typedLast == TabSheet3)
+        remember(TabSheet3);
     settings.setValue(settings_keys::SaveFolder, saveFolder_);
     settings.setValue(settings_keys::LoadFolder, loadFolder_);
     settings.sync();
@@ -195,13 +235,21 @@ void TMainForm::restoreSeller()
     loadFolder_ = folder(settings_keys::LoadFolder);
 }
 
-void TMainForm::showResult(
-    const std::string& markup, bool encrypt, const std::vector<buttons::ButtonFinding>& findings)
+void TMainForm::showResult(const std::string& markup, bool encrypt,
+    const std::vector<buttons::ButtonFinding>& findings, const QStringList& lostCharacters)
 {
     rememberSeller();
     QStringList lines;
     for (const buttons::ButtonFinding& finding : findings)
         lines << platform::fromWindows1252(finding.text);
+    for (const QString& character : lostCharacters) {
+        const QString code
+            = QStringLiteral("%1").arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0'));
+        lines << tr("The character \"%1\" (U+%2) cannot go into a button, which holds only "
+                    "Western European letters and signs: it became \"?\". Leave it out or write "
+                    "it in words.")
+                     .arg(character, code.toUpper());
+    }
     resultForm_.setFindings(lines);
     const std::string finalText = encrypt ? scrambler_.scramble(markup) : markup;
     resultForm_.setCodeText(platform::fromWindows1252(finalText));
@@ -231,8 +279,11 @@ void TMainForm::Button13Click()
 void TMainForm::openFile(const QString& path)
 {
     platform::runGuarded(desktop_, this, [this, &path] {
-        const buttons::ButtonPage page = buttonfile::loadButtonFile(readButtonFile(path),
-            {TabSheet1->readPage(), TabSheet2->readPage(), TabSheet3->readPage()});
+        const std::string bytes = readButtonFile(path);
+        if (!acceptedForLoad(*this, path, bytes))
+            return;
+        const buttons::ButtonPage page = buttonfile::loadButtonFile(
+            bytes, {TabSheet1->readPage(), TabSheet2->readPage(), TabSheet3->readPage()});
         std::visit([this](const auto& record) { showOnItsPage(record); }, page);
     });
 }
@@ -240,25 +291,73 @@ void TMainForm::openFile(const QString& path)
 void TMainForm::showOnItsPage(const buttons::SingleItemPage& page)
 {
     TabSheet1->writePage(page);
+    TabSheet1->markItemSaved();
     PageControl1->setCurrentWidget(TabSheet1);
 }
 
 void TMainForm::showOnItsPage(const buttons::SubscriptionPage& page)
 {
     TabSheet2->writePage(page);
+    TabSheet2->markItemSaved();
     PageControl1->setCurrentWidget(TabSheet2);
 }
 
 void TMainForm::showOnItsPage(const buttons::CartPage& page)
 {
     TabSheet3->writePage(page);
+    TabSheet3->markItemSaved();
     PageControl1->setCurrentWidget(TabSheet3);
+}
+
+bool TMainForm::settleUnsavedButtons()
+{
+    QWidget* const front = PageControl1->currentWidget();
+    bool goOn = true;
+    const auto settle = [this, &goOn](auto* tab) {
+        if (!goOn || !tab->hasUnsavedItem())
+            return;
+        PageControl1->setCurrentWidget(tab);
+        const QString name = platform::fromWindows1252(tab->readPage().name);
+        const QString question = name.isEmpty()
+            ? tr("Save the button on the page \"%1\" before closing?")
+                  .arg(PageControl1->tabText(PageControl1->indexOf(tab)))
+            : tr("Save the button \"%1\" before closing?").arg(name);
+        const QString text = question + QStringLiteral("\n\n")
+            + tr("If you do not save it, what you typed for it is lost.");
+        switch (desktop_.askSaveChanges(this, text, desktop_.applicationTitle())) {
+        case platform::SaveChoice::Save: {
+            bool saved = false;
+            platform::runGuarded(desktop_, this, [tab, &saved] { saved = tab->saveItem(); });
+            goOn = saved;
+            break;
+        }
+        case platform::SaveChoice::Discard:
+            break;
+        case platform::SaveChoice::Cancel:
+            goOn = false;
+            break;
+        }
+    };
+    // The page in front first, then the others in their order.
+    const auto settleIf = [&](auto* tab, bool inFront) {
+        if ((tab == front) == inFront)
+            settle(tab);
+    };
+    for (const bool inFront : {true, false}) {
+        settleIf(TabSheet1, inFront);
+        settleIf(TabSheet2, inFront);
+        settleIf(TabSheet3, inFront);
+    }
+    return goOn;
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    // Closing the main window ends the program: nothing is asked, the seller's values are kept
-    // for the next start, every window goes.
+    if (!settleUnsavedButtons()) {
+        event->ignore();
+        return;
+    }
+    // The program ends: the seller's values are kept for the next start, every window goes.
     rememberSeller();
     resultForm_.hide();
     helpForm_.hide();

@@ -103,29 +103,29 @@ void PageControls::takeValue(
 }
 
 void PageControls::storeValue(
-    QSettings& settings, std::string_view name, const std::string& text) const
+    QSettings& settings, std::string_view name, bool shared, const std::string& text) const
 {
     const QString shown = platform::fromWindows1252(text);
     settings.setValue(settings_keys::fieldKey(group, name), shown);
-    if (!text.empty())
+    if (shared && !text.empty())
         settings.setValue(settings_keys::fieldKey(settings_keys::LastTyped, name), shown);
 }
-void PageControls::storeValue(QSettings& settings, std::string_view name, bool flag) const
+void PageControls::storeValue(QSettings& settings, std::string_view name, bool, bool flag) const
 {
     settings.setValue(settings_keys::fieldKey(group, name), flag);
 }
 void PageControls::storeValue(
-    QSettings& settings, std::string_view name, Background background) const
+    QSettings& settings, std::string_view name, bool, Background background) const
 {
     settings.setValue(settings_keys::fieldKey(group, name),
         background == Background::Black ? QStringLiteral("Black") : QStringLiteral("White"));
 }
 
 bool PageControls::loadValue(
-    const QSettings& settings, std::string_view name, std::string& text) const
+    const QSettings& settings, std::string_view name, bool shared, std::string& text) const
 {
     QString stored = settings.value(settings_keys::fieldKey(group, name)).toString();
-    if (stored.isEmpty())
+    if (stored.isEmpty() && shared)
         stored = settings.value(settings_keys::fieldKey(settings_keys::LastTyped, name)).toString();
     // What a one-line field of page text can hold, and nothing else.
     if (stored != platform::windows1252Line(stored))
@@ -133,7 +133,8 @@ bool PageControls::loadValue(
     text = platform::toWindows1252(stored);
     return true;
 }
-bool PageControls::loadValue(const QSettings& settings, std::string_view name, bool& flag) const
+bool PageControls::loadValue(
+    const QSettings& settings, std::string_view name, bool, bool& flag) const
 {
     const QString stored = settings.value(settings_keys::fieldKey(group, name)).toString();
     if (stored != QLatin1String("true") && stored != QLatin1String("false"))
@@ -142,7 +143,7 @@ bool PageControls::loadValue(const QSettings& settings, std::string_view name, b
     return true;
 }
 bool PageControls::loadValue(
-    const QSettings& settings, std::string_view name, Background& background) const
+    const QSettings& settings, std::string_view name, bool, Background& background) const
 {
     const QString stored = settings.value(settings_keys::fieldKey(group, name)).toString();
     if (stored == QLatin1String("White"))

@@ -31,8 +31,9 @@ struct FieldControl
 // fields show them, and take back only what such a field can hold. A page keeps its remembered
 // fields under its own group (settings_keys), and each remembered text also under LastTyped, to
 // be offered on a page that kept none: an e-mail address typed on one page comes back on all
-// three. Flags are kept as true or false, the background as White or Black; a period unit and a
-// picture are never kept.
+// three. A field remembered for its own page alone (the own picture's address: each kind of
+// button has a picture of its own) is not offered on another. Flags are kept as true or false, the
+// background as White or Black; a period unit and a picture are never kept.
 struct PageControls
 {
     using Control = FieldControl;
@@ -61,14 +62,16 @@ struct PageControls
     template<class Page>
     void store(QSettings& settings, const buttons::PageField<Page>& field, const Page& page) const
     {
-        fields::withValue(
-            field, page, [&](const auto& value) { storeValue(settings, field.name, value); });
+        fields::withValue(field, page, [&](const auto& value) {
+            storeValue(settings, field.name, !fields::isOwnRecordOnly(field), value);
+        });
     }
     template<class Page>
     bool load(const QSettings& settings, const buttons::PageField<Page>& field, Page& page) const
     {
-        return fields::withValue(
-            field, page, [&](auto& value) { return loadValue(settings, field.name, value); });
+        return fields::withValue(field, page, [&](auto& value) {
+            return loadValue(settings, field.name, !fields::isOwnRecordOnly(field), value);
+        });
     }
 
 private:
@@ -93,19 +96,25 @@ private:
     static void takeValue(
         const FieldControl& control, buttons::ImageChoice& choice, buttons::ImageCatalogue images);
 
-    void storeValue(QSettings& settings, std::string_view name, const std::string& text) const;
-    void storeValue(QSettings& settings, std::string_view name, bool flag) const;
+    // `shared`: a text offered on the pages that keep none (LastTyped).
     void storeValue(
-        QSettings& settings, std::string_view name, buttons::Background background) const;
-    void storeValue(QSettings&, std::string_view, buttons::PeriodUnit) const { }
-    void storeValue(QSettings&, std::string_view, const buttons::ImageChoice&) const { }
+        QSettings& settings, std::string_view name, bool shared, const std::string& text) const;
+    void storeValue(QSettings& settings, std::string_view name, bool shared, bool flag) const;
+    void storeValue(QSettings& settings, std::string_view name, bool shared,
+        buttons::Background background) const;
+    void storeValue(QSettings&, std::string_view, bool, buttons::PeriodUnit) const { }
+    void storeValue(QSettings&, std::string_view, bool, const buttons::ImageChoice&) const { }
 
-    bool loadValue(const QSettings& settings, std::string_view name, std::string& text) const;
-    bool loadValue(const QSettings& settings, std::string_view name, bool& flag) const;
     bool loadValue(
-        const QSettings& settings, std::string_view name, buttons::Background& background) const;
-    bool loadValue(const QSettings&, std::string_view, buttons::PeriodUnit&) const { return false; }
-    bool loadValue(const QSettings&, std::string_view, buttons::ImageChoice&) const
+        const QSettings& settings, std::string_view name, bool shared, std::string& text) const;
+    bool loadValue(const QSettings& settings, std::string_view name, bool shared, bool& flag) const;
+    bool loadValue(const QSettings& settings, std::string_view name, bool shared,
+        buttons::Background& background) const;
+    bool loadValue(const QSettings&, std::string_view, bool, buttons::PeriodUnit&) const
+    {
+        return false;
+    }
+    bool loadValue(const QSettings&, std::string_view, bool, buttons::ImageChoice&) const
     {
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include "quorvin/PageServices.h"
 
+#include "buttonfile/ButtonFile.h"
 #include "buttonfile/LoadResult.h"
 #include "platform/Desktop.h"
 #include "platform/Files.h"
@@ -30,43 +31,58 @@ inline std::string readButtonFile(const QString& path)
     }
 }
 
+// Whether bytes read for Load go onto a page: those shaped as Save writes a button file do; for
+// any others (a shopping list, a table picked by mistake) the seller is asked first.
+inline bool acceptedForLoad(PageServices& services, const QString& path, const std::string& bytes)
+{
+    const std::string why = buttonfile::whyNotAButtonFile(bytes);
+    return why.empty() || services.askLoadAnyway(path, why);
+}
+
 // Asks for the file and writes the page's file bytes, which are taken only after the dialog. A
 // cancelled dialog writes nothing. File errors propagate to the handler's guard, which shows them
-// in the error box.
+// in the error box. True when the file was written.
 template<class FileBytes>
-void savePageFile(PageServices& services, const std::string& itemName, FileBytes fileBytes)
+bool savePageFile(PageServices& services, const std::string& itemName, FileBytes fileBytes)
 {
-    if (const std::optional<QString> path = services.askSavePath(itemName))
-        platform::writeFileAtomically(*path, fileBytes());
+    const std::optional<QString> path = services.askSavePath(itemName);
+    if (!path)
+        return false;
+    platform::writeFileAtomically(*path, fileBytes());
+    return true;
 }
 
 // Puts a button file's bytes onto the page, or shows why they belong to another page. The record
 // is taken from the page only now, and nothing is written to the page unless the file was
-// accepted.
+// accepted. True when it was.
 template<class Tab, class Page>
-void loadPageBytes(platform::Desktop& desktop, Tab& tab, const std::string& bytes,
+bool loadPageBytes(platform::Desktop& desktop, Tab& tab, const std::string& bytes,
     buttonfile::LoadResult<Page> (*load)(std::string_view, const Page&))
 {
     const buttonfile::LoadResult<Page> result = load(bytes, tab.readPage());
     if (!result.accepted()) {
         desktop.message(tab.window(), platform::fromWindows1252(result.message()),
             desktop.applicationTitle(), platform::MessageIcon::None);
-        return;
+        return false;
     }
     tab.writePage(result.page);
+    return true;
 }
 
-// Asks for the file and reads it onto the page. A cancelled dialog or an unreadable file leave
-// the page as it was; file errors propagate to the handler's guard, which shows them in the
-// error box.
+// Asks for the file and reads it onto the page. A cancelled dialog, an unreadable file or one
+// the seller would rather not load after all leave the page as it was; file errors propagate to
+// the handler's guard, which shows them in the error box. True when the file went onto the page.
 template<class Tab, class Page>
-void loadPageFile(PageServices& services, Tab& tab,
+bool loadPageFile(PageServices& services, Tab& tab,
     buttonfile::LoadResult<Page> (*load)(std::string_view, const Page&))
 {
     const std::optional<QString> path = services.askOpenPath();
     if (!path)
-        return;
-    loadPageBytes(services.desktop(), tab, readButtonFile(*path), load);
+        return false;
+    const std::string bytes = readButtonFile(*path);
+    if (!acceptedForLoad(services, *path, bytes))
+        return false;
+    return loadPageBytes(services.desktop(), tab, bytes, load);
 }
 
 } // namespace generator_ui

@@ -3,6 +3,7 @@
 #include "buttons/ButtonCheck.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -30,11 +31,15 @@ public:
     virtual std::optional<QString> askSavePath(const std::string& itemName) = 0;
     virtual std::optional<QString> askOpenPath() = 0;
 
+    // Whether to load a file that is not shaped as Save writes a button file (`why` says how it
+    // differs), before anything of it reaches a page. No leaves everything as it was.
+    virtual bool askLoadAnyway(const QString& path, const std::string& why) = 0;
+
     // Scrambles the markup when asked to, puts the final text into the result window's code box
-    // with the button check's findings under it, and shows that window modally; returns when it
-    // is closed.
+    // with the button check's findings under it, and what became "?" in the page's fields
+    // (`lostCharacters`, each named), and shows that window modally; returns when it is closed.
     virtual void showResult(const std::string& markup, bool encrypt,
-        const std::vector<buttons::ButtonFinding>& findings)
+        const std::vector<buttons::ButtonFinding>& findings, const QStringList& lostCharacters)
         = 0;
 
     // Shows the promotional window without blocking, or brings it to the front.

@@ -90,5 +90,29 @@ int main(int argc, char* argv[])
     windows.tableWindow.FaultList->setCurrentRow(0);
     QApplication::processEvents();
     ok = shots->save(windows.tableWindow, QStringLiteral("table")) && ok;
+    windows.tableWindow.hide();
+
+    // The questions a seller meets: loading a file that is no button file, and closing over a
+    // button that is not saved. Each is drawn while it waits, then answered No or Cancel.
+    const auto shootModal = [&](const QString& name) {
+        QTimer::singleShot(200, [&shots, &ok, name] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) {
+                ok = false;
+                return;
+            }
+            ok = shots->save(*modal, name) && ok;
+            modal->close();
+        });
+    };
+    const QString list = tables.filePath(QStringLiteral("shopping list.txt"));
+    QFile listFile(list);
+    if (!listFile.open(QIODevice::WriteOnly) || listFile.write("Shopping list\nMilk\nBread\n") < 0)
+        return 1;
+    listFile.close();
+    shootModal(QStringLiteral("load-question"));
+    windows.mainForm.openFile(list);
+    shootModal(QStringLiteral("close-question"));
+    windows.mainForm.close();
     return ok ? 0 : 1;
 }

@@ -16,6 +16,7 @@
 //                                                   table marks Remembered), by the field's name
 //   LastTyped/NAME                                  a remembered text as the last page to keep it
 //                                                   had it, offered on a page that kept none
+//                                                   (not a field kept for its own page alone)
 //   Folders/Save, Folders/Load                      the folders last saved into and loaded from
 //   ButtonTable/folder, ButtonTable/tableFolder     the table window's output folder and the
 //                                                   folder of the table last chosen

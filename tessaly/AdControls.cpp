@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QStringList>
+
+#include <utility>
 
 namespace adpage {
 namespace {
@@ -152,6 +155,50 @@ bool AdControls::load(const QSettings& stored, const AdField& field, AdSettings&
         settings.*switched->on = stored.value(settings_keys::switchKey(field.name)).toString()
             == QLatin1String("true");
     return true;
+}
+
+void keepItem(QSettings& stored, const AdSettings& ad)
+{
+    for (const AdField& field : AdFields) {
+        if (fields::isRemembered(field))
+            continue;
+        const QString key = settings_keys::itemKey(field.name);
+        if (const auto links = linksOf(field)) {
+            QStringList list;
+            for (const std::string& link : ad.*links)
+                list << fromUtf8(link);
+            stored.setValue(key, list);
+            continue;
+        }
+        stored.setValue(key, fromUtf8(ad.*textOf(field)));
+        if (const auto* switched = std::get_if<SwitchedLine>(&field.value))
+            stored.setValue(settings_keys::itemSwitchKey(field.name), ad.*switched->on);
+    }
+}
+
+void restoreItem(const QSettings& stored, AdSettings& ad)
+{
+    for (const AdField& field : AdFields) {
+        const QString key = settings_keys::itemKey(field.name);
+        if (fields::isRemembered(field) || !stored.contains(key))
+            continue;
+        AdSettings taken = ad;
+        bool took = true;
+        if (const auto links = linksOf(field)) {
+            (taken.*links).clear();
+            for (const QString& link : stored.value(key).toStringList())
+                took = took && setField(field, taken, utf8(link), ValueSource::Option).empty();
+        } else {
+            took = setField(field, taken, utf8(stored.value(key).toString()), ValueSource::Option)
+                       .empty();
+            if (const auto* switched = std::get_if<SwitchedLine>(&field.value))
+                taken.*switched->on
+                    = stored.value(settings_keys::itemSwitchKey(field.name)).toString()
+                    == QLatin1String("true");
+        }
+        if (took)
+            ad = std::move(taken);
+    }
 }
 
 } // namespace adpage

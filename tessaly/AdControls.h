@@ -48,4 +48,11 @@ struct AdControls
     bool load(const QSettings& stored, const AdField& field, AdSettings& settings) const;
 };
 
+// The item being written (the fields that belong to one item: its name, description, picture
+// links, background image) into the settings and back, so that closing the program loses nothing
+// typed. A stored value is taken back as a command option's would be; one that would be refused
+// leaves its field as it was.
+void keepItem(QSettings& stored, const AdSettings& ad);
+void restoreItem(const QSettings& stored, AdSettings& ad);
+
 } // namespace adpage

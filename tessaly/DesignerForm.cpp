@@ -239,7 +239,27 @@ TForm1::TForm1(platform::Desktop& desktop, TForm2& sourceWindow, PageTableWindow
 
     platform::placeCentredOnce(this, desktop_.primaryScreenSize());
     restoreSeller();
+
+    keepItemTimer_.setSingleShot(true);
+    keepItemTimer_.setInterval(1000);
+    connect(&keepItemTimer_, &QTimer::timeout, this, [this] {
+        QSettings& stored = desktop_.settings();
+        keepItem(stored, readAdSettings());
+        stored.sync();
+    });
+    for (QLineEdit* field : {Edit1, Edit6, Edit9})
+        connect(field, &QLineEdit::textChanged, this, &TForm1::keepItemSoon);
+    connect(Memo2, &QPlainTextEdit::textChanged, this, &TForm1::keepItemSoon);
+    for (QCheckBox* box : {CheckBox1, CheckBox2})
+        connect(box, &QCheckBox::toggled, this, &TForm1::keepItemSoon);
+    connect(ComboBox1->model(), &QAbstractItemModel::rowsInserted, this, &TForm1::keepItemSoon);
+    connect(ComboBox1->model(), &QAbstractItemModel::rowsRemoved, this, &TForm1::keepItemSoon);
     FormCreate();
+}
+
+void TForm1::keepItemSoon()
+{
+    keepItemTimer_.start();
 }
 
 void TForm1::buildSettingsPage()
@@ -360,6 +380,8 @@ void TForm1::rememberSeller()
 {
     QSettings& stored = desktop_.settings();
     fields_.remember(stored);
+    keepItem(stored, readAdSettings());
+    keepItemTimer_.stop();
     stored.setValue(settings_keys::Template, Edit5->text());
     stored.setValue(settings_keys::BrowseFolder, browseFolder_);
     stored.sync();
@@ -369,9 +391,15 @@ void TForm1::restoreSeller()
 {
     const QSettings& stored = desktop_.settings();
     fields_.restore(stored);
+    AdSettings item = readAdSettings();
+    restoreItem(stored, item);
+    fields_.show(item);
     const QString templatePath = stored.value(settings_keys::Template).toString();
     if (QFileInfo(templatePath).isFile())
         Edit5->setText(templatePath);
+    else if (const QString starter = starterTemplatesFolder() + QStringLiteral("/classic.html");
+             QFileInfo(starter).isFile())
+        Edit5->setText(QDir::toNativeSeparators(starter));
     const QString folder = stored.value(settings_keys::BrowseFolder).toString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         browseFolder_ = folder;
@@ -399,15 +427,27 @@ void TForm1::CHButton1Click()
     const AdSettings settings = readAdSettings();
     const std::optional<FilledTemplate> filled = fillTemplateFile(Edit5->text(), settings);
     if (!filled) {
-        desktop_.message(this, QStringLiteral("You must select a template"),
+        // Where a template is chosen, in front, ready for Browse.
+        PageControl1->setCurrentWidget(TabSheet2);
+        Edit5->setFocus(Qt::OtherFocusReason);
+        desktop_.message(this,
+            QStringLiteral("You must select a template") + QStringLiteral("\n\n")
+                + tr("Choose one with \"Browse\" beside \"Path to Template:\" on the \"Settings "
+                     "2\" page."),
             QStringLiteral("Error"), platform::MessageIcon::Error);
         return;
     }
     const std::string& page = filled->page;
+    // A starter template leaves the e-mail address out on purpose, as auction sites forbid
+    // contact details in a listing: the check does not warn of what it leaves out by design.
+    AdSettings checked = filled->values.settings;
+    if (isStarterTemplate(Edit5->text()))
+        checked.contactEmail.clear();
     // The check only advises: the page is shown and written whatever it finds. The page is shown
     // first, so that it is there even when writing the file fails.
-    sourceWindow_.showPage(page, filled->values.encoding,
-        checkPage(filled->templateBytes, filled->values.settings, page));
+    sourceWindow_.setItemName(QString::fromStdString(settings.itemName));
+    sourceWindow_.showPage(
+        page, filled->values.encoding, checkPage(filled->templateBytes, checked, page));
     const QString path = outputPath();
     sourceWindow_.showPageLocation(path, false); // until it is written
     try {

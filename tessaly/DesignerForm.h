@@ -5,6 +5,7 @@
 #include "tessaly/AdControls.h"
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <string>
@@ -104,10 +105,11 @@ public:
     // Where "Build Page" writes ebay.html.
     QString outputPath() const;
 
-    // The seller's values (the AdFields marked Remembered), the template and the folder
-    // last browsed, into the settings and back onto the window. A stored value that no longer
-    // fits (a colour that is no colour, a template that was deleted, a folder that is gone) is
-    // left out.
+    // The seller's values (the AdFields marked Remembered), the item being written (the others),
+    // the template and the folder last browsed, into the settings and back onto the window. A
+    // stored value that no longer fits (a colour that is no colour, a template that was deleted,
+    // a folder that is gone) is left out. With no template kept, the window starts on a starter
+    // template.
     void rememberSeller();
     void restoreSeller();
 
@@ -120,6 +122,10 @@ private:
     void buildSettingsPage();
     void buildSettings2Page();
     void buildTabOrder();
+
+    // The item as it stands into the settings, a moment after each change to it, at "Build Page"
+    // and on closing.
+    void keepItemSoon();
 
     // Presets the colour dialog to the swatch's colour; OK recolours the swatch. Either way the
     // colour text becomes that of the dialog's colour.
@@ -136,6 +142,7 @@ private:
     QString browseFolder_;        // the folder of the template last chosen with Browse
     // The record's fields, each on the controls that show it.
     platform::FieldBinder<AdSettings, AdControls> fields_;
+    QTimer keepItemTimer_;
 };
 
 } // namespace adpage

@@ -12,6 +12,8 @@
 #include "tessaly/DesignerWindows.h"
 #include "tessaly/PageTableWindow.h"
 #include "tessaly/SkyButton.h"
+#include "tessaly/SourceCodeForm.h"
+#include "tessaly/StarterTemplates.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -155,5 +157,22 @@ int main(int argc, char* argv[])
     if (tables->running())
         run.exec();
     ok = shots->save(*tables, QStringLiteral("table")) && ok;
+    tables->hide();
+
+    // A seller's first minutes: "Build Page" without a template says where one is chosen, and a
+    // build on the starter template a first start is set to has no word of the %email% it
+    // leaves out by design.
+    form.Edit5->clear();
+    QTimer::singleShot(200, [&shots, &ok] {
+        QWidget* box = QApplication::activeModalWidget();
+        ok = box && shots->save(*box, QStringLiteral("no-template")) && ok;
+        if (box)
+            box->close();
+    });
+    form.CHButton1Click();
+    ok = shots->save(form, QStringLiteral("no-template-window")) && ok;
+    form.Edit5->setText(adpage::starterTemplatesFolder() + QStringLiteral("/classic.html"));
+    form.CHButton1Click();
+    ok = shots->save(source, QStringLiteral("source-code-starter")) && ok;
     return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "tessaly/PageText.h"
 #include "tessaly/PreviewPage.h"
+#include "tessaly/SettingsKeys.h"
 #include "tessaly/SkyButton.h"
 #include "tessaly/WindowFont.h"
 
@@ -11,6 +12,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/LineBreaks.h"
 #include "platform/TabOrder.h"
+#include "text/FileNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -183,12 +186,16 @@ void TForm2::CHButton1Click()
     Memo1->selectAll();
 }
 
+void TForm2::setItemName(const QString& name)
+{
+    itemName_ = name;
+}
+
 void TForm2::CHButton2Click()
 {
     const QTextCursor cursor = Memo1->textCursor();
-    if (!cursor.hasSelection())
-        return;
-    desktop_.setClipboardText(platform::selectionWithCrLf(cursor.selectedText()));
+    desktop_.setClipboardText(
+        cursor.hasSelection() ? platform::selectionWithCrLf(cursor.selectedText()) : sourceText());
 }
 
 QString TForm2::previewPath() const
@@ -226,10 +233,14 @@ void TForm2::SaveAsButtonClick()
     platform::FileDialogOptions options;
     options.filter = QStringLiteral("HTML files (*.html *.htm);;All files (*)");
     options.defaultSuffix = QStringLiteral("html");
-    if (!saveFolder_.isEmpty())
-        options.initialPath = saveFolder_ + QLatin1Char('/');
-    else if (!writtenPage_.isEmpty())
-        options.initialPath = QFileInfo(writtenPage_).absolutePath() + QLatin1Char('/');
+    QString folder = desktop_.settings().value(settings_keys::SaveAsFolder).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = writtenPage_.isEmpty() ? QString() : QFileInfo(writtenPage_).absolutePath();
+    if (!folder.isEmpty())
+        options.initialPath = folder + QLatin1Char('/');
+    if (!itemName_.isEmpty())
+        options.initialPath += QString::fromStdString(text::fileNamePart(itemName_.toStdString()))
+            + QStringLiteral(".html");
     const std::optional<QString> path = desktop_.saveFileName(this, options);
     if (!path)
         return;
@@ -242,7 +253,9 @@ void TForm2::SaveAsButtonClick()
     } catch (const platform::Error& error) {
         throw platform::explained(error, *path);
     }
-    saveFolder_ = QFileInfo(*path).absolutePath();
+    QSettings& stored = desktop_.settings();
+    stored.setValue(settings_keys::SaveAsFolder, QFileInfo(*path).absolutePath());
+    stored.sync();
 }
 
 void TForm2::showFindings(const std::vector<Finding>& findings)

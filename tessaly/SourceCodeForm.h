@@ -62,13 +62,18 @@ public:
     // opens; Preview is off while there is none.
     void showPageLocation(const QString& path, bool written);
 
+    // The item the page is for: "Save As..." offers a file named after it.
+    void setItemName(const QString& name);
+
     // The text box's text with CR LF line breaks, as it would be copied.
     QString sourceText() const;
 
     void CHButton1Click();     // "Select All"
-    void CHButton2Click();     // "Copy"
+    void CHButton2Click();     // "Copy": the selection, or the whole page when none
     void PreviewButtonClick(); // "Preview"
-    void SaveAsButtonClick();  // "Save As...": the page to a file the user names
+    // "Save As...": the page to a file the user names, offered as the item's name in the folder
+    // last saved into (kept for the next start), else beside the written page.
+    void SaveAsButtonClick();
 
     // The page of "Preview", which shows the written page at two widths.
     QString previewPath() const;
@@ -91,7 +96,7 @@ private:
     // The page line of each paragraph separator (U+2029) in the page: the text box starts a new
     // line at each, which the page's lines do not.
     std::vector<int> separatorLines_;
-    QString saveFolder_; // where "Save As..." last saved
+    QString itemName_;
 };
 
 } // namespace adpage

@@ -18,6 +18,14 @@ QString starterTemplatesFolder()
     return QFileInfo(folder).isDir() ? folder : QString();
 }
 
+bool isStarterTemplate(const QString& templatePath)
+{
+    const QString folder = starterTemplatesFolder();
+    const QFileInfo file(templatePath);
+    return !folder.isEmpty() && file.isFile()
+        && file.canonicalPath() == QFileInfo(folder).canonicalFilePath();
+}
+
 QString installedTemplatesFolder()
 {
     return QString::fromUtf8(settings::TessalyTemplatesFolder.data(),

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace text {
 namespace {
@@ -36,13 +38,18 @@ char32_t windows1252Char(unsigned char byte)
 
 namespace {
 
+// In words a seller reads: the code page's name says nothing to most.
+constexpr std::string_view CannotHoldWords
+    = "cannot go into a button, which holds only Western European letters and signs: leave it "
+      "out or write it in words";
+
 std::string describe(char32_t c)
 {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
     std::string text = "the character \"";
     appendUtf8(text, c);
-    return text + "\" (" + code + ") has no place in Windows-1252";
+    return text + "\" (" + code + ") " + std::string(CannotHoldWords);
 }
 
 } // namespace

@@ -119,7 +119,9 @@ TEST(ButtonTable, NamesEveryFaultWithLineAndColumn)
         {7, "Image",
             "\"0\" is neither an image of this kind of button (1 to 8) nor an http:// or "
             "https:// address"},
-        {9, "Name", "the character \"\xE2\x98\x95\" (U+2615) has no place in Windows-1252"},
+        {9, "Name",
+            "the character \"\xE2\x98\x95\" (U+2615) cannot go into a button, which holds only "
+            "Western European letters and signs: leave it out or write it in words"},
         {9, "8", "a value beyond the last column of the header"},
     };
     EXPECT_EQ(read.errors, expected);

@@ -64,6 +64,17 @@ bool FakeDesktop::ask(QWidget* parent, const QString& text, const QString& capti
     return answer;
 }
 
+platform::SaveChoice FakeDesktop::askSaveChanges(
+    QWidget* parent, const QString& text, const QString& caption)
+{
+    calls.push_back({QStringLiteral("askSaveChanges"), {text, caption}, parent});
+    if (saveChangesAnswers.empty())
+        return platform::SaveChoice::Discard;
+    const platform::SaveChoice answer = saveChangesAnswers.front();
+    saveChangesAnswers.pop_front();
+    return answer;
+}
+
 void FakeDesktop::message(
     QWidget* parent, const QString& text, const QString& caption, platform::MessageIcon icon)
 {

@@ -25,7 +25,8 @@ class FakeDesktop : public platform::Desktop
 public:
     struct Call
     {
-        QString what;     // "openFileName", "saveFileName", "folderName", "ask", "message",
+        QString what;     // "openFileName", "saveFileName", "folderName", "ask", "askSaveChanges",
+                          // "message",
                           // "inputBox", "chooseColor", "showError", "setClipboardText", "open",
                           // "showModal"
         QStringList args; // the call's texts, in the order of the method's parameters
@@ -38,6 +39,8 @@ public:
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QString>> folderAnswers;
     std::deque<bool> askAnswers; // an empty queue answers No
+    // Answers to "save the changes before closing?"; an empty queue answers Discard.
+    std::deque<platform::SaveChoice> saveChangesAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
 
@@ -62,6 +65,8 @@ public:
     std::optional<QString> folderName(
         QWidget* parent, const platform::FileDialogOptions& options) override;
     bool ask(QWidget* parent, const QString& text, const QString& caption) override;
+    platform::SaveChoice askSaveChanges(
+        QWidget* parent, const QString& text, const QString& caption) override;
     void message(QWidget* parent, const QString& text, const QString& caption,
         platform::MessageIcon icon) override;
     std::optional<QString> inputBox(QWidget* parent, const QString& caption, const QString& prompt,

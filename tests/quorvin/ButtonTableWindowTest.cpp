@@ -216,3 +216,45 @@ TEST_F(ButtonTableWindowTest, TheTableChosenLastIsShownAndNothingStartsWhileRead
         "Desk lamp");
     EXPECT_TRUE(window().StartButton->isEnabled());
 }
+
+// A seller who must fix cells: the table's path typed or pasted, the table opened in the
+// spreadsheet (the desktop's opener), mended there and read again, without choosing it anew.
+TEST_F(ButtonTableWindowTest, TheTableIsTypedOpenedInTheSpreadsheetAndReadAgain)
+{
+    const QString table = writeTable("items.csv",
+        "Kind,Name,Price,Email\n"
+        "single,Desk lamp,19.90,shop@example.com\n"
+        "single,Vase,,shop@example.com\n");
+    window().show();
+    EXPECT_FALSE(window().TableEdit->isReadOnly());
+    EXPECT_FALSE(window().SpreadsheetButton->isEnabled());
+    EXPECT_FALSE(window().ReadAgainButton->isEnabled());
+    EXPECT_TRUE(window().RowsNote->text().contains("by their line in the table's file"));
+
+    window().TableEdit->setFocus();
+    QTest::keyClicks(window().TableEdit, QDir::toNativeSeparators(table));
+    QTest::keyClick(window().TableEdit, Qt::Key_Return);
+    ASSERT_TRUE(waitForTable(window()));
+    EXPECT_EQ(window().model().rowCount(), 2);
+
+    QTest::mouseClick(window().SpreadsheetButton, Qt::LeftButton);
+    ASSERT_EQ(desktop.callsOf("open").size(), 1u);
+    EXPECT_EQ(desktop.callsOf("open")[0].args.value(0), table);
+
+    writeTable("items.csv",
+        "Kind,Name,Price,Email\n"
+        "single,Desk lamp,19.90,shop@example.com\n"
+        "single,Vase,12.00,shop@example.com\n"
+        "single,Bowl,8.00,shop@example.com\n");
+    QTest::mouseClick(window().ReadAgainButton, Qt::LeftButton);
+    ASSERT_TRUE(waitForTable(window()));
+    EXPECT_EQ(window().model().rowCount(), 3);
+    EXPECT_TRUE(desktop.callsOf("openFileName").empty());
+
+    // No program to open it with: the seller is told where the file is.
+    desktop.openSucceeds = false;
+    QTest::mouseClick(window().SpreadsheetButton, Qt::LeftButton);
+    ASSERT_EQ(desktop.callsOf("message").size(), 1u);
+    EXPECT_TRUE(
+        desktop.callsOf("message")[0].args.value(0).contains(QDir::toNativeSeparators(table)));
+}

@@ -78,6 +78,7 @@ TEST_F(GeneratorWindowsTest, MakeGivesWhatMakeButtonShowsForTheFile)
         windows->showMainWindow();
         mainForm().findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(c.tab);
         desktop.openAnswers.push_back(Corpus + c.file);
+        desktop.askAnswers = {true}; // a file not shaped as Save writes it: load it all the same
         mainForm().findChild<QPushButton*>(QString::fromLatin1(c.load))->click();
         mainForm().findChild<QPushButton*>(QString::fromLatin1(c.make))->click();
         const std::string shown = platform::toWindows1252(resultForm().codeText());
@@ -448,8 +449,9 @@ TEST(BatchCommand, ATableWithFaultsWritesNothingAndNamesEveryFault)
             + name
             + ":4: column Shipping: \"maybe\" is no flag: write yes or no (or 1/0, true/false)\n"
             + name + ":5: column Multiple: a cart button has no such field; leave it empty\n" + name
-            + ":6: column Name: the character \"\xE2\x98\x95\" (U+2615) has no place in "
-              "Windows-1252\n"
+            + ":6: column Name: the character \"\xE2\x98\x95\" (U+2615) cannot go into a "
+              "button, which holds only Western European letters and signs: leave it out or "
+              "write it in words\n"
             + name
             + ":6: column RegularUnit: \"Fortnight\" is no unit: write Day(s), Week(s), "
               "Month(s), Year(s) or D, W, M, Y\n");

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -60,6 +61,21 @@ TEST_F(GeneratorWindowsTest, CharactersWindows1252CannotHoldShowAsWhatTheButtonW
                           "5\""),
         std::string::npos)
         << markup;
+    // Make Button says which characters were lost, naming each once, an emoji whole.
+    typeText(page.Price, QStringLiteral("5 \U0001F600"));
+    QTest::mouseClick(page.MakeButton, Qt::LeftButton);
+    QStringList findings;
+    for (int i = 0; i < resultForm().FindingsList->count(); ++i)
+        findings << resultForm().FindingsList->item(i)->text();
+    const auto lost = [](const char* character, const char* code) {
+        return QStringLiteral("The character \"%1\" (U+%2) cannot go into a button, which holds "
+                              "only Western European letters and signs: it became \"?\". Leave "
+                              "it out or write it in words.")
+            .arg(QString::fromUtf8(character), QLatin1String(code));
+    };
+    for (const QString& expected : {lost("\u0141", "0141"), lost("\u017A", "017A"),
+             lost("\u4E2D", "4E2D"), lost("\U0001F600", "1F600")})
+        EXPECT_EQ(findings.count(expected), 1) << findings.join('\n').toStdString();
 }
 
 TEST_F(GeneratorWindowsTest, TestGivesThePagesPathWhenNoBrowserCanBeStarted)

@@ -354,11 +354,11 @@ TEST_F(PageFilesTest, SavingOverAnExistingFileReplacesItWithoutAsking)
 // other pages stay as they start.
 TEST_F(PageFilesTest, AFileOpenedAtStartUpGoesOntoThePageItNamesInFront)
 {
-    const Pages startUp = Pages::of(mainForm());
     for (const PageUnderTest& page : pages) {
         SCOPED_TRACE(page.name);
         windows = std::make_unique<GeneratorWindows>(desktop);
         windows->showMainWindow();
+        const Pages startUp = Pages::of(mainForm()); // with what the last run remembered
         writeBytes(path("opened.cvn"), page.fileOf(pagesA()));
 
         mainForm().openFile(path("opened.cvn"));
@@ -399,4 +399,36 @@ TEST_F(PageFilesTest, AFileOpenedAtStartUpThatCannotBeReadShowsTheErrorBoxAndCha
         EXPECT_TRUE(Pages::of(mainForm()) == startUp);
         EXPECT_TRUE(mainForm().isVisible());
     }
+}
+
+// A file picked by mistake (a shopping list) is not a button file: the seller is asked before any
+// of it reaches a page, and No leaves every page, and what is remembered, as it was.
+TEST_F(PageFilesTest, AFileNotShapedAsAButtonFileIsLoadedOnlyWhenTheSellerSaysSo)
+{
+    writeBytes(path("list.txt"), "Shopping list\r\nMilk\r\nBread\r\n");
+    desktop.title = QStringLiteral("Quorvin");
+    pagesA().writeTo(mainForm());
+    const QString question = QStringLiteral(
+        "\"list.txt\" does not look like a button file: it has 3 lines where a single-item button "
+        "file has 14.\n\nLoad it all the same?");
+
+    load(pages[0], path("list.txt")); // and No
+    mainForm().openFile(path("list.txt"));
+    const auto asked = desktop.callsOf("ask");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].args, (QStringList{question, "Quorvin"}));
+    EXPECT_EQ(asked[0].parent, &mainForm());
+    EXPECT_EQ(asked[1].args, asked[0].args);
+    EXPECT_TRUE(Pages::of(mainForm()) == pagesA());
+
+    desktop.askAnswers = {true};
+    load(pages[0], path("list.txt"));
+    EXPECT_EQ(mainForm().TabSheet1->readPage().email, "Shopping list");
+
+    // A file that Save wrote is loaded without a question.
+    desktop.calls.clear();
+    writeBytes(path("saved.cvn"), buttonfile::savePage(filled::singleItemB()));
+    load(pages[0], path("saved.cvn"));
+    EXPECT_TRUE(desktop.callsOf("ask").empty());
+    EXPECT_EQ(mainForm().TabSheet1->readPage(), filled::singleItemB());
 }

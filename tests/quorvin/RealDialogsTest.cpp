@@ -205,3 +205,36 @@ TEST(RealDialogs, SaveAsksBeforeReplacingAFile)
     EXPECT_TRUE(askedAgain);
     EXPECT_EQ(QFileInfo(existing).size(), 34); // the single item page's start-up file
 }
+
+// The folder dialog takes the name of a new folder (a batch makes it), and the question before
+// closing over an unsaved button answers with the button the seller pressed.
+TEST(RealDialogs, TheFolderDialogTakesANewFolderAndTheCloseQuestionItsThreeAnswers)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    platform::QtDesktop desktop(QStringLiteral("Quorvin"));
+
+    const QString fresh = QDir(folder.path()).filePath(QStringLiteral("new buttons"));
+    FileDialogAnswer answer{fresh};
+    answer.arm();
+    const std::optional<QString> chosen
+        = desktop.folderName(nullptr, {{}, {}, {}, folder.path() + QLatin1Char('/')});
+    ASSERT_TRUE(answer.shown);
+    EXPECT_EQ(chosen, fresh);
+
+    const std::pair<QMessageBox::StandardButton, platform::SaveChoice> answers[] = {
+        {QMessageBox::Save, platform::SaveChoice::Save},
+        {QMessageBox::Discard, platform::SaveChoice::Discard},
+        {QMessageBox::Cancel, platform::SaveChoice::Cancel},
+    };
+    for (const auto& [button, choice] : answers) {
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        whenModal<QMessageBox>([&, button = button](QMessageBox* box) {
+            defaultButton = box->standardButton(box->defaultButton());
+            box->button(button)->click();
+        });
+        EXPECT_EQ(
+            desktop.askSaveChanges(nullptr, QStringLiteral("Save?"), QStringLiteral("Q")), choice);
+        EXPECT_EQ(defaultButton, QMessageBox::Save);
+    }
+}

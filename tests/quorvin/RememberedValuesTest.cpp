@@ -67,6 +67,10 @@ TEST_F(RememberedValuesTest, TheSellersValuesComeBackAndTheItemsDoNot)
     subscription.trial1Amount = "1.00";
     subscription.encrypt = true;
     mainForm().TabSheet2->writePage(subscription);
+    CartPage cart;
+    cart.image.control = "RadioButton23";
+    cart.ownUrl = "https://shop.example.com/add-to-cart.png";
+    mainForm().TabSheet3->writePage(cart);
 
     restart();
 
@@ -78,19 +82,34 @@ TEST_F(RememberedValuesTest, TheSellersValuesComeBackAndTheItemsDoNot)
     expected.background = Background::Black;
     expected.encrypt = true;
     EXPECT_EQ(mainForm().TabSheet1->readPage(), expected);
-    // The e-mail typed on one page is offered on the other two; each page keeps its own choices.
+    // The e-mail typed on one page is offered on the other two; each page keeps its own choices,
+    // and its own picture: another kind of button's picture is not offered.
     SubscriptionPage expectedSubscription;
     expectedSubscription.email = single.email;
     expectedSubscription.success = single.success;
     expectedSubscription.cancelled = single.cancelled;
-    expectedSubscription.ownUrl = single.ownUrl;
     expectedSubscription.encrypt = true;
     EXPECT_EQ(mainForm().TabSheet2->readPage(), expectedSubscription);
     EXPECT_EQ(mainForm().TabSheet3->readPage().email, single.email);
     EXPECT_FALSE(mainForm().TabSheet3->readPage().encrypt);
+    EXPECT_EQ(mainForm().TabSheet3->readPage().ownUrl, cart.ownUrl);
     // Clear still clears the page.
     QTest::mouseClick(mainForm().TabSheet1->ClearButton, Qt::LeftButton);
     EXPECT_EQ(mainForm().TabSheet1->readPage(), SingleItemPage::cleared());
+}
+
+TEST_F(RememberedValuesTest, AnEmailTypedOnOnePageIsOfferedOnTheOthersAtOnce)
+{
+    typeText(mainForm().TabSheet2->Edit1, QStringLiteral("own@example.com"));
+    typeText(mainForm().TabSheet1->Email, QStringLiteral("shop@example.com"));
+    typeText(mainForm().TabSheet1->OwnURL, QStringLiteral("https://shop.example.com/buy.png"));
+
+    mainForm().PageControl1->setCurrentWidget(mainForm().TabSheet3);
+    EXPECT_EQ(mainForm().TabSheet3->readPage().email, "shop@example.com");
+    EXPECT_EQ(mainForm().TabSheet3->readPage().ownUrl, "");
+    // A page with an address of its own keeps it.
+    mainForm().PageControl1->setCurrentWidget(mainForm().TabSheet2);
+    EXPECT_EQ(mainForm().TabSheet2->readPage().email, "own@example.com");
 }
 
 TEST_F(RememberedValuesTest, MakeButtonKeepsThemBeforeTheProgramEnds)
@@ -231,10 +250,10 @@ TEST_F(RememberedValuesTest, EveryKeyOfItsSettingsFileComesBackAndGoesOutUnderIt
         {"Cart/OwnURL", ""},
         {"Cart/Background", "White"},
         {"Cart/Encrypt", "true"},
-        {"LastTyped/Email", "caf\u00e9@example.com"},
-        {"LastTyped/Success", "https://shop.example.com/paid"},
+        // The page in front is stored last: its texts are the last typed.
+        {"LastTyped/Email", "single@example.com"},
+        {"LastTyped/Success", "https://shop.example.com/thanks"},
         {"LastTyped/Cancelled", "https://shop.example.com/back"},
-        {"LastTyped/OwnURL", "https://shop.example.com/own.png"},
         {"Folders/Save", saves},
         {"Folders/Load", loads},
     };

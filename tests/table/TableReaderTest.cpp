@@ -193,7 +193,8 @@ TEST(TableReader, NamesTheCharacterWindows1252CannotHold)
     EXPECT_EQ(reading.rows[2].cells, Cells{"?? x"});
     ASSERT_EQ(reading.problems.size(), 1u);
     EXPECT_EQ(reading.problems[0],
-        "the character \"\xE4\xB8\xAD\" (U+4E2D) has no place in Windows-1252");
+        "the character \"\xE4\xB8\xAD\" (U+4E2D) cannot go into a button, which holds only "
+        "Western European letters and signs: leave it out or write it in words");
 }
 
 TEST(TableReader, StopsAtBadQuotingWithItsLine)

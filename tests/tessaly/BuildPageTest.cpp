@@ -160,8 +160,9 @@ TEST_P(NoTemplateTest, ShowsTheMessageAndTouchesNeitherTheWindowNorTheFile)
     const auto messages = desktop.callsOf("message");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].args,
-        QStringList({"You must select a template", "Error",
-            QString::number(static_cast<int>(platform::MessageIcon::Error))}));
+        QStringList({"You must select a template\n\nChoose one with \"Browse\" beside \"Path "
+                     "to Template:\" on the \"Settings 2\" page.",
+            "Error", QString::number(static_cast<int>(platform::MessageIcon::Error))}));
     EXPECT_EQ(messages[0].parent, &form1());
     EXPECT_FALSE(form2().isVisible());
     EXPECT_FALSE(output().has_value());
@@ -234,15 +235,13 @@ TEST_F(BuildPageTest, SelectAllThenCopyPutsTheWholePageOnTheClipboard)
     EXPECT_EQ(desktop.clipboard, decoded(Page)); // with its CR LF line breaks
 }
 
-TEST_F(BuildPageTest, CopyTakesOnlyTheSelectionAndNothingWhenNothingIsSelected)
+TEST_F(BuildPageTest, CopyTakesTheSelectionOrTheWholePageWhenNothingIsSelected)
 {
     fillIn(writeFile("shop.htm", Template));
     build();
-    desktop.clipboard = "kept";
 
     QTest::mouseClick(form2().CHButton2, Qt::LeftButton);
-    EXPECT_EQ(desktop.clipboard, "kept");
-    EXPECT_TRUE(desktop.callsOf("setClipboardText").empty());
+    EXPECT_EQ(desktop.clipboard, decoded(Page)); // with its CR LF line breaks
 
     // The first two lines, selected with the keyboard.
     QTest::keyClick(form2().Memo1, Qt::Key_Down, Qt::ShiftModifier);
@@ -261,6 +260,7 @@ TEST_F(BuildPageTest, TemplateUnderAFolderWithLettersOutsideWindows1252IsFound)
     const QString path = writeFile(sub + QStringLiteral("/shop \u4E2D.htm"), "<b>%name%</b>");
     QTest::keyClicks(form1().Edit1, QStringLiteral("Lamp"));
     form1().PageControl1->setCurrentWidget(form1().TabSheet2);
+    form1().Edit5->clear();
     typeText(form1().Edit5, path);
     EXPECT_EQ(form1().Edit5->text(), path);
     build();

@@ -52,6 +52,7 @@ TEST(DesignerEndToEnd, RealColourDialogMessageBoxAndClipboard)
     EXPECT_EQ(form1.readAdSettings().linkColor, "#0000FF");
 
     // No template: the error message box, with OK only, answered with Enter.
+    form1.Edit5->clear(); // a first start is set to a starter template
     QString text, title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
@@ -65,7 +66,7 @@ TEST(DesignerEndToEnd, RealColourDialogMessageBoxAndClipboard)
         QTest::keyClick(box, Qt::Key_Enter);
     });
     QTest::mouseClick(form1.CHButton1, Qt::LeftButton);
-    EXPECT_EQ(text, "You must select a template");
+    EXPECT_TRUE(text.startsWith("You must select a template\n\n")) << text.toStdString();
     EXPECT_EQ(title, "Error");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, QMessageBox::Ok);

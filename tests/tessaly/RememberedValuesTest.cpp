@@ -1,6 +1,6 @@
-// What tessaly keeps for the next start: the template, the seller's own values, the colours and
-// the folder last browsed, never what belongs to one item; and what it does with stored values it
-// cannot use.
+// What tessaly keeps for the next start: the template, the seller's own values, the colours, the
+// folder last browsed and the item being written; and what it does with stored values it cannot
+// use.
 
 #include "tessaly/ColorSwatch.h"
 #include "tessaly/DesignerForm.h"
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(TessalyRememberedValuesTest, TheSellersValuesComeBackAndTheItemsDoNot)
+TEST_F(TessalyRememberedValuesTest, TheSellersValuesComeBackWithTheItemBeingWritten)
 {
     const QString templatePath = writeFile(QStringLiteral("listing.html"), "<p>%name%</p>");
     adpage::TForm1& f = form1();
@@ -63,6 +63,10 @@ TEST_F(TessalyRememberedValuesTest, TheSellersValuesComeBackAndTheItemsDoNot)
 
     const adpage::AdSettings kept = form1().readAdSettings();
     adpage::AdSettings expected;
+    expected.itemName = "Desk lamp";
+    expected.description = "Brass, works well.";
+    expected.useBackgroundImage = true;
+    expected.backgroundImage = "https://shop.example.com/back.png";
     expected.shippingInfo = "\u00a32.70 by post";
     expected.condition = "Used";
     expected.contactEmail = "shop@example.com";
@@ -104,7 +108,9 @@ TEST_F(TessalyRememberedValuesTest, StoredValuesThatNoLongerFitAreLeftOut)
         replaceSettingsFile(bytes);
         start(folder.path());
         EXPECT_EQ(form1().readAdSettings(), adpage::AdSettings());
-        EXPECT_EQ(form1().Edit5->text(), QString());
+        // No template kept: the first starter template.
+        EXPECT_EQ(form1().Edit5->text(),
+            QDir::toNativeSeparators(adpage::starterTemplatesFolder() + "/classic.html"));
         QTest::mouseClick(form1().SpeedButton1, Qt::LeftButton); // Browse, cancelled
         // Without a folder of its own, Browse opens among the starter templates.
         EXPECT_EQ(desktop.callsOf(QStringLiteral("openFileName")).back().args.at(3),
@@ -126,8 +132,8 @@ TEST_F(TessalyRememberedValuesTest, BrowseOpensInTheFolderOfTheTemplateLastChose
 }
 
 // A settings file as tessaly writes it, with every key it keeps, gives the same window, colours,
-// folders and table window at the next start; quitting writes the window's keys again, under the
-// same names and in the same forms, and no other.
+// item being written, folders and table window at the next start; quitting writes the window's keys
+// again, under the same names and in the same forms, and no other.
 TEST_F(TessalyRememberedValuesTest, EveryKeyOfItsSettingsFileComesBackAndGoesOutUnderItsOwnName)
 {
     const QString templatePath = writeFile(QStringLiteral("listing.html"), "%name%");
@@ -142,14 +148,21 @@ TEST_F(TessalyRememberedValuesTest, EveryKeyOfItsSettingsFileComesBackAndGoesOut
                        "Image=https://shop.example.com/logo.png\nImageOn=true\n"
                        "BackgroundImage=https://shop.example.com/back.png\nBackgroundImageOn=true\n"
                        "BackgroundColor=#102030\nTextColor=#a0b0c0\nLinkColor=\n"
+                       "[Item]\nName=Vase\nDescription=Blue.\n"
+                       "Picture=https://shop.example.com/vase.jpg\nBackgroundImage=\n"
+                       "BackgroundImageOn=false\n"
                        "[Folders]\nBrowse=%2\n"
                        "[PageTable]\nfolder=%3\ntableFolder=%4\n")
             .arg(templatePath, browse, out, tables)
             .toUtf8());
     start(folder.path());
 
-    // The item's own values are not taken back; a colour comes back in capitals.
+    // The item's own values come back from the item being written, not from the seller's; a
+    // colour comes back in capitals.
     adpage::AdSettings expected;
+    expected.itemName = "Vase";
+    expected.description = "Blue.";
+    expected.pictureLinks = {"https://shop.example.com/vase.jpg"};
     expected.shippingInfo = "\u00a32.70 by post";
     expected.condition = "Used";
     expected.otherAuctionsUrl = "https://auctions.example.com/shop";
@@ -186,6 +199,11 @@ TEST_F(TessalyRememberedValuesTest, EveryKeyOfItsSettingsFileComesBackAndGoesOut
         {"Page/BackgroundColor", "#102030"},
         {"Page/TextColor", "#A0B0C0"},
         {"Page/LinkColor", ""},
+        {"Item/Name", "Vase"},
+        {"Item/Description", "Blue."},
+        {"Item/Picture", "https://shop.example.com/vase.jpg"},
+        {"Item/BackgroundImage", ""},
+        {"Item/BackgroundImageOn", "false"},
         {"Template", templatePath},
         {"Folders/Browse", browse},
     };
