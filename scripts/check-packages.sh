@@ -20,6 +20,8 @@ source scripts/deps.sh
 ensure_packages "${PACKAGE_PACKAGES[@]}"
 
 fail() { echo "check-packages: $*" >&2; exit 1; }
+# A command that fails where no check names it (set -e) says where it stopped.
+trap 'echo "check-packages: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 [ "$(id -u)" = 0 ] || fail "run as root: autopkgtest installs and purges the packages"
 
 timings=()
