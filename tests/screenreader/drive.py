@@ -9,6 +9,8 @@ accessibility bus, then carries out the steps in the order they are given:
                       " [checked]" or " [selected]" when it is; indented by depth.
   --set NAME TEXT     puts TEXT into the editable field whose accessible name is NAME (the
                       label a screen reader says), as an AT does through EditableText.
+  --clear NAME        empties the editable field whose accessible name is NAME, as --set with
+                      no text (an empty argument does not survive every caller's lists).
   --press NAME        presses the button (or page tab) whose accessible name is NAME, through
                       its Action interface.
   --wait LINE         waits until LINE is one of the --print lines (indentation aside).
@@ -218,6 +220,8 @@ def main():
                         help="print what the visible windows show")
     parser.add_argument("--set", dest="set", nargs=2, metavar=("NAME", "TEXT"), action=Step,
                         help="put TEXT into the editable field named NAME")
+    parser.add_argument("--clear", dest="clear", metavar="NAME", action=Step,
+                        help="empty the editable field named NAME")
     parser.add_argument("--press", dest="press", metavar="NAME", action=Step,
                         help="press the button named NAME")
     parser.add_argument("--wait", dest="wait", metavar="LINE", action=Step,
@@ -253,6 +257,8 @@ def main():
                 print("\n".join(describe(app)), flush=True)
             elif kind == "set":
                 set_text(app, value[0], value[1], options.timeout)
+            elif kind == "clear":
+                set_text(app, value, "", options.timeout)
             elif kind == "press":
                 press(app, value, options.timeout)
             elif kind == "wait":
