@@ -88,6 +88,7 @@ TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpF
     // bottom row, placed there once the pages are laid out (showEvent).
     TableButton = addWindowButton("TableButton", "Buttons from a Table\u2026", 0);
     TableButton->setToolTip(QStringLiteral("One button for each row of a CSV table"));
+    // Placed with the table window's button once the pages are laid out (showEvent).
     PaymentsButton = addWindowButton("PaymentsButton", "", 0);
     PaymentsButton->setText(tr("Check Payments\u2026"));
     PaymentsButton->setToolTip(
@@ -121,11 +122,12 @@ void TMainForm::showEvent(QShowEvent* event)
     const QPoint makeAt = make->mapTo(this, QPoint(0, 0));
     TableButton->setGeometry(lastAt.x() - 6 - width, makeAt.y(), width, make->height());
     TableButton->raise();
-    // "Check Payments…" stands in the row of the window-wide buttons, left of "Help".
+    // "Check Payments…" stands above it, in the free band over the pages' bottom row, its right
+    // edge under the table window's button's.
     const int paymentsWidth
         = PaymentsButton->fontMetrics().horizontalAdvance(PaymentsButton->text()) + 16;
-    PaymentsButton->setGeometry(
-        Button3->x() - 6 - paymentsWidth, Button3->y(), paymentsWidth, Button3->height());
+    PaymentsButton->setGeometry(TableButton->geometry().right() + 1 - paymentsWidth,
+        makeAt.y() - make->height() - 6, paymentsWidth, make->height());
     PaymentsButton->raise();
 }
 

@@ -175,7 +175,7 @@ PaymentsWindow::PaymentsWindow(platform::Desktop& desktop, QWidget* parent)
     platform::connectClick(ReportsButton, desktop_, this, &PaymentsWindow::chooseReport);
     platform::connectClick(FolderButton, desktop_, this, &PaymentsWindow::chooseFolder);
     platform::connectClick(TableButton, desktop_, this, &PaymentsWindow::chooseTable);
-    platform::connectClick(CheckButton, desktop_, this, &PaymentsWindow::check);
+    platform::connectClick(CheckButton, desktop_, this, &PaymentsWindow::CheckButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &PaymentsWindow::reject);
     connect(ReportsEdit, &QLineEdit::textChanged, this, &PaymentsWindow::updateCheckButton);
     connect(ButtonsEdit, &QLineEdit::textChanged, this, &PaymentsWindow::updateCheckButton);
@@ -236,13 +236,18 @@ void PaymentsWindow::chooseTable()
         ButtonsEdit->setText(QDir::toNativeSeparators(*table));
 }
 
+void PaymentsWindow::CheckButtonClick()
+{
+    QSettings& settings = desktop_.settings();
+    settings.setValue(settings_keys::PaymentReports, ReportsEdit->text());
+    settings.setValue(settings_keys::PaymentButtons, ButtonsEdit->text().trimmed());
+    check();
+}
+
 void PaymentsWindow::check()
 {
     const QStringList reports = reportPaths();
     const QString buttonsPath = ButtonsEdit->text().trimmed();
-    QSettings& settings = desktop_.settings();
-    settings.setValue(settings_keys::PaymentReports, ReportsEdit->text());
-    settings.setValue(settings_keys::PaymentButtons, buttonsPath);
 
     model_->setRows({});
     FindingList->clear();

@@ -46,8 +46,10 @@ public:
 
     const batch::TableModel& model() const { return *model_; }
 
-    // Checks the reports against the buttons; a file that cannot be read goes to the error box
-    // and leaves nothing half-shown.
+    // "Check": remembers the paths for the next start and checks.
+    void CheckButtonClick();
+    // Checks the reports against the buttons. Throws platform::Error for a file that cannot be
+    // read (the button's handler shows it in the error box); nothing half-read is shown then.
     void check();
 
 private:
