@@ -38,7 +38,10 @@ int number(std::string_view digits)
 
 std::string twoDigits(std::string_view digits)
 {
-    return digits.size() == 1 ? "0" + std::string(digits) : std::string(digits);
+    std::string two;
+    if (digits.size() == 1)
+        two.push_back('0');
+    return two.append(digits);
 }
 
 } // namespace

@@ -10,8 +10,10 @@ std::string findingLine(std::string_view reportName, const PaymentFinding& findi
 
 std::string errorLine(std::string_view reportName, const ReportError& error)
 {
-    return std::string(reportName) + (error.line ? ":" + std::to_string(error.line) : "") + ": "
-        + error.why;
+    std::string text(reportName);
+    if (error.line)
+        text.append(":").append(std::to_string(error.line));
+    return text.append(": ").append(error.why);
 }
 
 } // namespace payments

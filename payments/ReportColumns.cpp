@@ -86,9 +86,16 @@ std::string headerKey(std::string_view header)
     if (first == std::string_view::npos)
         return {};
     header = header.substr(first, header.find_last_not_of(" \t") - first + 1);
-    std::string key = lowered(header);
-    for (std::size_t at; (at = key.find("\xE2\x80\x99")) != std::string::npos;)
-        key.replace(at, 3, "'");
+    const std::string lower = lowered(header);
+    std::string key;
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        if (lower.compare(i, 3, "\xE2\x80\x99") == 0) {
+            key.push_back('\'');
+            i += 2;
+        } else {
+            key.push_back(lower[i]);
+        }
+    }
     return key;
 }
 

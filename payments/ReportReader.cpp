@@ -81,7 +81,7 @@ bool ReportReader::readHeader()
         std::string others;
         for (std::size_t i = 1; i < names.size(); ++i) {
             if (!names[i].empty() && names[i] != names[0])
-                others += (others.empty() ? "" : ", ") + ("\"" + std::string(names[i]) + "\"");
+                others.append(others.empty() ? "\"" : ", \"").append(names[i]).append("\"");
         }
         return fail(row_.line, others.empty() ? why : why + " (" + others + ")");
     };
