@@ -271,6 +271,9 @@ void PaymentsWindow::check()
             matcher,
             [&](const payments::ReportEntry& entry,
                 const payments::PaymentMatcher::Outcome& outcome) {
+                // Every payment's money counts, a cart's too, whose own row names no item.
+                if (entry.kind == payments::EntryKind::Payment)
+                    received[entry.currency] += entry.gross;
                 if (outcome.verdict == payments::Verdict::NotChecked && outcome.findings.empty())
                     return;
                 const buttons::Currency currency = payments::reportCurrency(entry.currency);
@@ -294,8 +297,6 @@ void PaymentsWindow::check()
                     cell(payment ? payments::formatMoney(paid / entry.quantity, currency)
                                  : payments::formatMoney(entry.gross, currency)),
                     cell(entry.currency), cell(entry.toEmail), cell(entry.status), cell(asks)};
-                if (entry.kind == payments::EntryKind::Payment)
-                    received[entry.currency] += entry.gross;
                 for (const payments::PaymentFinding& finding : outcome.findings) {
                     const bool note = finding.kind == "refunded" || finding.kind == "pending";
                     rows.marks.push_back({{row.line, ColumnNames[columnOf(finding.kind)],

@@ -31,7 +31,11 @@ const std::string Report
       "\"10/15/2019\",\"Joe Bloggs\",\"Website Payment\",\"Pending\",\"USD\",\"0.99\","
       "\"shop@example.com\",\"T2\",\"Desk lamp\",\"1001\",\"\",\"1\"\r\n"
       "\"10/16/2019\",\"Jane Roe\",\"Payment Refund\",\"Completed\",\"USD\",\"-4.99\","
-      "\"jane@example.net\",\"T3\",\"Desk lamp\",\"1001\",\"T1\",\"1\"\r\n";
+      "\"jane@example.net\",\"T3\",\"Desk lamp\",\"1001\",\"T1\",\"1\"\r\n"
+      // A cart's payment: its own row names no item and is no row of the window, but its money
+      // is received.
+      "\"10/17/2019\",\"Ann Lee\",\"Shopping Cart Payment Received\",\"Completed\",\"USD\","
+      "\"10.00\",\"shop@example.com\",\"T4\",\"\",\"\",\"\",\"\"\r\n";
 
 class PaymentsWindowTest : public GeneratorWindowsTest
 {
@@ -89,7 +93,7 @@ TEST_F(PaymentsWindowTest, ListsTheCommandsFindingsAndMarksTheDifferingCell)
     EXPECT_EQ(listed, expected);
     EXPECT_TRUE(window().TotalsLabel->text().startsWith(summary + "\n"))
         << window().TotalsLabel->text().toStdString();
-    EXPECT_TRUE(window().TotalsLabel->text().endsWith("Received: 5.98 USD"));
+    EXPECT_TRUE(window().TotalsLabel->text().endsWith("Received: 15.98 USD"));
 
     // The second payment's unit price is marked, with the finding as its tooltip; the first
     // payment's is not.
