@@ -13,11 +13,14 @@
 #include "platform/FolderWriter.h"
 #include "platform/NativeText.h"
 #include "platform/Text.h"
+#include "quorvin/PaymentCheck.h"
 #include "table/CellValues.h"
 #include "table/ColumnHelp.h"
 #include "text/FileNames.h"
 #include "text/HtmlText.h"
 #include "text/Windows1252.h"
+
+#include <iostream>
 
 namespace generator_ui::commands {
 namespace {
@@ -107,7 +110,8 @@ std::vector<table::RowError> rowFindings(std::size_t line, const buttons::Button
 
 bool isCommand(const QStringList& arguments)
 {
-    return platform::command::isCommand(arguments, {QLatin1String("make"), QLatin1String("batch")});
+    return platform::command::isCommand(
+        arguments, {QLatin1String("make"), QLatin1String("batch"), QLatin1String("reconcile")});
 }
 
 QString helpText()
@@ -115,6 +119,7 @@ QString helpText()
     const std::string text = R"(Usage: quorvin [FILE.cvn]
        quorvin make FILE.cvn [--encrypt] [--strict] [-o OUT]
        quorvin batch TABLE.csv -o DIR [--encrypt] [--strict] [-q]
+       quorvin reconcile REPORT... --buttons PATH...
 
 Without a command, quorvin opens its window.
 
@@ -154,8 +159,32 @@ batch   Makes one button per row of a CSV table: DIR/NNN-<name>.html (the markup
             single,Desk lamp,19.90,shop@example.com,3
             cart,Lamp shade,4.50,shop@example.com,https://example.com/shade.png
 
-Exit status: 0 done, 1 bad input or a file that cannot be read or written,
-2 a wrong command line.
+reconcile
+        Checks the payments of the payment service's activity reports (CSV or
+        tab-separated, downloaded in English, German or French; "-" reads standard
+        input) against the buttons made. Each PATH after --buttons is a button file,
+        a folder searched below for .cvn and .qvn files, or a batch table (.csv). A
+        payment's button is the one with its item number, or with its name when the
+        report has no number. Each finding is a line on standard output,
+        "REPORT:LINE: KIND: text":
+          price-differs     the unit price paid ((gross - shipping and handling -
+                            sales tax - insurance) / quantity) is not the button's
+          currency-differs  paid in another currency than the button asks (a
+                            button without one asks US dollars)
+          unknown-item      the payment names an item that no button has
+          receiver-differs  paid to another of your addresses than the button names
+          refunded          money of a payment sent back or reversed (a note)
+          pending           the payment is not completed yet (a note)
+        Then "N payments checked: M as asked, K differ, J not ours". Currency
+        conversions, memo rows and auction payments are no finding. A buyer who
+        changed the receiver paid someone else: that payment is not in your report,
+        so an order without a payment is the sign of it.
+        Exit status: 0 every payment as asked, 1 one differs or is of no button,
+        2 a file cannot be read (named with its line) or a wrong command line.
+        Example: quorvin reconcile Download.CSV --buttons buttons/ items.csv
+
+Exit status of make and batch: 0 done, 1 bad input or a file that cannot be read
+or written, 2 a wrong command line.
 )";
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
@@ -201,8 +230,80 @@ int batchCommand(const QString& tablePath, const QString& folder, MakeOptions op
         Names, tablePath, folder, report, err, job, control);
 }
 
+namespace {
+
+// "--buttons a b c" as "--buttons=a --buttons=b --buttons=c": the paths after --buttons are the
+// buttons' until the next option, whatever the parser makes of words after an option.
+QStringList buttonsAsOptions(const QStringList& arguments)
+{
+    QStringList rewritten;
+    bool inButtons = false;
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--buttons")) {
+            inButtons = true;
+            continue;
+        }
+        if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-"))
+            inButtons = false;
+        rewritten.push_back(inButtons ? QStringLiteral("--buttons=") + argument : argument);
+    }
+    return rewritten;
+}
+
+} // namespace
+
+int reconcileCommand(const QStringList& reports, const QStringList& buttonPaths, std::istream& in,
+    std::ostream& out, std::ostream& err)
+{
+    constexpr int Unreadable = 2;
+    std::vector<payments::ButtonRecord> buttons;
+    try {
+        std::vector<std::string> warnings;
+        buttons = paymentcheck::loadButtons(buttonPaths, &warnings);
+        for (const std::string& warning : warnings)
+            err << Program << ": warning: " << warning << '\n';
+    } catch (const platform::Error& error) {
+        fileError(err, Program, error);
+        return Unreadable;
+    }
+    if (buttons.empty()) {
+        err << Program << ": no button found in " << buttonPaths.join(QStringLiteral(", ")) << '\n';
+        return Unreadable;
+    }
+    payments::PaymentMatcher matcher(std::move(buttons));
+    for (const QString& report : reports) {
+        const std::string name = paymentcheck::reportName(report);
+        try {
+            const std::optional<std::string> fault = paymentcheck::checkReportFile(
+                report, in, matcher, [&](const payments::ReportEntry&, const auto& outcome) {
+                    for (const payments::PaymentFinding& finding : outcome.findings)
+                        out << payments::findingLine(name, finding) << '\n';
+                });
+            if (fault) {
+                out.flush();
+                err << Program << ": " << *fault << '\n';
+                return Unreadable;
+            }
+        } catch (const platform::Error& error) {
+            out.flush();
+            fileError(err, Program, error);
+            return Unreadable;
+        }
+    }
+    out << payments::summaryLine(matcher.tally()) << '\n';
+    out.flush();
+    return matcher.anyDiffers() ? 1 : 0;
+}
+
 int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& err)
 {
+    return runCommand(arguments, std::cin, out, err);
+}
+
+int runCommand(
+    const QStringList& givenArguments, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    const QStringList arguments = buttonsAsOptions(givenArguments);
     CommandParser command(Program);
     const QCommandLineOption encryptOption(QStringLiteral("encrypt"));
     const QCommandLineOption strictOption(QStringLiteral("strict"));
@@ -210,11 +311,32 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
     command.addOption(encryptOption);
     command.addOption(strictOption);
     command.addOption(quiet);
+    const QCommandLineOption buttonsOption(QStringLiteral("buttons"),
+        QStringLiteral("Button files, folders or tables."), QStringLiteral("path"));
+    command.addOption(buttonsOption, CommandParser::Repeat::Allowed);
     if (const std::optional<int> status = command.parse(arguments, helpText(), out, err))
         return *status;
     const QStringList files = command.commandArguments();
     const MakeOptions options{.encrypt = command.parser().isSet(encryptOption),
         .strict = command.parser().isSet(strictOption)};
+    if (command.command() == QLatin1String("reconcile")) {
+        if (const std::optional<int> wrong = command.refuse({encryptOption, strictOption, quiet},
+                QStringLiteral("reconcile writes no button and takes no "), err))
+            return *wrong;
+        if (command.parser().isSet(QStringLiteral("o")))
+            return usageError(err, Program,
+                QStringLiteral("reconcile writes its findings to standard output, not to -o"));
+        if (files.isEmpty())
+            return usageError(err, Program, QStringLiteral("reconcile needs a payment report"));
+        const QStringList buttonPaths = command.parser().values(buttonsOption);
+        if (buttonPaths.isEmpty())
+            return usageError(
+                err, Program, QStringLiteral("reconcile needs the buttons: --buttons PATH..."));
+        return reconcileCommand(files, buttonPaths, in, out, err);
+    }
+    if (const std::optional<int> wrong
+        = command.refuse({buttonsOption}, QStringLiteral("only reconcile takes "), err))
+        return *wrong;
     if (command.command() != QLatin1String("batch")) {
         if (const std::optional<int> wrong
             = command.refuse({quiet}, QStringLiteral("only batch takes "), err))

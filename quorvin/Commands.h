@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -18,8 +19,9 @@ struct BatchControl;
 // quorvin's commands, for sellers and scripts that make buttons without the window:
 //   quorvin make FILE.cvn [--encrypt] [--strict] [-o OUT]
 //   quorvin batch TABLE.csv -o DIR [--encrypt] [--strict] [-q]
-// Each gives the exit status: 0 done, 1 bad input or a file that cannot be read or written,
-// 2 a wrong command line. Messages go to `err`, prefixed with the program's name.
+//   quorvin reconcile REPORT... --buttons PATH...
+// Each but reconcile gives the exit status: 0 done, 1 bad input or a file that cannot be read or
+// written, 2 a wrong command line. Messages go to `err`, prefixed with the program's name.
 namespace generator_ui::commands {
 
 // Whether the command line names a command (its first argument after the program).
@@ -59,6 +61,17 @@ int batchCommand(const QString& tablePath, const QString& folder, MakeOptions op
 // The button check's findings on the record of a table's row, each as a fault of the row's
 // column (the field's own name): "KIND: text", UTF-8.
 std::vector<table::RowError> rowFindings(std::size_t line, const buttons::ButtonPage& page);
+
+// Checks the payments of the reports ("-" is `in`) against the buttons of `buttonPaths` (button
+// files, folders of them, batch tables): each finding a line on `out`, "REPORT:LINE: KIND: text",
+// then the summary line. Gives 0 when every payment is as asked, 1 when one differs or is of no
+// button, 2 when a file cannot be read (named on `err`, with its line, and no summary).
+int reconcileCommand(const QStringList& reports, const QStringList& buttonPaths, std::istream& in,
+    std::ostream& out, std::ostream& err);
+
+// Runs the command as runCommand does, with `in` as standard input.
+int runCommand(
+    const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err);
 
 // The text of --help: every command, with an example.
 QString helpText();

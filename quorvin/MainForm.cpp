@@ -7,6 +7,7 @@
 #include "quorvin/DialogFont.h"
 #include "quorvin/HelpForm.h"
 #include "quorvin/PageFiles.h"
+#include "quorvin/PaymentsWindow.h"
 #include "quorvin/PromotionForm.h"
 #include "quorvin/ResultForm.h"
 #include "quorvin/SettingsKeys.h"
@@ -87,12 +88,18 @@ TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpF
     // bottom row, placed there once the pages are laid out (showEvent).
     TableButton = addWindowButton("TableButton", "Buttons from a Table\u2026", 0);
     TableButton->setToolTip(QStringLiteral("One button for each row of a CSV table"));
+    // Placed with the table window's button once the pages are laid out (showEvent).
+    PaymentsButton = addWindowButton("PaymentsButton", "", 0);
+    PaymentsButton->setText(tr("Check Payments\u2026"));
+    PaymentsButton->setToolTip(
+        tr("Check the payments of quorvin's activity report against the buttons you made"));
     Button3 = addWindowButton("Button3", "Help", 330);
     Button4 = addWindowButton("Button4", "Exit", 416);
     platform::connectClick(TableButton, desktop_, this, &TMainForm::TableButtonClick);
+    platform::connectClick(PaymentsButton, desktop_, this, &TMainForm::PaymentsButtonClick);
     platform::connectClick(Button3, desktop_, this, &TMainForm::Button3Click);
     platform::connectClick(Button4, desktop_, this, &TMainForm::Button4Click);
-    platform::chainTabOrder({PageControl1, TableButton, Button3, Button4});
+    platform::chainTabOrder({PageControl1, PaymentsButton, TableButton, Button3, Button4});
 
     PageControl1->setCurrentWidget(TabSheet1);
     restoreSeller();
@@ -101,6 +108,8 @@ TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpF
     });
     FormCreate();
 }
+
+TMainForm::~TMainForm() = default;
 
 void TMainForm::showEvent(QShowEvent* event)
 {
@@ -116,6 +125,28 @@ void TMainForm::showEvent(QShowEvent* event)
     const QPoint makeAt = make->mapTo(this, QPoint(0, 0));
     TableButton->setGeometry(lastAt.x() - 6 - width, makeAt.y(), width, make->height());
     TableButton->raise();
+    // "Check Payments…" stands above it, in the free band over the pages' bottom row, its right
+    // edge under the table window's button's.
+    const int paymentsWidth
+        = PaymentsButton->fontMetrics().horizontalAdvance(PaymentsButton->text()) + 16;
+    PaymentsButton->setGeometry(TableButton->geometry().right() + 1 - paymentsWidth,
+        makeAt.y() - make->height() - 6, paymentsWidth, make->height());
+    PaymentsButton->raise();
+}
+
+void TMainForm::PaymentsButtonClick()
+{
+    PaymentsWindow& window = paymentsWindow();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+PaymentsWindow& TMainForm::paymentsWindow()
+{
+    if (!paymentsWindow_)
+        paymentsWindow_ = std::make_unique<PaymentsWindow>(desktop_);
+    return *paymentsWindow_;
 }
 
 void TMainForm::TableButtonClick()

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@ class Desktop;
 namespace generator_ui {
 
 class ButtonTableWindow;
+class PaymentsWindow;
 class CartTab;
 class SingleItemTab;
 class SubscriptionTab;
@@ -38,21 +40,27 @@ class TMainForm : public QWidget, private PageServices
 public:
     TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpForm& helpForm,
         TForm2& form2, ButtonTableWindow& tableWindow, QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     QTabWidget* PageControl1 = nullptr;
-    SingleItemTab* TabSheet1 = nullptr;   // "Single Item Generator"
-    SubscriptionTab* TabSheet2 = nullptr; // "Subscription Generator"
-    CartTab* TabSheet3 = nullptr;         // "Shopping Cart"
-    QPushButton* TableButton = nullptr;   // "Buttons from a Table…"
-    QPushButton* Button3 = nullptr;       // "Help"
-    QPushButton* Button4 = nullptr;       // "Exit"
+    SingleItemTab* TabSheet1 = nullptr;    // "Single Item Generator"
+    SubscriptionTab* TabSheet2 = nullptr;  // "Subscription Generator"
+    CartTab* TabSheet3 = nullptr;          // "Shopping Cart"
+    QPushButton* TableButton = nullptr;    // "Buttons from a Table…"
+    QPushButton* PaymentsButton = nullptr; // "Check Payments…"
+    QPushButton* Button3 = nullptr;        // "Help"
+    QPushButton* Button4 = nullptr;        // "Exit"
 
     // The window's own commands.
     void FormCreate();
-    void TableButtonClick(); // "Buttons from a Table…"
-    void Button3Click();     // "Help"
-    void Button4Click();     // "Exit"
-    void Button13Click();    // "Get Resale Rights!", on the first two pages
+    void TableButtonClick();    // "Buttons from a Table…"
+    void PaymentsButtonClick(); // "Check Payments…"
+
+    // The payment check's window, made when it is first asked for.
+    PaymentsWindow& paymentsWindow();
+    void Button3Click();  // "Help"
+    void Button4Click();  // "Exit"
+    void Button13Click(); // "Get Resale Rights!", on the first two pages
     // Another page came to the front: what the seller typed on the page left is offered there.
     void PageControl1Change(int index);
 
@@ -102,6 +110,7 @@ private:
     THelpForm& helpForm_;
     TForm2& form2_;
     ButtonTableWindow& tableWindow_;
+    std::unique_ptr<PaymentsWindow> paymentsWindow_;
 
     buttons::CodeScrambler scrambler_; // one for the whole run: its fillers continue a sequence
     QString saveDialogPath_;           // the path last chosen in the save dialog

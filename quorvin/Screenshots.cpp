@@ -7,6 +7,7 @@
 #include "platform/QtDesktop.h"
 #include "quorvin/ApplicationTitle.h"
 #include "quorvin/GeneratorWindows.h"
+#include "quorvin/PaymentsWindow.h"
 #include "quorvin/SingleItemTab.h"
 
 #include <QApplication>
@@ -91,6 +92,42 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     ok = shots->save(windows.tableWindow, QStringLiteral("table")) && ok;
     windows.tableWindow.hide();
+
+    // The payment window over a small report: one payment as asked, one at another price, a
+    // refund.
+    const QString report = tables.filePath(QStringLiteral("Download.CSV"));
+    QFile reportFile(report);
+    if (!reportFile.open(QIODevice::WriteOnly)
+        || reportFile.write(
+               "\"Date\",\"Name\",\"Type\",\"Status\",\"Currency\",\"Gross\",\"To Email "
+               "Address\",\"Transaction ID\",\"Item Title\",\"Item ID\",\"Reference Txn ID\"\n"
+               "\"15/10/2019\",\"Jane Roe\",\"Website Payment\",\"Completed\",\"USD\","
+               "\"19.90\",\"shop@example.com\",\"5TY0\",\"Desk lamp\",\"\",\"\"\n"
+               "\"15/10/2019\",\"Joe Bloggs\",\"Website Payment\",\"Completed\",\"USD\","
+               "\"1.00\",\"shop@example.com\",\"5TY1\",\"Table lamp\",\"\",\"\"\n"
+               "\"16/10/2019\",\"Jane Roe\",\"Payment Refund\",\"Completed\",\"USD\","
+               "\"-19.90\",\"jane@example.net\",\"5TY2\",\"Desk lamp\",\"\",\"5TY0\"\n")
+            < 0)
+        return 1;
+    reportFile.close();
+    const QString shop = tables.filePath(QStringLiteral("shop.csv"));
+    QFile shopFile(shop);
+    if (!shopFile.open(QIODevice::WriteOnly)
+        || shopFile.write("Kind,Name,Price,Email\n"
+                          "single,Desk lamp,19.90,shop@example.com\n"
+                          "single,Table lamp,24.00,shop@example.com\n")
+            < 0)
+        return 1;
+    shopFile.close();
+    generator_ui::PaymentsWindow& payments = windows.mainForm.paymentsWindow();
+    payments.ReportsEdit->setText(report);
+    payments.ButtonsEdit->setText(shop);
+    payments.show();
+    payments.check();
+    payments.FindingList->setCurrentRow(0);
+    QApplication::processEvents();
+    ok = shots->save(payments, QStringLiteral("payments")) && ok;
+    payments.hide();
 
     // The questions a seller meets: loading a file that is no button file, and closing over a
     // button that is not saved. Each is drawn while it waits, then answered No or Cancel.

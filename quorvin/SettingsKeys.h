@@ -20,6 +20,8 @@
 //   Folders/Save, Folders/Load                      the folders last saved into and loaded from
 //   ButtonTable/folder, ButtonTable/tableFolder     the table window's output folder and the
 //                                                   folder of the table last chosen
+//   Payments/reports, Payments/buttons              the payment check's reports (";" between
+//                                                   them) and its buttons' folder or table
 namespace generator_ui::settings_keys {
 
 // The group of a page's remembered fields.
@@ -48,5 +50,8 @@ inline constexpr QLatin1String LoadFolder{"Folders/Load"};
 
 inline constexpr QLatin1String TableOutputFolder{"ButtonTable/folder"};
 inline constexpr QLatin1String TableFolder{"ButtonTable/tableFolder"};
+
+inline constexpr QLatin1String PaymentReports{"Payments/reports"};
+inline constexpr QLatin1String PaymentButtons{"Payments/buttons"};
 
 } // namespace generator_ui::settings_keys

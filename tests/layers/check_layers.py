@@ -17,9 +17,10 @@ MAY_USE = {
     "pagecheck": {"text", "table", "html", "listing"},
     "buttons": {"text", "table"},
     "buttonfile": {"text", "table", "buttons"},
+    "payments": {"text", "table", "buttons"},
     "platform": {"text"},
     "batch": {"text", "table", "platform"},
-    "quorvin": {"text", "table", "buttons", "buttonfile", "platform", "batch"},
+    "quorvin": {"text", "table", "buttons", "buttonfile", "payments", "platform", "batch"},
     "tessaly": {"text", "table", "html", "listing", "pagecheck", "platform", "batch"},
 }
 QT_FOLDERS = {"platform", "batch", "quorvin", "tessaly"}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "payments/PaymentMatcher.h"
+#include "payments/ReportReader.h"
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace payments {
+
+// Reads one report to its end and checks every row, handing `use(entry, outcome)` each row as it
+// is read; the report's fault, if reading stopped on one. The command prints as it goes and the
+// window keeps the rows, so a report is never held whole here.
+template<typename Use>
+std::optional<ReportError> checkReport(std::istream& in, PaymentMatcher& matcher, Use&& use)
+{
+    ReportReader reader(in);
+    ReportEntry entry;
+    while (reader.next(entry)) {
+        const PaymentMatcher::Outcome outcome = matcher.check(entry);
+        use(entry, outcome);
+    }
+    return reader.error();
+}
+
+// "REPORT:LINE: KIND: text", a finding as the command prints it and the window lists it.
+std::string findingLine(std::string_view reportName, const PaymentFinding& finding);
+
+// "REPORT:LINE: why", or "REPORT: why" for the whole report.
+std::string errorLine(std::string_view reportName, const ReportError& error);
+
+} // namespace payments

@@ -1,0 +1,331 @@
+#include "quorvin/PaymentsWindow.h"
+
+#include "quorvin/PaymentCheck.h"
+#include "quorvin/SettingsKeys.h"
+
+#include "payments/ReportAmounts.h"
+#include "platform/Desktop.h"
+#include "platform/Error.h"
+#include "platform/HandlerGuard.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <map>
+#include <sstream>
+
+namespace generator_ui {
+namespace {
+
+// The columns of the payments' rows; a finding marks the cell of the column it is about.
+enum Column {
+    Report,
+    Date,
+    Name,
+    ItemId,
+    ItemTitle,
+    Quantity,
+    UnitPrice,
+    Currency,
+    To,
+    Status,
+    Asks
+};
+
+const char* const ColumnNames[] = {"Report", "Date", "Name", "Item ID", "Item Title", "Quantity",
+    "Paid a unit", "Currency", "To", "Status", "Button asks"};
+
+Column columnOf(const std::string& kind)
+{
+    if (kind == "price-differs")
+        return UnitPrice;
+    if (kind == "currency-differs")
+        return Currency;
+    if (kind == "receiver-differs")
+        return To;
+    if (kind == "unknown-item")
+        return ItemId;
+    return Status;
+}
+
+table::Cell cell(std::string text)
+{
+    return table::Cell{std::move(text), {}};
+}
+
+QPushButton* namedButton(const QString& caption, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QString startFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    return (info.isDir() ? info.absoluteFilePath() : info.absolutePath()) + QLatin1Char('/');
+}
+
+} // namespace
+
+PaymentsWindow::PaymentsWindow(platform::Desktop& desktop, QWidget* parent)
+    : QDialog(parent)
+    , desktop_(desktop)
+    , model_(new batch::TableModel(this))
+{
+    setObjectName(QStringLiteral("PaymentsWindow"));
+    setWindowTitle(tr("Check Payments"));
+    resize(860, 600);
+
+    auto* column = new QVBoxLayout(this);
+    auto* intro = new QLabel(tr("Checks the activity report you download from quorvin against "
+                                "the buttons you made: was each payment what the button asked?"),
+        this);
+    intro->setWordWrap(true);
+    column->addWidget(intro);
+
+    auto* reportsRow = new QHBoxLayout;
+    auto* reportsLabel = new QLabel(tr("&Reports:"), this);
+    ReportsEdit = new QLineEdit(this);
+    ReportsEdit->setObjectName(QStringLiteral("ReportsEdit"));
+    ReportsEdit->setAccessibleName(tr("Reports"));
+    ReportsEdit->setToolTip(tr("The payment reports (CSV or tab-separated), separated by \";\""));
+    reportsLabel->setBuddy(ReportsEdit);
+    ReportsButton = namedButton(tr("Add Report\u2026"), "ReportsButton", this);
+    ReportsButton->setAccessibleName(tr("Add a report"));
+    reportsRow->addWidget(reportsLabel);
+    reportsRow->addWidget(ReportsEdit, 1);
+    reportsRow->addWidget(ReportsButton);
+    column->addLayout(reportsRow);
+
+    auto* buttonsRow = new QHBoxLayout;
+    auto* buttonsLabel = new QLabel(tr("&Buttons:"), this);
+    ButtonsEdit = new QLineEdit(this);
+    ButtonsEdit->setObjectName(QStringLiteral("ButtonsEdit"));
+    ButtonsEdit->setAccessibleName(tr("Buttons"));
+    ButtonsEdit->setToolTip(tr("A folder of button files (searched below), or a batch table"));
+    buttonsLabel->setBuddy(ButtonsEdit);
+    FolderButton = namedButton(tr("Folder\u2026"), "FolderButton", this);
+    FolderButton->setAccessibleName(tr("Choose the buttons' folder"));
+    TableButton = namedButton(tr("Table\u2026"), "TableButton", this);
+    TableButton->setAccessibleName(tr("Choose the buttons' table"));
+    buttonsRow->addWidget(buttonsLabel);
+    buttonsRow->addWidget(ButtonsEdit, 1);
+    buttonsRow->addWidget(FolderButton);
+    buttonsRow->addWidget(TableButton);
+    column->addLayout(buttonsRow);
+
+    CheckButton = namedButton(tr("&Check"), "CheckButton", this);
+    CheckButton->setDefault(true);
+    column->addWidget(CheckButton, 0, Qt::AlignLeft);
+
+    RowsView = new QTableView(this);
+    RowsView->setObjectName(QStringLiteral("RowsView"));
+    RowsView->setAccessibleName(tr("Payments"));
+    RowsView->setModel(model_);
+    RowsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    RowsView->setTabKeyNavigation(false);
+    RowsView->setWordWrap(false);
+    RowsView->horizontalHeader()->setResizeContentsPrecision(200);
+    RowsView->horizontalHeader()->setMaximumSectionSize(260);
+    column->addWidget(RowsView, 3);
+
+    auto* findingsLabel = new QLabel(tr("&Findings:"), this);
+    FindingList = new QListWidget(this);
+    FindingList->setObjectName(QStringLiteral("FindingList"));
+    FindingList->setAccessibleName(tr("Findings"));
+    FindingList->setUniformItemSizes(true);
+    findingsLabel->setBuddy(FindingList);
+    column->addWidget(findingsLabel);
+    column->addWidget(FindingList, 1);
+
+    TotalsLabel = new QLabel(this);
+    TotalsLabel->setObjectName(QStringLiteral("TotalsLabel"));
+    TotalsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    TotalsLabel->setWordWrap(true);
+    column->addWidget(TotalsLabel);
+
+    BlindSpotLabel = new QLabel(tr("What this check cannot see: a buyer who changed the button's "
+                                   "receiver paid someone else, so that payment never reaches "
+                                   "your report. An order without a payment here is the sign of "
+                                   "it: do not ship it."),
+        this);
+    BlindSpotLabel->setObjectName(QStringLiteral("BlindSpotLabel"));
+    BlindSpotLabel->setWordWrap(true);
+    column->addWidget(BlindSpotLabel);
+
+    auto* endRow = new QHBoxLayout;
+    CloseButton = namedButton(tr("Close"), "CloseButton", this);
+    endRow->addStretch(1);
+    endRow->addWidget(CloseButton);
+    column->addLayout(endRow);
+
+    platform::connectClick(ReportsButton, desktop_, this, &PaymentsWindow::chooseReport);
+    platform::connectClick(FolderButton, desktop_, this, &PaymentsWindow::chooseFolder);
+    platform::connectClick(TableButton, desktop_, this, &PaymentsWindow::chooseTable);
+    platform::connectClick(CheckButton, desktop_, this, &PaymentsWindow::CheckButtonClick);
+    connect(CloseButton, &QPushButton::clicked, this, &PaymentsWindow::reject);
+    connect(ReportsEdit, &QLineEdit::textChanged, this, &PaymentsWindow::updateCheckButton);
+    connect(ButtonsEdit, &QLineEdit::textChanged, this, &PaymentsWindow::updateCheckButton);
+    // A finding chosen in the list shows its payment's row.
+    connect(FindingList, &QListWidget::currentRowChanged, this, [this](int row) {
+        const QVariant at = row >= 0 ? FindingList->item(row)->data(Qt::UserRole) : QVariant();
+        if (at.isValid())
+            RowsView->setCurrentIndex(model_->index(at.toInt(), 0));
+    });
+
+    QSettings& settings = desktop_.settings();
+    ReportsEdit->setText(settings.value(settings_keys::PaymentReports).toString());
+    ButtonsEdit->setText(settings.value(settings_keys::PaymentButtons).toString());
+    updateCheckButton();
+}
+
+QStringList PaymentsWindow::reportPaths() const
+{
+    QStringList paths;
+    for (const QString& path : ReportsEdit->text().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (!path.trimmed().isEmpty())
+            paths.push_back(path.trimmed());
+    }
+    return paths;
+}
+
+void PaymentsWindow::updateCheckButton()
+{
+    CheckButton->setEnabled(!reportPaths().isEmpty() && !ButtonsEdit->text().trimmed().isEmpty());
+}
+
+void PaymentsWindow::chooseReport()
+{
+    const QStringList paths = reportPaths();
+    const std::optional<QString> path = desktop_.openFileName(this,
+        {tr("Add a Payment Report"), tr("Payment reports (*.csv *.CSV *.txt *.tsv);;All files (*)"),
+            {}, startFolder(paths.isEmpty() ? QString() : paths.back())});
+    if (!path)
+        return;
+    ReportsEdit->setText(
+        (paths + QStringList{QDir::toNativeSeparators(*path)}).join(QStringLiteral("; ")));
+}
+
+void PaymentsWindow::chooseFolder()
+{
+    const std::optional<QString> folder = desktop_.folderName(
+        this, {tr("Folder of the Buttons"), {}, {}, startFolder(ButtonsEdit->text().trimmed())});
+    if (folder)
+        ButtonsEdit->setText(QDir::toNativeSeparators(*folder));
+}
+
+void PaymentsWindow::chooseTable()
+{
+    const std::optional<QString> table = desktop_.openFileName(this,
+        {tr("Table of the Buttons"), tr("CSV tables (*.csv *.CSV);;All files (*)"), {},
+            startFolder(ButtonsEdit->text().trimmed())});
+    if (table)
+        ButtonsEdit->setText(QDir::toNativeSeparators(*table));
+}
+
+void PaymentsWindow::CheckButtonClick()
+{
+    QSettings& settings = desktop_.settings();
+    settings.setValue(settings_keys::PaymentReports, ReportsEdit->text());
+    settings.setValue(settings_keys::PaymentButtons, ButtonsEdit->text().trimmed());
+    check();
+}
+
+void PaymentsWindow::check()
+{
+    const QStringList reports = reportPaths();
+    const QString buttonsPath = ButtonsEdit->text().trimmed();
+
+    model_->setRows({});
+    FindingList->clear();
+    TotalsLabel->clear();
+
+    std::vector<payments::ButtonRecord> buttons = paymentcheck::loadButtons({buttonsPath});
+    if (buttons.empty())
+        throw platform::Error(tr("No button found in %1").arg(buttonsPath));
+    payments::PaymentMatcher matcher(std::move(buttons));
+
+    batch::TableRows rows;
+    rows.cells = table::Encoding::Utf8;
+    for (const char* name : ColumnNames)
+        rows.header.cells.push_back(cell(name));
+    std::vector<std::pair<QString, int>> findings; // the command's line, and the row it marks
+    std::map<std::string, std::int64_t> received;  // by currency
+    std::istringstream noInput;
+    for (const QString& report : reports) {
+        const std::string name = paymentcheck::reportName(report);
+        const std::optional<std::string> fault = paymentcheck::checkReportFile(report, noInput,
+            matcher,
+            [&](const payments::ReportEntry& entry,
+                const payments::PaymentMatcher::Outcome& outcome) {
+                // Every payment's money counts, a cart's too, whose own row names no item.
+                if (entry.kind == payments::EntryKind::Payment)
+                    received[entry.currency] += entry.gross;
+                if (outcome.verdict == payments::Verdict::NotChecked && outcome.findings.empty())
+                    return;
+                const buttons::Currency currency = payments::reportCurrency(entry.currency);
+                const std::int64_t paid
+                    = entry.gross - entry.shipping - entry.salesTax - entry.insurance;
+                table::Row row;
+                row.line = rows.rows.size() + 1;
+                row.encoding = table::Encoding::Utf8;
+                const bool payment = outcome.verdict != payments::Verdict::NotChecked;
+                std::string asks;
+                if (outcome.button && outcome.button->amount) {
+                    const std::string code = outcome.button->currency.empty()
+                        ? std::string(buttons::serviceDefaultCurrency().code)
+                        : outcome.button->currency;
+                    asks = payments::formatMoney(
+                        *outcome.button->amount, payments::reportCurrency(code));
+                }
+                row.cells = {cell(name + ":" + std::to_string(entry.line)), cell(entry.date),
+                    cell(entry.name), cell(entry.itemId), cell(entry.itemTitle),
+                    cell(std::to_string(entry.quantity)),
+                    cell(payment ? payments::formatMoney(paid / entry.quantity, currency)
+                                 : payments::formatMoney(entry.gross, currency)),
+                    cell(entry.currency), cell(entry.toEmail), cell(entry.status), cell(asks)};
+                for (const payments::PaymentFinding& finding : outcome.findings) {
+                    const bool note = finding.kind == "refunded" || finding.kind == "pending";
+                    rows.marks.push_back({{row.line, ColumnNames[columnOf(finding.kind)],
+                                              payments::describeFinding(finding)},
+                        note});
+                    rows.faults += note ? 0 : 1;
+                    findings.emplace_back(
+                        QString::fromStdString(payments::findingLine(name, finding)),
+                        int(rows.rows.size()));
+                }
+                rows.rows.push_back(std::move(row));
+            });
+        if (fault)
+            throw platform::Error(QString::fromStdString(*fault));
+    }
+    model_->setRows(std::move(rows));
+    RowsView->resizeColumnsToContents();
+    for (const auto& [line, row] : findings) {
+        auto* item = new QListWidgetItem(line, FindingList);
+        item->setData(Qt::UserRole, row);
+    }
+    QString totals = QString::fromStdString(payments::summaryLine(matcher.tally()));
+    QStringList sums;
+    for (const auto& [code, minor] : received)
+        sums.push_back(
+            QString::fromStdString(payments::formatMoney(minor, payments::reportCurrency(code))));
+    if (!sums.isEmpty())
+        totals += QLatin1Char('\n') + tr("Received: %1").arg(sums.join(QStringLiteral(", ")));
+    TotalsLabel->setText(totals);
+}
+
+} // namespace generator_ui
