@@ -12,8 +12,14 @@ namespace fields {
 
 // What a field is used for besides its record.
 enum Use : unsigned {
-    Column = 1,    // a table names it as a column of its own
-    Remembered = 2 // the seller's own, kept for the next start; the others belong to one item
+    Column = 1,     // a table names it as a column of its own
+    Remembered = 2, // the seller's own, kept for the next start; the others belong to one item
+    // Added to the record's file after the lines of its first layout, so that programs that read
+    // only those lines read the file as before: written only when it holds a value, read as
+    // empty from a file that ends before it. Such fields come last in their table.
+    Appended = 4,
+    // An amount of money: read by the money reader in the record's currency
+    Amount = 8
 };
 
 // No detail beyond a field's name, value, help and use.
@@ -64,6 +70,16 @@ constexpr bool isColumn(const auto& field)
 constexpr bool isRemembered(const auto& field)
 {
     return (field.use & Remembered) != 0;
+}
+
+constexpr bool isAmount(const auto& field)
+{
+    return (field.use & Amount) != 0;
+}
+
+constexpr bool isAppended(const auto& field)
+{
+    return (field.use & Appended) != 0;
 }
 
 // Calls use(value) with the field's value in the record, as a reference of the value's own type,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "buttons/ButtonPage.h"
+#include "platform/SellerLocale.h"
 #include "table/Faults.h"
 
 #include <QString>
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace batch {
@@ -31,7 +33,14 @@ struct MakeOptions
 {
     bool encrypt = false;
     bool strict = false;
+    // How the seller writes amounts ("4,999" in Germany), and the ISO code of the currency the
+    // seller's locale pays in (empty: not known), for the money reader and the button check.
+    buttons::NumberConventions conventions{};
+    std::string localeCurrency{};
 };
+
+// The conventions and currency of a locale, as MakeOptions takes them.
+void takeLocale(MakeOptions& options, const platform::SellerLocale& locale);
 
 // Runs the command that `arguments` (the program first) name. `out` takes the markup of make
 // when no output file is given, as Windows-1252 bytes.
@@ -58,7 +67,13 @@ int batchCommand(const QString& tablePath, const QString& folder, MakeOptions op
 
 // The button check's findings on the record of a table's row, each as a fault of the row's
 // column (the field's own name): "KIND: text", UTF-8.
-std::vector<table::RowError> rowFindings(std::size_t line, const buttons::ButtonPage& page);
+std::vector<table::RowError> rowFindings(
+    std::size_t line, const buttons::ButtonPage& page, const MakeOptions& options = {});
+
+// The amounts of a table's row that the money reader cannot read, and a currency the service
+// does not take, each as a fault of the row's column: a button made of them would not be paid.
+std::vector<table::RowError> rowMoneyFaults(
+    std::size_t line, const buttons::ButtonPage& page, const MakeOptions& options);
 
 // The text of --help: every command, with an example.
 QString helpText();

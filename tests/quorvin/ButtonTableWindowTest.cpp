@@ -75,7 +75,7 @@ TEST_F(ButtonTableWindowTest, ShowsTheFaultsThenWritesWhatTheCommandWrites)
 
     const QString table = writeTable("items.csv",
         "Kind,Name,Price,Email,Encrypt\n"
-        "single,Desk lamp,\"19,90\",shop@example.com,no\n"
+        "single,Desk lamp,\"19,90\",shop at example,no\n"
         "cart,Shade,4.50,shop@example.com,maybe\n"
         "subscription,Club,,shop@example.com,yes\n");
     chooseTable(table);
@@ -85,7 +85,7 @@ TEST_F(ButtonTableWindowTest, ShowsTheFaultsThenWritesWhatTheCommandWrites)
     ASSERT_EQ(window().FaultList->count(), 3);
     EXPECT_EQ(window().FaultList->item(0)->text(),
         "3: column Encrypt: \"maybe\" is no flag: write yes or no (or 1/0, true/false)");
-    EXPECT_TRUE(window().FaultList->item(1)->text().startsWith("note: 2: column Price: "));
+    EXPECT_TRUE(window().FaultList->item(1)->text().startsWith("note: 2: column Email: "));
     EXPECT_TRUE(window().FaultList->item(2)->text().startsWith("note: 4: column "));
     // Choosing the fault takes the view to its cell, which says why.
     window().FaultList->setCurrentRow(0);
