@@ -32,8 +32,10 @@ batch::TableRows ButtonTableWindow::readRows(const QString& path)
             for (table::RowError& finding : commands::rowFindings(line, page, options))
                 notes.add(std::move(finding));
         });
+    // After the table's own faults, before the notes.
+    auto at = rows.marks.begin() + std::ptrdiff_t(rows.faults);
     for (table::RowError& fault : moneyFaults)
-        rows.marks.push_back({std::move(fault), false});
+        at = rows.marks.insert(at, {std::move(fault), false}) + 1;
     rows.faults += moneyFaults.size();
     return rows;
 }

@@ -120,6 +120,9 @@ std::vector<table::RowError> rowFindings(
     std::vector<table::RowError> found;
     for (const buttons::ButtonFinding& finding :
         buttons::checkButton(page, options.conventions, options.localeCurrency)) {
+        // In a table these are faults of the row (rowMoneyFaults), said once.
+        if (finding.kind == "amount-format" || finding.kind == "currency-unknown")
+            continue;
         const QString why = platform::fromWindows1252(buttons::describeFinding(finding));
         found.push_back({line, finding.field, why.toStdString()});
     }

@@ -66,7 +66,8 @@ int batchCommand(const QString& tablePath, const QString& folder, MakeOptions op
     std::ostream* report, std::ostream& err, batch::BatchControl* control = nullptr);
 
 // The button check's findings on the record of a table's row, each as a fault of the row's
-// column (the field's own name): "KIND: text", UTF-8.
+// column (the field's own name): "KIND: text", UTF-8. An amount or a currency that cannot be
+// read is no finding here but a fault of the row (rowMoneyFaults).
 std::vector<table::RowError> rowFindings(
     std::size_t line, const buttons::ButtonPage& page, const MakeOptions& options = {});
 
