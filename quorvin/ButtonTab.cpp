@@ -15,6 +15,7 @@
 
 #include <Settings.h>
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QStringList>
 
@@ -81,6 +82,10 @@ QComboBox* ButtonTab<Page>::addCurrencyRow(
         currency_->addItem(QString::fromLatin1(item), QString::fromLatin1(currency.code));
     }
     currency_->setCurrentIndex(0);
+    // What a screen reader says for the list's parts: its field, its items, the empty one.
+    currency_->lineEdit()->setAccessibleName(QStringLiteral("Currency code"));
+    currency_->view()->setAccessibleName(QStringLiteral("Currencies"));
+    currency_->setItemData(0, QStringLiteral("No currency: US dollars"), Qt::AccessibleTextRole);
     currency_->setAccessibleDescription(QStringLiteral(
         "The currency the buyer pays in; without one the buyer is charged in US dollars"));
     // A chosen item leaves its code in the field, as a seller would type it.
