@@ -52,8 +52,15 @@ template<class Page> std::string savePage(const Page& page)
     if (const std::string_view header = headerOf(page); !header.empty())
         buffer.append(header);
     LayoutWriter writer(buffer, buttons::imagesOf(page));
-    for (const buttons::PageField<Page>& field : fields::fieldTable<Page>)
+    // The lines of the first layout always; an appended field only up to the last one that
+    // holds a value, so that a page without one is saved byte for byte as before.
+    std::size_t kept = 0;
+    for (const buttons::PageField<Page>& field : fields::fieldTable<Page>) {
         fields::withValue(field, page, writer);
+        if (!fields::isAppended(field) || !buffer.line(buffer.lineCount()).empty())
+            kept = buffer.lineCount();
+    }
+    buffer.truncate(kept);
     return buffer.toBytes();
 }
 

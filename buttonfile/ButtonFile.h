@@ -15,7 +15,10 @@ namespace buttonfile {
 // its code, the choice's place in the page's image catalogue counted from 1. The subscription
 // and shopping-cart files start with a header line, ".subscription" and ".cart"; the single-item
 // file has none: its first line is the e-mail address. So the single-item file has 14 lines, the
-// subscription file 21 and the cart file 14.
+// subscription file 21 and the cart file 14, and one more when the page has a currency: its ISO
+// code on the line after them (15, 22, 15). Without a currency the file is what it always was;
+// with one, a program that reads only the first lines still reads the rest of the button, and a
+// file without that line loads with no currency.
 
 // The file's bytes for the page's record.
 template<class Page> std::string savePage(const Page& page);

@@ -1,6 +1,7 @@
 #include "buttonfile/ButtonTable.h"
 
 #include "buttonfile/LineBuffer.h"
+#include "buttons/ButtonMoney.h"
 #include "buttons/ImageCatalogue.h"
 #include "table/CellValues.h"
 #include "table/ColumnHelp.h"
@@ -274,6 +275,19 @@ std::optional<ButtonPage> ButtonTable::read(const table::Row& row, table::Faults
     });
     if (!good)
         return std::nullopt;
+    // The currency as its ISO code, in any case; one the service does not take is a fault, as
+    // every button of the row would be charged in something else.
+    std::string& currency
+        = std::visit([](auto& record) -> std::string& { return record.currency; }, page);
+    if (!currency.empty()) {
+        currency = buttons::currencyCodeOf(currency);
+        if (!buttons::findCurrency(currency)) {
+            errors.add({row.line, "Currency",
+                quoted(currency)
+                    + " is no currency the service takes: write its ISO code, such as EUR"});
+            return std::nullopt;
+        }
+    }
     return page;
 }
 

@@ -29,6 +29,12 @@ public:
     void clear() { lines_.clear(); }
     void append(std::string_view line) { lines_.emplace_back(line); }
     std::size_t lineCount() const { return lines_.size(); }
+    // Keeps the first `count` lines.
+    void truncate(std::size_t count)
+    {
+        if (count < lines_.size())
+            lines_.resize(count);
+    }
 
     // Line `number`, counted from 1, cut to its first MaxLineLength characters. A number beyond
     // the last line (or 0) gives the empty text.

@@ -1,5 +1,6 @@
 #include "buttons/ButtonCheck.h"
 
+#include "buttons/ButtonMoney.h"
 #include "buttons/ImageCatalogue.h"
 #include "buttons/MoneyReader.h"
 #include "text/Ascii.h"
@@ -38,8 +39,9 @@ bool startsWith(std::string_view text, std::string_view start)
 class Checker
 {
 public:
-    explicit Checker(const NumberConventions& conventions)
+    Checker(const NumberConventions& conventions, std::string_view localeCurrency)
         : conventions_(conventions)
+        , localeCurrency_(localeCurrency)
     { }
 
     std::vector<ButtonFinding> findings;
@@ -65,7 +67,8 @@ public:
             add("name-missing", field, "The name is empty: the buyer sees no name at checkout");
     }
 
-    // `needed`: an empty amount is a finding too.
+    // `needed`: an empty amount is a finding too. An amount the money reader reads is written
+    // in the service's form by the builders; one it cannot read goes into the button as typed.
     void amount(std::string_view field, const std::string& value, bool needed)
     {
         if (value.empty()) {
@@ -73,14 +76,33 @@ public:
                 add("amount-missing", field, "The price is empty: the buyer can pay any amount");
             return;
         }
-        // The pages carry no currency yet: the service charges such a button in its default.
-        const AmountReading reading = readAmount(value, serviceDefaultCurrency(), conventions_);
+        const AmountReading reading = readAmount(value, buttonCurrency(currency_), conventions_);
         if (!reading.read())
             add("amount-format", field, reading.refusal);
-        else if (reading.written != value)
-            add("amount-format", field,
-                "\"" + value + "\" is not read as an amount: write " + reading.written
-                    + ": a point, no currency sign");
+    }
+
+    // The button's currency: one the service does not take, or none where the seller's locale
+    // pays in another currency than the service's default.
+    void currency(const std::string& code)
+    {
+        if (!code.empty()) {
+            if (!findCurrency(code))
+                add("currency-unknown", "Currency",
+                    "\"" + code
+                        + "\" is no currency the service takes: choose one from the list, such "
+                          "as EUR");
+            return;
+        }
+        const Currency& charged = serviceDefaultCurrency();
+        const Currency* local = localeCurrency_.empty() ? nullptr : findCurrency(localeCurrency_);
+        const bool elsewhere = !localeCurrency_.empty() && localeCurrency_ != charged.code;
+        if (elsewhere)
+            add("currency-missing", "Currency",
+                "No currency is chosen: the buyer will be charged in " + std::string(charged.name)
+                    + " (" + std::string(charged.code) + "), not in "
+                    + (local ? std::string(local->name) + " (" + localeCurrency_ + ")"
+                             : localeCurrency_)
+                    + "; choose the currency of your prices");
     }
 
     void length(std::string_view field, const std::string& value)
@@ -125,6 +147,7 @@ public:
     // The single-item and the cart button: one item with its price.
     template<class Page> void check(const Page& page)
     {
+        currency_ = page.currency;
         email("Email", page.email);
         name("Name", page.name);
         amount("Price", page.price, true);
@@ -132,10 +155,12 @@ public:
         address("Cancelled", page.cancelled);
         picture(page);
         note(page);
+        currency(page.currency);
     }
 
     void check(const SubscriptionPage& page)
     {
+        currency_ = page.currency;
         email("Email", page.email);
         name("Name", page.name);
         trial("Trial1", page.trial1Amount, page.trial1Length, page.trial1Unit);
@@ -153,6 +178,7 @@ public:
         address("Success", page.success);
         address("Cancelled", page.cancelled);
         picture(page);
+        currency(page.currency);
     }
 
     void trial(const std::string& prefix, const std::string& amountText,
@@ -167,13 +193,16 @@ public:
 
 private:
     NumberConventions conventions_;
+    std::string localeCurrency_;
+    std::string currency_;
 };
 
 } // namespace
 
-std::vector<ButtonFinding> checkButton(const ButtonPage& page, const NumberConventions& conventions)
+std::vector<ButtonFinding> checkButton(
+    const ButtonPage& page, const NumberConventions& conventions, std::string_view localeCurrency)
 {
-    Checker checker(conventions);
+    Checker checker(conventions, localeCurrency);
     std::visit([&checker](const auto& record) { checker.check(record); }, page);
     return checker.findings;
 }

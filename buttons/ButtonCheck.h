@@ -4,6 +4,7 @@
 #include "buttons/MoneyReader.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace buttons {
@@ -22,18 +23,21 @@ struct ButtonFinding
 // Checks the record behind a button, in the order of its field table:
 // - email-missing, email-shape: no e-mail address, or one not shaped like name@host.domain;
 // - name-missing: no name for the item or the subscription;
-// - amount-missing, amount-format: a price the item needs is empty, or an amount the service does
-//   not take as typed (digits with an optional point and at most two decimals): the text says
-//   what to write instead when the money reader reads it ("4,99": write 4.99), else why not;
-//   the seller's `conventions` settle "4,999" and its kin, unknown ones leave them refused;
+// - amount-missing, amount-format: a price the item needs is empty, or an amount the money reader
+//   cannot read in the button's currency (the text says why); the seller's `conventions` settle
+//   "4,999" and its kin, unknown ones leave them refused. An amount it reads is no finding: the
+//   builders write it in the service's form;
+// - currency-unknown: a currency the service does not take;
+// - currency-missing: no currency chosen while the seller's locale pays in another currency
+//   (`localeCurrency`, an ISO code; empty when not known) than the service's default;
 // - length-format: a period's length that is not a whole number of units;
 // - address-scheme, plain-http: a return or picture address that is not http(s), or is plain
 //   http; image-missing: the own picture chosen without its address;
 // - regular-terms, trial-terms: a subscription without its regular amount, length or unit, or a
 //   trial with an amount but no length or unit;
 // - note-title-long: a note title longer than the service shows (40 characters).
-std::vector<ButtonFinding> checkButton(
-    const ButtonPage& page, const NumberConventions& conventions = {});
+std::vector<ButtonFinding> checkButton(const ButtonPage& page,
+    const NumberConventions& conventions = {}, std::string_view localeCurrency = {});
 
 // "KIND: text", as the commands print a finding after its place.
 std::string describeFinding(const ButtonFinding& finding);

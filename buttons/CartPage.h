@@ -25,6 +25,9 @@ struct CartPage
     std::string noteTitle;    // Edit21
     Background background = Background::White;
     bool encrypt = false; // CheckBox6
+    // Currency: the ISO code of the currency the button charges in ("EUR"); empty, the service's
+    // default, US dollars. The markup names it only when there is one.
+    std::string currency;
 
     static CartPage startUp() { return {}; }
     static CartPage cleared() { return {}; }
@@ -38,7 +41,7 @@ inline constexpr PageField<CartPage> CartFields[] = {
         Column | Remembered},
     {"Name", &CartPage::name, "the item's name"},
     {"Number", &CartPage::number, "the item's ID or number"},
-    {"Price", &CartPage::price, "the item's price"},
+    {"Price", &CartPage::price, "the item's price", Column | Amount},
     {"Success", &CartPage::success, "where the buyer goes after paying", Column | Remembered},
     {"Cancelled", &CartPage::cancelled, "where the buyer goes after cancelling",
         Column | Remembered},
@@ -49,6 +52,9 @@ inline constexpr PageField<CartPage> CartFields[] = {
     {"NoteTitle", &CartPage::noteTitle, "the title over the buyer's note"},
     {"Background", &CartPage::background, "the colour of the order page", Column | Remembered},
     {"Encrypt", &CartPage::encrypt, "scramble the button's code", Column | Remembered},
+    {"Currency", &CartPage::currency,
+        "the currency the buyer pays in, as its ISO code (EUR, GBP); US dollars when empty",
+        Column | Remembered | Appended},
 };
 } // namespace buttons
 

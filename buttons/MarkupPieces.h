@@ -60,6 +60,21 @@ inline constexpr std::string_view ImageInputEnd
 // The closing text of a hidden input that carries a field.
 inline constexpr std::string_view ValueEnd = "\">";
 
+// The hidden input that names the button's currency, there only when the page has one: a button
+// without it is charged in the service's default currency, and its markup stays as it always was.
+struct CurrencyInput
+{
+    explicit CurrencyInput(std::string_view code)
+        : start(code.empty() ? "" : "<input type=\"hidden\" name=\"currency_code\" value=\"")
+        , code(code)
+        , end(code.empty() ? "" : ValueEnd)
+    { }
+
+    std::string_view start;
+    std::string_view code;
+    std::string_view end;
+};
+
 inline constexpr std::string_view backgroundInput(bool black)
 {
     return black ? "<input type=\"hidden\" name=\"cs\" value=\"1\">"

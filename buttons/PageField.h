@@ -24,6 +24,8 @@ using FieldMember = std::variant<std::string Page::*, bool Page::*, PeriodUnit P
 // of a preset's number.
 template<class Page> using PageField = fields::Field<Page, FieldMember<Page>>;
 
+using fields::Amount;
+using fields::Appended;
 using fields::Column;
 using fields::OwnRecord;
 using fields::Remembered;

@@ -1,11 +1,13 @@
 #include "buttons/SingleItemMarkup.h"
 
+#include "buttons/ButtonMoney.h"
 #include "buttons/ImageCatalogue.h"
 #include "buttons/MarkupPieces.h"
 
 namespace buttons {
 
-std::string BuildSingleItemMarkup(const SingleItemPage& page, std::string_view serviceBaseUrl)
+std::string BuildSingleItemMarkup(const SingleItemPage& page, std::string_view serviceBaseUrl,
+    const NumberConventions& conventions)
 {
     using namespace detail;
     const std::string image
@@ -21,6 +23,10 @@ std::string BuildSingleItemMarkup(const SingleItemPage& page, std::string_view s
     // The "cn" input is always there; it carries the title only when a note is allowed.
     const std::string_view noteTitle = page.includeNote ? std::string_view(page.noteTitle) : "";
 
+    // The amounts in the service's form, read as the seller wrote them.
+    const CurrencyInput currency(page.currency);
+    const std::string price = amountToWrite(page.price, page.currency, conventions);
+
     // One line per piece of the markup, in order.
     // clang-format off
     return joinPieces({
@@ -30,7 +36,8 @@ std::string BuildSingleItemMarkup(const SingleItemPage& page, std::string_view s
         "<input type=\"hidden\" name=\"business\" value=\"", value(page.email), ValueEnd,
         "<input type=\"hidden\" name=\"item_name\" value=\"", value(page.name), ValueEnd,
         "<input type=\"hidden\" name=\"item_number\" value=\"", value(page.number), ValueEnd,
-        "<input type=\"hidden\" name=\"amount\" value=\"", value(page.price), "\"> ",
+        "<input type=\"hidden\" name=\"amount\" value=\"", value(price), "\"> ",
+        currency.start, value(currency.code), currency.end,
         "<input type=\"hidden\" name=\"return\" value=\"", value(page.success), ValueEnd,
         "<input type=\"hidden\" name=\"cancel_return\" value=\"", value(page.cancelled), ValueEnd,
         ImageInputStart, value(image), ImageInputEnd,

@@ -26,6 +26,9 @@ struct SingleItemPage
     std::string noteTitle;
     Background background = Background::White;
     bool encrypt = false;
+    // Currency: the ISO code of the currency the button charges in ("EUR"); empty, the service's
+    // default, US dollars. The markup names it only when there is one.
+    std::string currency;
 
     static SingleItemPage startUp() { return {}; }
     static SingleItemPage cleared() { return {}; }
@@ -39,7 +42,7 @@ inline constexpr PageField<SingleItemPage> SingleItemFields[] = {
         Column | Remembered},
     {"Name", &SingleItemPage::name, "the item's name"},
     {"Number", &SingleItemPage::number, "the item's ID or number"},
-    {"Price", &SingleItemPage::price, "the item's price"},
+    {"Price", &SingleItemPage::price, "the item's price", Column | Amount},
     {"Success", &SingleItemPage::success, "where the buyer goes after paying", Column | Remembered},
     {"Cancelled", &SingleItemPage::cancelled, "where the buyer goes after cancelling",
         Column | Remembered},
@@ -52,6 +55,9 @@ inline constexpr PageField<SingleItemPage> SingleItemFields[] = {
     {"Background", &SingleItemPage::background, "the colour of the order page",
         Column | Remembered},
     {"Encrypt", &SingleItemPage::encrypt, "scramble the button's code", Column | Remembered},
+    {"Currency", &SingleItemPage::currency,
+        "the currency the buyer pays in, as its ISO code (EUR, GBP); US dollars when empty",
+        Column | Remembered | Appended},
 };
 } // namespace buttons
 

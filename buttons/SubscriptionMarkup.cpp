@@ -1,12 +1,14 @@
 #include "buttons/SubscriptionMarkup.h"
 
+#include "buttons/ButtonMoney.h"
 #include "buttons/ImageCatalogue.h"
 #include "buttons/MarkupPieces.h"
 #include "buttons/PeriodUnitCode.h"
 
 namespace buttons {
 
-std::string BuildSubscriptionMarkup(const SubscriptionPage& page, std::string_view serviceBaseUrl)
+std::string BuildSubscriptionMarkup(const SubscriptionPage& page, std::string_view serviceBaseUrl,
+    const NumberConventions& conventions)
 {
     using namespace detail;
     const std::string image
@@ -23,6 +25,12 @@ std::string BuildSubscriptionMarkup(const SubscriptionPage& page, std::string_vi
     const std::string_view paymentCount = page.stopAfter ? std::string_view(page.paymentCount) : "";
     const std::string_view stopAfter = page.stopAfter ? ValueEnd : "";
 
+    // The amounts in the service's form, read as the seller wrote them.
+    const CurrencyInput currency(page.currency);
+    const std::string trial1Amount = amountToWrite(page.trial1Amount, page.currency, conventions);
+    const std::string trial2Amount = amountToWrite(page.trial2Amount, page.currency, conventions);
+    const std::string regularAmount = amountToWrite(page.regularAmount, page.currency, conventions);
+
     // One line per piece of the markup, in order.
     // clang-format off
     return joinPieces({
@@ -35,15 +43,16 @@ std::string BuildSubscriptionMarkup(const SubscriptionPage& page, std::string_vi
         "<input type=\"hidden\" name=\"return\" value=\"", value(page.success), ValueEnd,
         "<input type=\"hidden\" name=\"cancel_return\" value=\"", value(page.cancelled), ValueEnd,
         ImageInputStart, value(image), ImageInputEnd,
-        "<input type=\"hidden\" name=\"a1\" value=\"", value(page.trial1Amount), ValueEnd,
+        "<input type=\"hidden\" name=\"a1\" value=\"", value(trial1Amount), ValueEnd,
         "<input type=\"hidden\" name=\"p1\" value=\"", value(page.trial1Length), ValueEnd,
         "<input type=\"hidden\" name=\"t1\" value=\"", value(trial1Unit), ValueEnd,
-        "<input type=\"hidden\" name=\"a2\" value=\"", value(page.trial2Amount), ValueEnd,
+        "<input type=\"hidden\" name=\"a2\" value=\"", value(trial2Amount), ValueEnd,
         "<input type=\"hidden\" name=\"p2\" value=\"", value(page.trial2Length), ValueEnd,
         "<input type=\"hidden\" name=\"t2\" value=\"", value(trial2Unit), ValueEnd,
-        "<input type=\"hidden\" name=\"a3\" value=\"", value(page.regularAmount), ValueEnd,
+        "<input type=\"hidden\" name=\"a3\" value=\"", value(regularAmount), ValueEnd,
         "<input type=\"hidden\" name=\"p3\" value=\"", value(page.regularLength), ValueEnd,
         "<input type=\"hidden\" name=\"t3\" value=\"", value(regularUnit), ValueEnd,
+        currency.start, value(currency.code), currency.end,
         stopBefore, value(paymentCount), stopAfter,
         backgroundInput(page.background == Background::Black),
         "<input type=\"hidden\" name=\"src\" value=\"1\"></form>",

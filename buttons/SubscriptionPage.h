@@ -33,6 +33,9 @@ struct SubscriptionPage
     std::string paymentCount;                   // Edit14
     Background background = Background::White;
     bool encrypt = false; // CheckBox4
+    // Currency: the ISO code of the currency the button charges in ("EUR"); empty, the service's
+    // default, US dollars. The markup names it only when there is one.
+    std::string currency;
 
     static SubscriptionPage startUp() { return {}; }
     static SubscriptionPage cleared()
@@ -51,13 +54,16 @@ inline constexpr PageField<SubscriptionPage> SubscriptionFields[] = {
         Column | Remembered},
     {"Name", &SubscriptionPage::name, "the subscription's name"},
     {"Number", &SubscriptionPage::number, "the subscription's reference ID"},
-    {"Trial1Amount", &SubscriptionPage::trial1Amount, "what the first trial period costs"},
+    {"Trial1Amount", &SubscriptionPage::trial1Amount, "what the first trial period costs",
+        Column | Amount},
     {"Trial1Length", &SubscriptionPage::trial1Length, "how many units the first trial lasts"},
     {"Trial1Unit", &SubscriptionPage::trial1Unit, "the unit of the first trial period"},
-    {"Trial2Amount", &SubscriptionPage::trial2Amount, "what the second trial period costs"},
+    {"Trial2Amount", &SubscriptionPage::trial2Amount, "what the second trial period costs",
+        Column | Amount},
     {"Trial2Length", &SubscriptionPage::trial2Length, "how many units the second trial lasts"},
     {"Trial2Unit", &SubscriptionPage::trial2Unit, "the unit of the second trial period"},
-    {"RegularAmount", &SubscriptionPage::regularAmount, "what each billing cycle costs"},
+    {"RegularAmount", &SubscriptionPage::regularAmount, "what each billing cycle costs",
+        Column | Amount},
     {"RegularLength", &SubscriptionPage::regularLength, "how many units a billing cycle lasts"},
     {"RegularUnit", &SubscriptionPage::regularUnit, "the unit of the billing cycle"},
     {"StopAfter", &SubscriptionPage::stopAfter, "stop after a number of payments"},
@@ -72,6 +78,9 @@ inline constexpr PageField<SubscriptionPage> SubscriptionFields[] = {
     {"OwnURL", &SubscriptionPage::ownUrl, "the address of your own picture",
         Remembered | OwnRecord},
     {"Encrypt", &SubscriptionPage::encrypt, "scramble the button's code", Column | Remembered},
+    {"Currency", &SubscriptionPage::currency,
+        "the currency the buyer pays in, as its ISO code (EUR, GBP); US dollars when empty",
+        Column | Remembered | Appended},
 };
 } // namespace buttons
 

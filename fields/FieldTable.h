@@ -14,7 +14,13 @@ namespace fields {
 enum Use : unsigned {
     Column = 1,     // a table names it as a column of its own
     Remembered = 2, // the seller's own, kept for the next start; the others belong to one item
-    OwnRecord = 4   // remembered for its own kind of record alone, never offered on another's
+    OwnRecord = 4,  // remembered for its own kind of record alone, never offered on another's
+    // Added to the record's file after the lines of its first layout, so that programs that read
+    // only those lines read the file as before: written only when it holds a value, read as
+    // empty from a file that ends before it. Such fields come last in their table.
+    Appended = 8,
+    // An amount of money: read by the money reader in the record's currency
+    Amount = 16
 };
 
 // No detail beyond a field's name, value, help and use.
@@ -70,6 +76,16 @@ constexpr bool isRemembered(const auto& field)
 constexpr bool isOwnRecordOnly(const auto& field)
 {
     return (field.use & OwnRecord) != 0;
+}
+
+constexpr bool isAmount(const auto& field)
+{
+    return (field.use & Amount) != 0;
+}
+
+constexpr bool isAppended(const auto& field)
+{
+    return (field.use & Appended) != 0;
 }
 
 // Calls use(value) with the field's value in the record, as a reference of the value's own type,

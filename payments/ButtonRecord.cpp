@@ -1,5 +1,6 @@
 #include "payments/ButtonRecord.h"
 
+#include "buttons/ButtonMoney.h"
 #include "buttons/Currency.h"
 #include "text/Windows1252.h"
 
@@ -39,6 +40,8 @@ ButtonRecord buttonRecord(
     record.itemNumber = text::windows1252ToUtf8(values.number);
     record.itemName = text::windows1252ToUtf8(values.name);
     record.receiver = text::windows1252ToUtf8(values.email);
+    // The ISO code as the page holds it; none asks US dollars, as the service charges then.
+    record.currency = buttons::currencyCodeOf(buttons::currencyOf(page));
     const buttons::Currency* currency = record.currency.empty()
         ? &buttons::serviceDefaultCurrency()
         : buttons::findCurrency(record.currency);

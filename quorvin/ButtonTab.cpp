@@ -5,14 +5,20 @@
 
 #include "buttonfile/ButtonFile.h"
 #include "buttons/ButtonCheck.h"
+#include "buttons/ButtonMoney.h"
 #include "buttons/ButtonPage.h"
+#include "buttons/Currency.h"
 #include "platform/Desktop.h"
 #include "platform/FieldText.h"
 #include "platform/HandlerGuard.h"
+#include "platform/SellerLocale.h"
 #include "platform/Text.h"
 
 #include <Settings.h>
 
+#include <QAbstractItemView>
+#include <QHBoxLayout>
+#include <QStringList>
 #include <type_traits>
 
 namespace generator_ui {
@@ -96,7 +102,10 @@ template<class Page> void ButtonTab<Page>::loadPage()
 template<class Page> void ButtonTab<Page>::makeButton()
 {
     const Page page = readPage();
-    // The check only advises: the button is made and shown whatever it finds.
+    // The amounts are read as the seller's locale writes them. The check only advises: the
+    // button is made and shown whatever it finds.
+    const platform::SellerLocale locale = platform::systemSellerLocale();
+    const buttons::NumberConventions conventions{locale.decimalMark, locale.groupMark};
     QStringList lost;
     for (const QLineEdit* field : findChildren<QLineEdit*>()) {
         for (const QString& character : platform::replacedCharacters(*field)) {
@@ -104,8 +113,65 @@ template<class Page> void ButtonTab<Page>::makeButton()
                 lost << character;
         }
     }
-    services_.showResult(
-        buttons::buttonMarkup(page), page.encrypt, buttons::checkButton(page), lost);
+    services_.showResult(buttons::buttonMarkup(page, conventions), page.encrypt,
+        buttons::checkButton(page, conventions, locale.currency), lost);
+}
+
+template<class Page>
+QComboBox* ButtonTab<Page>::addCurrencyRow(
+    QVBoxLayout* column, const char* name, std::initializer_list<QLineEdit*> amounts)
+{
+    auto* row = new QHBoxLayout;
+    currency_ = named(new QComboBox(this), name);
+    currency_->setEditable(true);
+    currency_->setInsertPolicy(QComboBox::NoInsert);
+    currency_->addItem(QString());
+    for (const buttons::Currency& currency : buttons::currencies()) {
+        const std::string item = std::string(currency.code) + " - " + std::string(currency.name);
+        currency_->addItem(QString::fromLatin1(item), QString::fromLatin1(currency.code));
+    }
+    currency_->setCurrentIndex(0);
+    // What a screen reader says for the list's parts: its field, its items, the empty one.
+    currency_->lineEdit()->setAccessibleName(QStringLiteral("Currency code"));
+    currency_->view()->setAccessibleName(QStringLiteral("Currencies"));
+    currency_->setItemData(0, QStringLiteral("No currency: US dollars"), Qt::AccessibleTextRole);
+    currency_->setAccessibleDescription(QStringLiteral(
+        "The currency the buyer pays in; without one the buyer is charged in US dollars"));
+    // A chosen item leaves its code in the field, as a seller would type it.
+    connect(currency_, &QComboBox::activated, this,
+        [this](int index) { currency_->setEditText(currency_->itemData(index).toString()); });
+    amountHint_ = named(new QLabel(this), "AmountHint");
+    amountHint_->setWordWrap(true);
+    amounts_.assign(amounts);
+    for (QLineEdit* amount : amounts_)
+        connect(amount, &QLineEdit::textChanged, this, &ButtonTab::showAmountHint);
+    connect(currency_, &QComboBox::editTextChanged, this, &ButtonTab::showAmountHint);
+    row->addWidget(label(this, "Currency:", currency_));
+    row->addWidget(currency_);
+    row->addWidget(amountHint_, 1);
+    column->addLayout(row);
+    return currency_;
+}
+
+template<class Page> void ButtonTab<Page>::showAmountHint()
+{
+    const platform::SellerLocale locale = platform::systemSellerLocale();
+    const buttons::NumberConventions conventions{locale.decimalMark, locale.groupMark};
+    const std::string code
+        = buttons::currencyCodeOf(platform::toWindows1252(currency_->currentText()));
+    const buttons::Currency& currency = buttons::buttonCurrency(code);
+    QStringList hints;
+    for (const QLineEdit* amount : amounts_) {
+        if (amount->text().trimmed().isEmpty())
+            continue;
+        const buttons::AmountReading reading
+            = buttons::readAmount(platform::toWindows1252(amount->text()), currency, conventions);
+        hints << (reading.read()
+                ? amount->text() + QStringLiteral(" \u2192 ") + QString::fromLatin1(reading.written)
+                    + QLatin1Char(' ') + QString::fromLatin1(currency.code)
+                : platform::fromWindows1252(reading.refusal));
+    }
+    amountHint_->setText(hints.join(QStringLiteral("; ")));
 }
 
 template<class Page> void ButtonTab<Page>::clearPage()

@@ -65,6 +65,13 @@ protected:
     // a fault of the program, which then stops at once with the field's name.
     void bindFields(std::initializer_list<FieldControl> controls);
 
+    // The row "Currency:" with an editable list of the service's currencies ("EUR - Euro", typed
+    // or chosen; empty for none) named `name`, and beside it the hint that shows what each of
+    // the page's `amounts` will be on the button ("4,99 \u20ac \u2192 4.99 EUR") or why it
+    // cannot be read, as the seller types.
+    QComboBox* addCurrencyRow(
+        QVBoxLayout* column, const char* name, std::initializer_list<QLineEdit*> amounts);
+
     // Binds each button's click to its handler, run guarded.
     template<class Tab>
     void connectHandlers(
@@ -90,7 +97,12 @@ protected:
     PageServices& services_;
 
 private:
+    void showAmountHint();
+
     QVBoxLayout* column_;
+    QComboBox* currency_ = nullptr;
+    QLabel* amountHint_ = nullptr;
+    std::vector<QLineEdit*> amounts_;
     platform::FieldBinder<Page, PageControls> fields_{{settings_keys::pageGroup<Page>()}};
     Page savedItem_; // the item's fields as last saved or loaded, the remembered ones left blank
 };

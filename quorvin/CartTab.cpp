@@ -53,19 +53,20 @@ CartTab::CartTab(PageServices& services, QWidget* parent)
     addItemOptions(column, {GroupBox12, "GroupBox12"}, {CheckBox2, "CheckBox2"}, std::nullopt,
         {CheckBox5, "CheckBox5"}, {Edit21, "Edit21"}, {RadioButton32, "RadioButton32"},
         {RadioButton33, "RadioButton33"});
+    ComboBox5 = addCurrencyRow(column, "ComboBox5", {Edit17});
     column->addStretch(1);
 
     addBottomRow(column, {CheckBox6, "CheckBox6"}, {Button9, "Button9"}, {Button10, "Button10"},
         "Clear Form", {Button12, "Button12"}, "View Cart");
 
     bindFields({Edit4, Edit15, Edit16, Edit17, Edit18, Edit19, GroupBox11, Edit20, CheckBox2,
-        CheckBox5, Edit21, {RadioButton32, RadioButton33}, CheckBox6});
+        CheckBox5, Edit21, {RadioButton32, RadioButton33}, CheckBox6, ComboBox5});
 
     // The e-mail field, the groups from top to bottom, Save and Load, the bottom row, "View Cart".
     platform::chainTabOrder({Edit4, Edit15, Edit16, Edit17, Edit18, Edit19, RadioButton24,
         RadioButton25, RadioButton26, RadioButton27, RadioButton31, RadioButton23, Edit20,
-        CheckBox2, CheckBox5, Edit21, RadioButton32, RadioButton33, Button7, Button8, CheckBox6,
-        Button9, Button10, Button12});
+        CheckBox2, CheckBox5, Edit21, RadioButton32, RadioButton33, Button7, Button8, ComboBox5,
+        CheckBox6, Button9, Button10, Button12});
 
     makeDefaultButton(this, Button9);
     connectHandlers<CartTab>({{Button7, &CartTab::Button7Click}, {Button8, &CartTab::Button8Click},

@@ -42,6 +42,8 @@ public:
     QRadioButton *RadioButton32 = nullptr, *RadioButton33 = nullptr;
 
     QCheckBox* CheckBox6 = nullptr; // "Encrypt Code"
+
+    QComboBox* ComboBox5 = nullptr; // currency
     // "Make Button", "Clear Form" and "View Cart"
     QPushButton *Button9 = nullptr, *Button10 = nullptr, *Button12 = nullptr;
 

@@ -46,8 +46,10 @@ public:
 
     void review(std::size_t line, const buttons::ButtonPage& page, table::Faults& faults) const
     {
+        for (table::RowError& fault : rowMoneyFaults(line, page, options_))
+            faults.add(std::move(fault));
         if (options_.strict) {
-            for (table::RowError& finding : rowFindings(line, page))
+            for (table::RowError& finding : rowFindings(line, page, options_))
                 faults.add(std::move(finding));
         }
     }
@@ -63,7 +65,7 @@ public:
     {
         if (options_.encrypt)
             buttons::requestEncrypt(page);
-        for (const table::RowError& finding : rowFindings(line, page))
+        for (const table::RowError& finding : rowFindings(line, page, options_))
             err_ << platform::shownText(table::formatError(tableName_, finding)) << '\n';
         // The file's name in UTF-8, as file names are; the index page names it in its own
         // Windows-1252, which holds every letter that the item's name can have.
@@ -72,7 +74,7 @@ public:
         // The button goes into the seller's own pages, whatever their encoding: its characters
         // beyond ASCII go as references, so that it posts what was typed from a UTF-8 page too.
         // The button file keeps the window's Windows-1252 bytes.
-        std::string markup = text::asciiMarkup(buttons::buttonMarkup(page));
+        std::string markup = text::asciiMarkup(buttons::buttonMarkup(page, options_.conventions));
         if (buttons::encryptRequested(page))
             markup = scrambler_.scramble(markup);
         const QString base = QString::fromUtf8(stem.data(), qsizetype(stem.size()));
@@ -98,10 +100,32 @@ private:
 
 } // namespace
 
-std::vector<table::RowError> rowFindings(std::size_t line, const buttons::ButtonPage& page)
+void takeLocale(MakeOptions& options, const platform::SellerLocale& locale)
+{
+    options.conventions = {locale.decimalMark, locale.groupMark};
+    options.localeCurrency = locale.currency;
+}
+
+std::vector<table::RowError> rowMoneyFaults(
+    std::size_t line, const buttons::ButtonPage& page, const MakeOptions& options)
+{
+    std::vector<table::RowError> faults;
+    for (const buttons::MoneyFault& fault : buttons::moneyFaults(page, options.conventions)) {
+        const QString why = platform::fromWindows1252(fault.why);
+        faults.push_back({line, std::string(fault.field), why.toStdString()});
+    }
+    return faults;
+}
+
+std::vector<table::RowError> rowFindings(
+    std::size_t line, const buttons::ButtonPage& page, const MakeOptions& options)
 {
     std::vector<table::RowError> found;
-    for (const buttons::ButtonFinding& finding : buttons::checkButton(page)) {
+    for (const buttons::ButtonFinding& finding :
+        buttons::checkButton(page, options.conventions, options.localeCurrency)) {
+        // In a table these are faults of the row (rowMoneyFaults), said once.
+        if (finding.kind == "amount-format" || finding.kind == "currency-unknown")
+            continue;
         const QString why = platform::fromWindows1252(buttons::describeFinding(finding));
         found.push_back({line, finding.field, why.toStdString()});
     }
@@ -183,6 +207,22 @@ reconcile
         2 a file cannot be read (named with its line) or a wrong command line.
         Example: quorvin reconcile Download.CSV --buttons buttons/ items.csv
 
+Amounts and currencies: the price, the subscription's three amounts and the
+cart's price are read as a seller writes them: 4.99, 4,99, 1.234,56, 1,234.56,
+1 234,56, with a sign or code beside them (4,99 EUR, 4,99 €). A form that reads
+two ways (4,999, 4.999, 1,234) is read by the locale in LC_ALL, LC_NUMERIC or
+LANG, and refused with both readings when the locale does not settle it. An
+amount the service takes as typed is written as typed; any other is written
+with a point, no grouping and the currency's decimals (none for HUF, JPY, TWD).
+The Currency column (or a saved file's currency) is an ISO code, EUR or GBP;
+without one the service charges US dollars. In batch, an amount that cannot
+be read, or a currency the service does not take, is a fault of the table.
+  Examples: LANG=de_DE.UTF-8 quorvin batch items.csv -o buttons
+              with items.csv: Kind;Name;Price;Currency
+                              single;Lampe;4,99;EUR   -> amount 4.99, EUR
+            1.500 with JPY -> 1500; 1500,50 with JPY is refused (no decimals)
+            4,99 € without a currency is refused: euros on a dollar button
+
 Exit status of make and batch: 0 done, 1 bad input or a file that cannot be read
 or written, 2 a wrong command line.
 )";
@@ -203,7 +243,8 @@ int makeCommand(const QString& buttonFile, MakeOptions options,
         const buttons::ButtonPage page = buttonfile::loadButtonFile(bytes);
         // The check advises: its findings go to the error stream, and the button is made unless
         // they are to be taken strictly.
-        const std::vector<buttons::ButtonFinding> findings = buttons::checkButton(page);
+        const std::vector<buttons::ButtonFinding> findings
+            = buttons::checkButton(page, options.conventions, options.localeCurrency);
         for (const buttons::ButtonFinding& finding : findings) {
             err << Program << ": " << platform::shownText(platform::fullPath(buttonFile)) << ": "
                 << platform::shownText(platform::fromWindows1252(buttons::describeFinding(finding)))
@@ -213,7 +254,7 @@ int makeCommand(const QString& buttonFile, MakeOptions options,
             err << Program << ": --strict: no button made\n";
             return BadInput;
         }
-        std::string markup = buttons::buttonMarkup(page);
+        std::string markup = buttons::buttonMarkup(page, options.conventions);
         if (options.encrypt || buttons::encryptRequested(page))
             markup = buttons::CodeScrambler().scramble(markup);
         return writeResult(out, err, Program, outPath, markup);
@@ -317,7 +358,7 @@ int runCommand(
     if (const std::optional<int> status = command.parse(arguments, helpText(), out, err))
         return *status;
     const QStringList files = command.commandArguments();
-    const MakeOptions options{.encrypt = command.parser().isSet(encryptOption),
+    MakeOptions options{.encrypt = command.parser().isSet(encryptOption),
         .strict = command.parser().isSet(strictOption)};
     if (command.command() == QLatin1String("reconcile")) {
         if (const std::optional<int> wrong = command.refuse({encryptOption, strictOption, quiet},
@@ -337,6 +378,7 @@ int runCommand(
     if (const std::optional<int> wrong
         = command.refuse({buttonsOption}, QStringLiteral("only reconcile takes "), err))
         return *wrong;
+    takeLocale(options, platform::environmentSellerLocale());
     if (command.command() != QLatin1String("batch")) {
         if (const std::optional<int> wrong
             = command.refuse({quiet}, QStringLiteral("only batch takes "), err))

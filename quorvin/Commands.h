@@ -1,6 +1,7 @@
 #pragma once
 
 #include "buttons/ButtonPage.h"
+#include "platform/SellerLocale.h"
 #include "table/Faults.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace batch {
@@ -33,7 +35,14 @@ struct MakeOptions
 {
     bool encrypt = false;
     bool strict = false;
+    // How the seller writes amounts ("4,999" in Germany), and the ISO code of the currency the
+    // seller's locale pays in (empty: not known), for the money reader and the button check.
+    buttons::NumberConventions conventions{};
+    std::string localeCurrency{};
 };
+
+// The conventions and currency of a locale, as MakeOptions takes them.
+void takeLocale(MakeOptions& options, const platform::SellerLocale& locale);
 
 // Runs the command that `arguments` (the program first) name. `out` takes the markup of make
 // when no output file is given, as Windows-1252 bytes.
@@ -59,8 +68,15 @@ int batchCommand(const QString& tablePath, const QString& folder, MakeOptions op
     std::ostream* report, std::ostream& err, batch::BatchControl* control = nullptr);
 
 // The button check's findings on the record of a table's row, each as a fault of the row's
-// column (the field's own name): "KIND: text", UTF-8.
-std::vector<table::RowError> rowFindings(std::size_t line, const buttons::ButtonPage& page);
+// column (the field's own name): "KIND: text", UTF-8. An amount or a currency that cannot be
+// read is no finding here but a fault of the row (rowMoneyFaults).
+std::vector<table::RowError> rowFindings(
+    std::size_t line, const buttons::ButtonPage& page, const MakeOptions& options = {});
+
+// The amounts of a table's row that the money reader cannot read, and a currency the service
+// does not take, each as a fault of the row's column: a button made of them would not be paid.
+std::vector<table::RowError> rowMoneyFaults(
+    std::size_t line, const buttons::ButtonPage& page, const MakeOptions& options);
 
 // Checks the payments of the reports ("-" is `in`) against the buttons of `buttonPaths` (button
 // files, folders of them, batch tables): each finding a line on `out`, "REPORT:LINE: KIND: text",

@@ -3,6 +3,7 @@
 #include "quorvin/PageBuilders.h"
 #include "quorvin/SettingsKeys.h"
 
+#include "buttons/ButtonMoney.h"
 #include "platform/FieldText.h"
 #include "platform/Text.h"
 
@@ -38,9 +39,12 @@ FieldControl::FieldControl(QRadioButton* white, QRadioButton* black)
     , black(black)
 { }
 
+// A text shows in a one-line field, or in an editable list (the currency) whose text is the
+// value, a code chosen with its name taken as the code.
 bool PageControls::fitsValue(const FieldControl& control, const std::string&)
 {
-    return qobject_cast<QLineEdit*>(control.widget) != nullptr;
+    const auto* list = qobject_cast<QComboBox*>(control.widget);
+    return qobject_cast<QLineEdit*>(control.widget) != nullptr || (list && list->isEditable());
 }
 bool PageControls::fitsValue(const FieldControl& control, bool)
 {
@@ -61,7 +65,10 @@ bool PageControls::fitsValue(const FieldControl& control, const ImageChoice&)
 
 void PageControls::showValue(const FieldControl& control, const std::string& text)
 {
-    as<QLineEdit>(control)->setText(platform::fromWindows1252(text));
+    if (auto* list = qobject_cast<QComboBox*>(control.widget))
+        list->setEditText(platform::fromWindows1252(text));
+    else
+        as<QLineEdit>(control)->setText(platform::fromWindows1252(text));
 }
 void PageControls::showValue(const FieldControl& control, bool flag)
 {
@@ -82,7 +89,10 @@ void PageControls::showValue(const FieldControl& control, const ImageChoice& cho
 
 void PageControls::takeValue(const FieldControl& control, std::string& text, ImageCatalogue)
 {
-    text = platform::toWindows1252(as<QLineEdit>(control)->text());
+    if (const auto* list = qobject_cast<QComboBox*>(control.widget))
+        text = buttons::currencyCodeOf(platform::toWindows1252(list->currentText()));
+    else
+        text = platform::toWindows1252(as<QLineEdit>(control)->text());
 }
 void PageControls::takeValue(const FieldControl& control, bool& flag, ImageCatalogue)
 {

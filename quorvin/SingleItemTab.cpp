@@ -54,20 +54,21 @@ SingleItemTab::SingleItemTab(PageServices& services, QWidget* parent)
     addItemOptions(column, {GroupBox4, "GroupBox4"}, {Shipping, "Shipping"},
         Field<QCheckBox>{Multiple, "Multiple"}, {IncludeNote, "IncludeNote"},
         {NoteTitle, "NoteTitle"}, {White, "White"}, {Black, "Black"});
+    Currency = addCurrencyRow(column, "Currency", {Price});
     column->addStretch(1);
 
     addBottomRow(column, {Encrypt, "Encrypt"}, {MakeButton, "MakeButton"},
         {ClearButton, "ClearButton"}, "Clear", {Button13, "Button13"}, "Get Resale Rights!");
 
     bindFields({Email, Name, Number, Price, Success, Cancelled, GroupBox3, OwnURL, Shipping,
-        Multiple, IncludeNote, NoteTitle, {White, Black}, Encrypt});
+        Multiple, IncludeNote, NoteTitle, {White, Black}, Encrypt, Currency});
 
     // The e-mail field, the groups from top to bottom, the bottom row, then Save, Load and the
     // remaining button.
     platform::chainTabOrder({Email, Name, Number, Price, Success, Cancelled, RadioButton1,
         RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6, RadioButton7,
         RadioButton8, RadioButton9, OwnURL, Shipping, Multiple, IncludeNote, NoteTitle, White,
-        Black, Encrypt, MakeButton, ClearButton, SaveButton, LoadButton, Button13});
+        Black, Currency, Encrypt, MakeButton, ClearButton, SaveButton, LoadButton, Button13});
 
     makeDefaultButton(this, MakeButton);
     connectHandlers<SingleItemTab>({{SaveButton, &SingleItemTab::SaveButtonClick},

@@ -41,6 +41,8 @@ public:
     QRadioButton *White = nullptr, *Black = nullptr;
 
     QCheckBox* Encrypt = nullptr;
+
+    QComboBox* Currency = nullptr;
     // "Make Button", "Clear" and "Get Resale Rights!"
     QPushButton *MakeButton = nullptr, *ClearButton = nullptr, *Button13 = nullptr;
 

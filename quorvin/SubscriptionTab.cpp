@@ -170,6 +170,7 @@ SubscriptionTab::SubscriptionTab(PageServices& services, QWidget* parent)
             },
         },
         RadioButton10, {Edit7, "Edit7"});
+    ComboBox4 = addCurrencyRow(column, "ComboBox4", {Edit8, Edit10, Edit12});
     column->addStretch(1);
 
     addBottomRow(column, {CheckBox4, "CheckBox4"}, {Button5, "Button5"}, {Button6, "Button6"},
@@ -177,14 +178,14 @@ SubscriptionTab::SubscriptionTab(PageServices& services, QWidget* parent)
 
     bindFields({Edit1, Edit2, Edit3, Edit8, Edit9, ComboBox1, Edit10, Edit11, ComboBox2, Edit12,
         Edit13, ComboBox3, CheckBox1, Edit14, {RadioButton19, RadioButton20}, Edit5, Edit6,
-        GroupBox7, Edit7, CheckBox4});
+        GroupBox7, Edit7, CheckBox4, ComboBox4});
 
     // The e-mail field, the groups from top to bottom, the bottom row, then the other buttons.
     platform::chainTabOrder({Edit1, Edit2, Edit3, Edit8, Edit9, ComboBox1, Edit10, Edit11,
         ComboBox2, Edit12, Edit13, ComboBox3, CheckBox1, Edit14, RadioButton19, RadioButton20,
         Edit5, Edit6, RadioButton11, RadioButton12, RadioButton13, RadioButton14, RadioButton15,
         RadioButton18, RadioButton16, RadioButton17, RadioButton21, RadioButton22, RadioButton10,
-        Edit7, CheckBox4, Button5, Button6, Button1, Button2, Button11, Button15});
+        Edit7, ComboBox4, CheckBox4, Button5, Button6, Button1, Button2, Button11, Button15});
 
     makeDefaultButton(this, Button5);
     connectHandlers<SubscriptionTab>({{Button1, &SubscriptionTab::Button1Click},

@@ -52,6 +52,8 @@ public:
     QLineEdit* Edit7 = nullptr;
 
     QCheckBox* CheckBox4 = nullptr; // "Encrypt Code"
+
+    QComboBox* ComboBox4 = nullptr; // currency
     // "Make Button", "Clear" and "Get Resale Rights!"
     QPushButton *Button5 = nullptr, *Button6 = nullptr, *Button15 = nullptr;
 

@@ -309,10 +309,12 @@ TEST(ButtonFile, EmptyAndShortFilesReadMissingLinesAsEmpty)
     expectedCart.background = Background::Black;
     EXPECT_EQ(headerOnly.page, expectedCart);
 
-    // Lines beyond the layout are not read.
-    const auto longer = loadPage(savePage(filled::cartA()) + "extra\r\n1\r\n", CartPage::startUp());
+    // Lines beyond the layout, the currency's line included, are not read.
+    CartPage inEuros = filled::cartA();
+    inEuros.currency = "EUR";
+    const auto longer = loadPage(savePage(inEuros) + "extra\r\n1\r\n", CartPage::startUp());
     ASSERT_TRUE(longer.accepted());
-    EXPECT_EQ(longer.page, filled::cartA());
+    EXPECT_EQ(longer.page, inEuros);
 }
 
 TEST(ButtonFile, OddLinesAreDecodedWithoutComplaint)
@@ -511,4 +513,44 @@ TEST(ButtonFile, TellsWhatCannotBeAButtonFile)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(whyNotAButtonFile(c.bytes), c.why);
     }
+}
+
+// A page with a currency adds one line after its layout, the ISO code, and loads back with it; a
+// program that reads only the layout's lines reads every other field where it always stood. A
+// file of today, without that line, loads with no currency, over a page that had one.
+TEST(ButtonFile, TheCurrencyIsOneMoreLineAfterTheLayout)
+{
+    SingleItemPage single = filled::singleItemA();
+    SubscriptionPage subscription = filled::subscriptionA();
+    CartPage cart = filled::cartA();
+    const std::string singleBefore = savePage(single);
+    const std::string subscriptionBefore = savePage(subscription);
+    const std::string cartBefore = savePage(cart);
+    single.currency = "EUR";
+    subscription.currency = "GBP";
+    cart.currency = "JPY";
+
+    const struct
+    {
+        std::string before;
+        std::string after;
+        std::string code;
+    } files[] = {
+        {singleBefore, savePage(single), "EUR"},
+        {subscriptionBefore, savePage(subscription), "GBP"},
+        {cartBefore, savePage(cart), "JPY"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.code);
+        EXPECT_EQ(f.after, f.before + f.code + "\r\n");
+        EXPECT_EQ(whyNotAButtonFile(f.after), "");
+    }
+
+    EXPECT_EQ(loadPage(files[0].after, SingleItemPage::startUp()).page, single);
+    EXPECT_EQ(loadPage(files[1].after, SubscriptionPage::startUp()).page, subscription);
+    EXPECT_EQ(loadPage(files[2].after, CartPage::startUp()).page, cart);
+    EXPECT_EQ(loadPage(singleBefore, single).page, filled::singleItemA());
+    EXPECT_EQ(loadPage(subscriptionBefore, subscription).page, filled::subscriptionA());
+    EXPECT_EQ(loadPage(cartBefore, cart).page, filled::cartA());
+    EXPECT_EQ(std::get<CartPage>(loadButtonFile(files[2].after)), cart);
 }

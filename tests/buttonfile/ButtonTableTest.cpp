@@ -131,6 +131,29 @@ TEST(ButtonTable, NamesEveryFaultWithLineAndColumn)
         EXPECT_FALSE(read.records[i]) << "row " << i;
 }
 
+// The Currency column takes an ISO code of the service in any case, or the code with its name as
+// the window's list shows it, and keeps it as the code; any other currency is the row's fault.
+TEST(ButtonTable, ReadsTheCurrencyAsItsCode)
+{
+    const Read read = readTable("Kind;Name;Price;Currency\n"
+                                "single;Lamp;4,99;eur\n"
+                                "cart;Shade;1500;JPY - Japanese Yen\n"
+                                "subscription;Club;;\n"
+                                "single;Odd;1;Euro\n");
+    const std::vector<RowError> expected{
+        {5, "Currency",
+            "\"Euro\" is no currency the service takes: write its ISO code, such as EUR"},
+    };
+    EXPECT_EQ(read.errors, expected);
+    ASSERT_EQ(read.records.size(), 4u);
+    ASSERT_TRUE(read.records[0] && read.records[1] && read.records[2]);
+    EXPECT_EQ(std::get<buttons::SingleItemPage>(*read.records[0]).currency, "EUR");
+    EXPECT_EQ(std::get<buttons::SingleItemPage>(*read.records[0]).price, "4,99"); // as written
+    EXPECT_EQ(std::get<buttons::CartPage>(*read.records[1]).currency, "JPY");
+    EXPECT_EQ(std::get<buttons::SubscriptionPage>(*read.records[2]).currency, "");
+    EXPECT_FALSE(read.records[3]);
+}
+
 // The refusal suggests "Day(s)": the singular, the plural and the "(s)" form are all a unit, in
 // any case, as are the code letters.
 TEST(ButtonTable, ReadsUnitsInEveryFormTheMessageImplies)
@@ -182,7 +205,8 @@ TEST(ButtonTable, ReadsUnitsInEveryFormTheMessageImplies)
 
 const std::string ButtonColumns
     = "The columns are Kind, Email, Name, Number, Price, Success, Cancelled, Image, Shipping, "
-      "Multiple, IncludeNote, NoteTitle, Background, Encrypt, Trial1Amount, Trial1Length, "
+      "Multiple, IncludeNote, NoteTitle, Background, Encrypt, Currency, Trial1Amount, "
+      "Trial1Length, "
       "Trial1Unit, Trial2Amount, Trial2Length, Trial2Unit, RegularAmount, RegularLength, "
       "RegularUnit, StopAfter, PaymentCount.";
 

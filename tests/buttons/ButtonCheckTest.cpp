@@ -148,46 +148,44 @@ TEST(ButtonCheck, EachKindIsDrawnByItsFaultAndNotByTheNearMiss)
     }
 }
 
-// A price the service does not take as typed is told what to write instead, as the money reader
-// reads it under the seller's conventions; one it cannot read is told why. The pages carry no
-// currency yet, so the button charges US dollars and a euro sign contradicts it.
-TEST(ButtonCheck, APriceWrittenTheLocalWayIsToldHowToWriteIt)
+// A price the money reader reads in the button's currency under the seller's conventions is no
+// finding: the builders write it in the service's form. One it cannot read is told why.
+TEST(ButtonCheck, APriceIsAFindingOnlyWhenTheMoneyReaderRefusesIt)
 {
     const NumberConventions german{U',', U'.'};
     const NumberConventions american{U'.', U','};
     const struct
     {
         const char* price;
+        const char* currency;
         NumberConventions conventions;
         std::string finding; // empty: none
     } cases[] = {
-        {"4.99", german, ""},
-        {"12", german, ""},
-        {"4,99", german,
-            "amount-format: \"4,99\" is not read as an amount: write 4.99: a point, "
-            "no currency sign"},
-        {"1.234,56", {},
-            "amount-format: \"1.234,56\" is not read as an amount: write 1234.56: a "
-            "point, no currency sign"},
-        {"4.999", german,
-            "amount-format: \"4.999\" is not read as an amount: write 4999.00: a "
-            "point, no currency sign"},
-        {"4.999", american,
-            "amount-format: \"4.999\" has 3 decimals: US Dollar amounts have at "
-            "most 2"},
-        {"4,999", {},
+        {"4.99", "", german, ""},
+        {"12", "", german, ""},
+        {"4,99", "", german, ""},
+        {"1.234,56", "", {}, ""},
+        {"4.999", "", german, ""},
+        {"4,99 \x80", "EUR", german, ""},
+        {"4.999", "", american,
+            "amount-format: \"4.999\" has 3 decimals: US Dollar amounts have at most 2"},
+        {"4,999", "", {},
             "amount-format: \"4,999\" is 4999 where \",\" groups thousands and 4.999 where it "
             "marks decimals: write the amount without grouping, with a point before its "
             "decimals"},
-        {"4,99 \x80", german,
+        {"4,99 \x80", "", german,
             "amount-format: \"4,99 \x80\" is in euros, but the button's currency is US Dollar "
             "(USD)"},
-        {"-3", german, "amount-format: \"-3\" is negative: the service takes no negative amount"},
+        {"1500,50", "JPY", german,
+            "amount-format: \"1500,50\" has decimals: Japanese Yen amounts have none"},
+        {"-3", "", german,
+            "amount-format: \"-3\" is negative: the service takes no negative amount"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.price);
+        SCOPED_TRACE(std::string(c.price) + " " + c.currency);
         SingleItemPage page = goodItem();
         page.price = c.price;
+        page.currency = c.currency;
         const std::vector<ButtonFinding> found = checkButton(page, c.conventions);
         if (c.finding.empty()) {
             EXPECT_TRUE(found.empty());
@@ -196,6 +194,47 @@ TEST(ButtonCheck, APriceWrittenTheLocalWayIsToldHowToWriteIt)
         ASSERT_EQ(found.size(), 1u);
         EXPECT_EQ(found[0].field, "Price");
         EXPECT_EQ(describeFinding(found[0]), c.finding);
+    }
+}
+
+// No currency where the seller's locale pays in another one than US dollars: the note says what
+// the buyer is charged in. A currency the service does not take is a finding of its own.
+TEST(ButtonCheck, TellsWhenTheButtonChargesAnotherCurrencyThanTheSellersOwn)
+{
+    const struct
+    {
+        const char* currency;
+        const char* localeCurrency;
+        std::string finding; // empty: none
+    } cases[] = {
+        {"", "EUR",
+            "currency-missing: No currency is chosen: the buyer will be charged in US Dollar "
+            "(USD), not in Euro (EUR); choose the currency of your prices"},
+        {"", "GBP",
+            "currency-missing: No currency is chosen: the buyer will be charged in US Dollar "
+            "(USD), not in Pound Sterling (GBP); choose the currency of your prices"},
+        {"", "USD", ""},
+        {"", "", ""},
+        {"EUR", "EUR", ""},
+        {"USD", "EUR", ""},
+        {"Euro", "EUR",
+            "currency-unknown: \"Euro\" is no currency the service takes: choose one from the "
+            "list, such as EUR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.currency) + " in " + c.localeCurrency);
+        const ButtonPage pages[] = {goodItem(), goodSubscription(), goodCart()};
+        for (ButtonPage page : pages) {
+            std::visit([&](auto& record) { record.currency = c.currency; }, page);
+            const std::vector<ButtonFinding> found = checkButton(page, {}, c.localeCurrency);
+            if (c.finding.empty()) {
+                EXPECT_TRUE(found.empty());
+                continue;
+            }
+            ASSERT_EQ(found.size(), 1u);
+            EXPECT_EQ(found[0].field, "Currency");
+            EXPECT_EQ(describeFinding(found[0]), c.finding);
+        }
     }
 }
 

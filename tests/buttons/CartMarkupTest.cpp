@@ -167,3 +167,15 @@ TEST(CartMarkup, PostsToTheBaseAddressItIsGiven)
     EXPECT_NE(
         markup.find(R"(src="http://127.0.0.1:8765/images/x-click-but22.gif")"), std::string::npos);
 }
+
+// The cart's currency follows its amount, as on the single-item page.
+TEST(CartMarkup, ACurrencyFollowsTheAmount)
+{
+    CartPage page;
+    page.price = "12,5";
+    page.currency = "CHF";
+    EXPECT_EQ(BuildCartMarkup(page, TestBase, {U'.', U'\u2019'}),
+        replacedOnce(BlankMarkup, R"(<input type="hidden" name="amount" value=""> )",
+            R"(<input type="hidden" name="amount" value="12.50"> )"
+            R"(<input type="hidden" name="currency_code" value="CHF">)"));
+}

@@ -170,3 +170,51 @@ TEST(SingleItemMarkup, PostsToTheBaseAddressItIsGiven)
         markup.find(R"(src="http://127.0.0.1:8765/images/x-click-but23.gif")"), std::string::npos);
     EXPECT_EQ(markup.find(TestBase), std::string::npos);
 }
+
+// A chosen currency is one more hidden input right after the amount, escaped as every value
+// is; the amount goes in as the money reader writes it for the currency and the seller's
+// conventions, and a text the service takes as typed, or one the reader refuses, goes in as typed.
+TEST(SingleItemMarkup, ACurrencyFollowsTheAmountAndTheAmountIsWrittenInTheServiceForm)
+{
+    const NumberConventions german{U',', U'.'};
+    const std::string blankAmount = R"(<input type="hidden" name="amount" value=""> )";
+    const struct
+    {
+        const char* price;
+        const char* currency;
+        NumberConventions conventions;
+        std::string inMarkup; // the amount's input and what follows it
+    } cases[] = {
+        {"4,99", "EUR", german,
+            R"(<input type="hidden" name="amount" value="4.99"> )"
+            R"(<input type="hidden" name="currency_code" value="EUR">)"},
+        {"4,99 \x80", "EUR", {},
+            R"(<input type="hidden" name="amount" value="4.99"> )"
+            R"(<input type="hidden" name="currency_code" value="EUR">)"},
+        {"4.999", "EUR", german,
+            R"(<input type="hidden" name="amount" value="4999.00"> )"
+            R"(<input type="hidden" name="currency_code" value="EUR">)"},
+        {"1.500", "JPY", german,
+            R"(<input type="hidden" name="amount" value="1500"> )"
+            R"(<input type="hidden" name="currency_code" value="JPY">)"},
+        {"4.9", "GBP", german,
+            R"(<input type="hidden" name="amount" value="4.9"> )"
+            R"(<input type="hidden" name="currency_code" value="GBP">)"},
+        {"1500,50", "JPY", german,
+            R"(<input type="hidden" name="amount" value="1500,50"> )"
+            R"(<input type="hidden" name="currency_code" value="JPY">)"},
+        {"4,99", "", german, R"(<input type="hidden" name="amount" value="4.99"> )"},
+        {"4,999", "", {}, R"(<input type="hidden" name="amount" value="4,999"> )"},
+        {"1", "E\"&R", {},
+            R"(<input type="hidden" name="amount" value="1"> )"
+            R"(<input type="hidden" name="currency_code" value="E&quot;&amp;R">)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.price) + " " + c.currency);
+        SingleItemPage page;
+        page.price = c.price;
+        page.currency = c.currency;
+        EXPECT_EQ(BuildSingleItemMarkup(page, TestBase, c.conventions),
+            replacedOnce(BlankMarkup, blankAmount, c.inMarkup));
+    }
+}

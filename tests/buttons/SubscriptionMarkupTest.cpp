@@ -247,3 +247,21 @@ TEST(SubscriptionMarkup, PostsToTheBaseAddressItIsGiven)
     EXPECT_NE(markup.find(R"(src="http://127.0.0.1:8765/images/x-click-butcc-subscribe.gif")"),
         std::string::npos);
 }
+
+// The subscription's three amounts are read in its currency, which follows the regular cycle's
+// unit.
+TEST(SubscriptionMarkup, TheAmountsAreReadInTheCurrencyThatFollowsTheCycle)
+{
+    SubscriptionPage page;
+    page.trial1Amount = "0,99";
+    page.trial2Amount = "1.234,5";
+    page.regularAmount = "9,99 \x80";
+    page.currency = "EUR";
+    std::string expected
+        = replacedOnce(BlankMarkup, R"(name="a1" value="")", R"(name="a1" value="0.99")");
+    expected = replacedOnce(expected, R"(name="a2" value="")", R"(name="a2" value="1234.50")");
+    expected = replacedOnce(expected, R"(name="a3" value="")", R"(name="a3" value="9.99")");
+    expected = insertedAfter(expected, R"(<input type="hidden" name="t3" value="">)",
+        R"(<input type="hidden" name="currency_code" value="EUR">)");
+    EXPECT_EQ(BuildSubscriptionMarkup(page, TestBase, {U',', U'.'}), expected);
+}

@@ -251,7 +251,7 @@ TEST(ProgramMessages, ShowControlCharactersEscaped)
         name
             + ":1: column Na\\x1B]0;me\\x07: no such column: The columns are "
               "Kind, Email, Name, Number, Price, Success, Cancelled, Image, Shipping, Multiple, "
-              "IncludeNote, NoteTitle, Background, Encrypt, Trial1Amount, Trial1Length, "
+              "IncludeNote, NoteTitle, Background, Encrypt, Currency, Trial1Amount, Trial1Length, "
               "Trial1Unit, Trial2Amount, Trial2Length, Trial2Unit, RegularAmount, RegularLength, "
               "RegularUnit, StopAfter, PaymentCount.\n"
             + name

@@ -38,19 +38,24 @@ struct Case
 {
     std::string name;
     bool utf8Page;   // pasted into a UTF-8 page, with the shop's name; else into a Windows-1252 one
-    std::string row; // the table's columns after Encrypt
+    std::string row; // the table's columns after Encrypt, separated by semicolons
     std::string amountField;
     std::string amount;
     std::string window; // the form's target, empty when it posts in its own frame
+    std::string currency{};
 };
 
+// The table is a German spreadsheet's export, separated by semicolons, and the batch runs under
+// LANG=de_DE.UTF-8 (see CMakeLists.txt): "4,99" in euros posts as the service reads it.
 const std::vector<Case> Cases = {
-    {"tablesingle", false, "single,19.95,,,", "amount", "19.95", ""},
-    {"tablesubscription", false, "subscription,,9.99,1,M", "a3", "9.99", ""},
-    {"tablecart", false, "cart,19.95,,,", "amount", "19.95", CartWindow},
-    {"shopsingle", true, "single,19.95,,,", "amount", "19.95", ""},
-    {"shopsubscription", true, "subscription,,9.99,1,M", "a3", "9.99", ""},
-    {"shopcart", true, "cart,19.95,,,", "amount", "19.95", CartWindow},
+    {"tablesingle", false, "single;19.95;;;;", "amount", "19.95", ""},
+    {"tablesubscription", false, "subscription;;9.99;1;M;", "a3", "9.99", ""},
+    {"tablecart", false, "cart;19.95;;;;", "amount", "19.95", CartWindow},
+    {"shopsingle", true, "single;19.95;;;;", "amount", "19.95", ""},
+    {"shopsubscription", true, "subscription;;9.99;1;M;", "a3", "9.99", ""},
+    {"shopcart", true, "cart;19.95;;;;", "amount", "19.95", CartWindow},
+    {"eurosingle", false, "single;4,99;;;;EUR", "amount", "4.99", "", "EUR"},
+    {"eurosubscription", true, "subscription;;9,99 \u20AC;1;M;eur", "a3", "9.99", "", "EUR"},
 };
 
 std::string csvQuoted(const std::string& text)
@@ -119,12 +124,12 @@ int main(int argc, char** argv)
     fs::remove_all(folder);
     fs::create_directories(folder);
 
-    std::string table = "Email,Name,Number,Encrypt,Kind,Price,RegularAmount,RegularLength,"
-                        "RegularUnit\r\n";
+    std::string table = "Email;Name;Number;Encrypt;Kind;Price;RegularAmount;RegularLength;"
+                        "RegularUnit;Currency\r\n";
     for (const Case& c : Cases) {
         for (const char* encrypt : {"no", "yes"})
-            table += csvQuoted(Hostile) + ',' + csvQuoted(c.utf8Page ? ShopName : Entity) + ','
-                + LettersUtf8 + ',' + encrypt + ',' + c.row + "\r\n";
+            table += csvQuoted(Hostile) + ';' + csvQuoted(c.utf8Page ? ShopName : Entity) + ';'
+                + LettersUtf8 + ';' + encrypt + ';' + c.row + "\r\n";
     }
     const fs::path made = folder / "made";
     if (!writeFile(folder / "items.csv", table)
@@ -145,10 +150,12 @@ int main(int argc, char** argv)
             pages[k] = page(button, c.name + (k == 0 ? "-plain" : "-scrambled"), c.utf8Page);
         }
         // What was typed, in the bytes of the page's encoding.
-        const Fields typed = c.utf8Page ? Fields{{"business", Hostile}, {"item_name", ShopName},
-                                 {"item_number", LettersUtf8}, {c.amountField, c.amount}}
-                                        : Fields{{"business", Hostile}, {"item_name", Entity},
-                                            {"item_number", Letters}, {c.amountField, c.amount}};
+        Fields typed = c.utf8Page ? Fields{{"business", Hostile}, {"item_name", ShopName},
+                           {"item_number", LettersUtf8}, {c.amountField, c.amount}}
+                                  : Fields{{"business", Hostile}, {"item_name", Entity},
+                                      {"item_number", Letters}, {c.amountField, c.amount}};
+        if (!c.currency.empty())
+            typed.push_back({"currency_code", c.currency});
         if (!writeCase(folder, c.name, typed, c.window, pages[0], pages[1],
                 c.utf8Page ? "utf-8" : "windows-1252")) {
             std::cerr << "cannot write " << (folder / c.name).string() << '\n';

@@ -75,7 +75,7 @@ TEST_F(ButtonTableWindowTest, ShowsTheFaultsThenWritesWhatTheCommandWrites)
 
     const QString table = writeTable("items.csv",
         "Kind,Name,Price,Email,Encrypt\n"
-        "single,Desk lamp,\"19,90\",shop@example.com,no\n"
+        "single,Desk lamp,\"19,90\",shop at example,no\n"
         "cart,Shade,4.50,shop@example.com,maybe\n"
         "subscription,Club,,shop@example.com,yes\n");
     chooseTable(table);
@@ -85,7 +85,7 @@ TEST_F(ButtonTableWindowTest, ShowsTheFaultsThenWritesWhatTheCommandWrites)
     ASSERT_EQ(window().FaultList->count(), 3);
     EXPECT_EQ(window().FaultList->item(0)->text(),
         "3: column Encrypt: \"maybe\" is no flag: write yes or no (or 1/0, true/false)");
-    EXPECT_TRUE(window().FaultList->item(1)->text().startsWith("note: 2: column Price: "));
+    EXPECT_TRUE(window().FaultList->item(1)->text().startsWith("note: 2: column Email: "));
     EXPECT_TRUE(window().FaultList->item(2)->text().startsWith("note: 4: column "));
     // Choosing the fault takes the view to its cell, which says why.
     window().FaultList->setCurrentRow(0);
@@ -133,6 +133,29 @@ TEST_F(ButtonTableWindowTest, ShowsTheFaultsThenWritesWhatTheCommandWrites)
     QTest::mouseClick(window().OpenIndexButton, Qt::LeftButton);
     ASSERT_EQ(desktop.callsOf("message").size(), 1u);
     EXPECT_TRUE(desktop.callsOf("message").back().args.value(0).contains("index.html"));
+}
+
+// An amount the money reader cannot read, or a currency the service does not take, is a fault
+// of the table as the batch command says it: nothing can be made. A price it reads is none.
+TEST_F(ButtonTableWindowTest, AnUnreadableAmountIsAFaultOfTheTable)
+{
+    QTest::mouseClick(mainForm().TableButton, Qt::LeftButton);
+    const QString table = writeTable("prices.csv",
+        "Kind;Name;Price;Email;Currency\n"
+        "single;Lamp;4,99;shop@example.com;EUR\n"
+        "cart;Shade;1500,50;shop@example.com;JPY\n"
+        "single;Mug;4,99 \xe2\x82\xac;shop@example.com;\n");
+    chooseTable(table);
+    EXPECT_EQ(window().model().rows().faults, 2u);
+    ASSERT_GE(window().FaultList->count(), 2);
+    EXPECT_EQ(window().FaultList->item(0)->text(),
+        "3: column Price: \"1500,50\" has decimals: Japanese Yen amounts have none");
+    EXPECT_EQ(window().FaultList->item(1)->text(),
+        "4: column Price: \"4,99 \u20ac\" is in euros, but the button's currency is US Dollar "
+        "(USD)");
+    desktop.folderAnswers.push_back(tempDir.filePath("buttons"));
+    QTest::mouseClick(window().FolderButton, Qt::LeftButton);
+    EXPECT_FALSE(window().StartButton->isEnabled());
 }
 
 TEST_F(ButtonTableWindowTest, CancelStopsAfterTheFileBeingWrittenAndKeepsWhatWasWritten)

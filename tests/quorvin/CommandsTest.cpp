@@ -215,11 +215,11 @@ namespace {
 // CSV reader gets right, and the records the window would hold for its rows.
 const std::string GoodTable
     = "Kind,Name,Email,Price,Image,Shipping,Encrypt,Trial1Amount,Trial1Length,Trial1Unit,"
-      "RegularAmount,RegularLength,RegularUnit,StopAfter,PaymentCount,Background\r\n"
-      "single,\"Caf\xE9 \"\"Deluxe\"\", large\",s@example.com,19.95 \x80,7,yes,,,,,,,,,,\r\n"
-      "cart,Lamp shade,s@example.com,4.50,https://example.com/shade.png,,yes,,,,,,,,,Black\r\n"
-      "subscription,Club <gold>,s@example.com,,2,,,1.00,7,D,9.99,1,Month(s),yes,12,\r\n"
-      "single,Second & last,s@example.com,1,,,true,,,,,,,,,\r\n";
+      "RegularAmount,RegularLength,RegularUnit,StopAfter,PaymentCount,Background,Currency\r\n"
+      "single,\"Caf\xE9 \"\"Deluxe\"\", large\",s@example.com,19.95 \x80,7,yes,,,,,,,,,,,eur\r\n"
+      "cart,Lamp shade,s@example.com,4.50,https://example.com/shade.png,,yes,,,,,,,,,Black,\r\n"
+      "subscription,Club <gold>,s@example.com,,2,,,1.00,7,D,9.99,1,Month(s),yes,12,,\r\n"
+      "single,Second & last,s@example.com,1,,,true,,,,,,,,,,\r\n";
 
 buttons::SingleItemPage firstRow()
 {
@@ -227,6 +227,7 @@ buttons::SingleItemPage firstRow()
     page.name = "Caf\xE9 \"Deluxe\", large";
     page.email = "s@example.com";
     page.price = "19.95 \x80";
+    page.currency = "EUR";
     page.image.control = "RadioButton7";
     page.shipping = true;
     return page;
@@ -282,12 +283,9 @@ TEST(BatchCommand, WritesWhatTheBuildersAndSaveGiveForEveryRow)
     const Outcome result = run({"batch", dir.filePath("items.csv"), "-o", out});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "4 buttons written to " + out.toStdString() + "\n");
-    // The one finding of the button check, on the price with a currency sign, is advice: the
-    // button is written as the builders make it.
-    EXPECT_EQ(result.err,
-        dir.filePath("items.csv").toStdString()
-            + ":2: column Price: amount-format: \"19.95 \u20AC\" is in euros, but the button's "
-              "currency is US Dollar (USD)\n");
+    // The price with a euro sign is read in the row's currency: no finding, and the button
+    // carries 19.95 as the builders write it, the button file the price as the table has it.
+    EXPECT_EQ(result.err, "");
 
     // The encrypted rows are scrambled in table order by one scrambler, as in one window's run.
     buttons::CodeScrambler scrambler;
@@ -344,9 +342,6 @@ TEST(BatchCommand, ListsTheButtonCheckPerRowAndStrictRefusesTheTable)
         "single,,anna at example,1\n");
     const std::string name = table.toStdString();
     const std::vector<std::string> findings = {
-        name
-            + ":2: column Price: amount-format: \"4,99\" is not read as an amount: write 4.99: a "
-              "point, no currency sign",
         name
             + ":4: column Email: email-shape: \"anna at example\" is not an e-mail address: "
               "write it as name@example.com",
@@ -514,7 +509,8 @@ TEST(BatchCommand, SaysOnceThatTheFirstRowMustNameTheColumns)
             + ":1: the first row must name the columns, and this one names none of them: delete "
               "any title rows above the column names. The columns are Kind, Email, Name, Number, "
               "Price, Success, Cancelled, Image, Shipping, Multiple, IncludeNote, NoteTitle, "
-              "Background, Encrypt, Trial1Amount, Trial1Length, Trial1Unit, Trial2Amount, "
+              "Background, Encrypt, Currency, Trial1Amount, Trial1Length, Trial1Unit, "
+              "Trial2Amount, "
               "Trial2Length, Trial2Unit, RegularAmount, RegularLength, RegularUnit, StopAfter, "
               "PaymentCount.\n");
     EXPECT_FALSE(QFileInfo::exists(out));
@@ -533,7 +529,7 @@ TEST(BatchCommand, AnUnknownColumnIsListedWithTheColumnsAndTheNearestOne)
         dir.filePath("preis.csv").toStdString()
             + ":1: column Preis: no such column: did you mean Price? The columns are Kind, Email, "
               "Name, Number, Price, Success, Cancelled, Image, Shipping, Multiple, IncludeNote, "
-              "NoteTitle, Background, Encrypt, Trial1Amount, Trial1Length, Trial1Unit, "
+              "NoteTitle, Background, Encrypt, Currency, Trial1Amount, Trial1Length, Trial1Unit, "
               "Trial2Amount, Trial2Length, Trial2Unit, RegularAmount, RegularLength, RegularUnit, "
               "StopAfter, PaymentCount.\n");
 }
@@ -611,4 +607,102 @@ TEST(BatchCommand, ReadsSpreadsheetExportsInEveryEncoding)
         EXPECT_EQ(platform::readFile(out + QStringLiteral("/002-Lampenschirm-gro\u00DF.cvn")),
             buttonfile::savePage(second));
     }
+}
+
+namespace {
+
+// Sets the locale variables the commands read for the life of the object.
+class LocaleEnvironment
+{
+public:
+    explicit LocaleEnvironment(const char* lang)
+    {
+        for (const char* name : Names) {
+            saved_.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+            qunsetenv(name);
+        }
+        qputenv("LANG", lang);
+    }
+    ~LocaleEnvironment()
+    {
+        for (const Saved& s : saved_) {
+            if (s.set)
+                qputenv(s.name, s.value);
+            else
+                qunsetenv(s.name);
+        }
+    }
+
+private:
+    static constexpr const char* Names[] = {"LC_ALL", "LC_NUMERIC", "LC_MONETARY", "LANG"};
+    struct Saved
+    {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
+    std::vector<Saved> saved_;
+};
+
+} // namespace
+
+// A German spreadsheet's export, semicolons and decimal commas: under de_DE "4,99" in euros is
+// written 4.99 with its currency, and "4.999" is 4999.00; under en_US "4,999" is 4999.00. An
+// amount that cannot be read, or a currency the service does not take, is a fault of the table:
+// nothing is written and the batch fails, where it once wrote unpayable buttons and said so.
+TEST(BatchCommand, ReadsAmountsByTheLocaleAndRefusesATableWithAnUnreadableOne)
+{
+    QTemporaryDir dir;
+    const QString table = dir.filePath("preise.csv");
+    platform::writeFileAtomically(table,
+        "Kind;Name;Email;Price;Currency\n"
+        "single;Lampe;shop@example.com;4,99;EUR\n"
+        "cart;Schirm;shop@example.com;4.999;eur\n");
+    // The markup from its amount to the input after the currency.
+    const auto amountAndCurrency = [](const QString& file) {
+        const std::string markup = platform::readFile(file);
+        const std::size_t from = markup.find("name=\"amount\"");
+        const std::size_t to = markup.find("name=\"return\"");
+        return from < to && to != std::string::npos ? markup.substr(from, to - from + 13) : markup;
+    };
+    {
+        const LocaleEnvironment german("de_DE.UTF-8");
+        const Outcome made = run({"batch", table, "-o", dir.filePath("de")});
+        ASSERT_EQ(made.status, 0) << made.err;
+        EXPECT_EQ(made.err, "");
+        EXPECT_EQ(amountAndCurrency(dir.filePath("de/001-Lampe.html")),
+            "name=\"amount\" value=\"4.99\"> <input type=\"hidden\" name=\"currency_code\" "
+            "value=\"EUR\"><input type=\"hidden\" name=\"return\"");
+        EXPECT_EQ(amountAndCurrency(dir.filePath("de/002-Schirm.html")),
+            "name=\"amount\" value=\"4999.00\"> <input type=\"hidden\" name=\"currency_code\" "
+            "value=\"EUR\"><input type=\"hidden\" name=\"return\"");
+    }
+    {
+        const LocaleEnvironment american("en_US.UTF-8");
+        const Outcome refused = run({"batch", table, "-o", dir.filePath("us")});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err,
+            table.toStdString()
+                + ":3: column Price: \"4.999\" has 3 decimals: Euro amounts have at most 2\n");
+        EXPECT_FALSE(QDir(dir.filePath("us")).exists());
+    }
+    platform::writeFileAtomically(table,
+        "Kind;Name;Email;Price;Currency\n"
+        "single;Lampe;shop@example.com;1,234;\n"
+        "single;Teller;shop@example.com;1500,50;JPY\n"
+        "single;Becher;shop@example.com;2;Taler\n");
+    const LocaleEnvironment plain("C");
+    const Outcome refused = run({"batch", table, "-o", dir.filePath("c")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+        table.toStdString()
+            + ":2: column Price: \"1,234\" is 1234 where \",\" groups thousands and 1.234 where it "
+              "marks decimals: write the amount without grouping, with a point before its "
+              "decimals\n"
+            + table.toStdString()
+            + ":3: column Price: \"1500,50\" has decimals: Japanese Yen amounts have none\n"
+            + table.toStdString()
+            + ":4: column Currency: \"Taler\" is no currency the service takes: write its ISO "
+              "code, such as EUR\n");
+    EXPECT_FALSE(QDir(dir.filePath("c")).exists());
 }

@@ -94,15 +94,17 @@ TEST_F(GeneratorWindowsTest, StartsWithTheSingleItemPageInFrontAndEveryFieldAtIt
     QStringList order;
     QWidget* widget = form.TabSheet1->Email;
     do {
-        if (widget->focusPolicy() & Qt::TabFocus && form.TabSheet1->isAncestorOf(widget))
+        // The currency list's own edit field, which has no name, goes with the list.
+        if (widget->focusPolicy() & Qt::TabFocus && form.TabSheet1->isAncestorOf(widget)
+            && !widget->objectName().isEmpty())
             order << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != form.TabSheet1->Email);
-    EXPECT_EQ(order.join(' '),
+    EXPECT_EQ(order.join(' ').toStdString(),
         "Email Name Number Price Success Cancelled RadioButton1 RadioButton2 RadioButton3 "
         "RadioButton4 RadioButton5 RadioButton6 RadioButton7 RadioButton8 RadioButton9 OwnURL "
-        "Shipping Multiple IncludeNote NoteTitle White Black Encrypt MakeButton ClearButton "
-        "SaveButton LoadButton Button13");
+        "Shipping Multiple IncludeNote NoteTitle White Black Currency Encrypt MakeButton "
+        "ClearButton SaveButton LoadButton Button13");
 }
 
 TEST_F(GeneratorWindowsTest, MakeButtonShowsExactlyTheMarkupOrItsScramblingOfThePressAlone)

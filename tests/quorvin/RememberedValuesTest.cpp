@@ -180,12 +180,12 @@ TEST_F(RememberedValuesTest, EveryKeyOfItsSettingsFileComesBackAndGoesOutUnderIt
         QStringLiteral("[SingleItem]\nEmail=single@example.com\n"
                        "Success=https://shop.example.com/thanks\nCancelled=\n"
                        "OwnURL=https://shop.example.com/own.png\nBackground=Black\n"
-                       "Encrypt=true\n"
+                       "Encrypt=true\nCurrency=EUR\n"
                        "[Subscription]\nEmail=\nBackground=White\nEncrypt=false\n"
                        "[Cart]\nSuccess=https://shop.example.com/\u0151\nEncrypt=true\n"
                        "[LastTyped]\nEmail=caf\u00e9@example.com\n"
                        "Success=https://shop.example.com/paid\n"
-                       "Cancelled=https://shop.example.com/back\nOwnURL=\n"
+                       "Cancelled=https://shop.example.com/back\nOwnURL=\nCurrency=GBP\n"
                        "[Folders]\nSave=%1\nLoad=%2\n"
                        "[ButtonTable]\nfolder=%3\ntableFolder=%4\n")
             .arg(saves, loads, out, tables)
@@ -202,16 +202,19 @@ TEST_F(RememberedValuesTest, EveryKeyOfItsSettingsFileComesBackAndGoesOutUnderIt
     single.ownUrl = "https://shop.example.com/own.png";
     single.background = Background::Black;
     single.encrypt = true;
+    single.currency = "EUR";
     EXPECT_EQ(mainForm().TabSheet1->readPage(), single);
     SubscriptionPage subscription;
     subscription.email = "caf\xe9@example.com";
     subscription.success = "https://shop.example.com/paid";
     subscription.cancelled = "https://shop.example.com/back";
+    subscription.currency = "GBP";
     EXPECT_EQ(mainForm().TabSheet2->readPage(), subscription);
     CartPage cart;
     cart.email = "caf\xe9@example.com";
     cart.cancelled = "https://shop.example.com/back";
     cart.encrypt = true;
+    cart.currency = "GBP";
     EXPECT_EQ(mainForm().TabSheet3->readPage(), cart);
 
     QTest::mouseClick(mainForm().TabSheet1->SaveButton, Qt::LeftButton);
@@ -238,22 +241,26 @@ TEST_F(RememberedValuesTest, EveryKeyOfItsSettingsFileComesBackAndGoesOutUnderIt
         {"SingleItem/OwnURL", "https://shop.example.com/own.png"},
         {"SingleItem/Background", "Black"},
         {"SingleItem/Encrypt", "true"},
+        {"SingleItem/Currency", "EUR"},
         {"Subscription/Email", "caf\u00e9@example.com"},
         {"Subscription/Success", "https://shop.example.com/paid"},
         {"Subscription/Cancelled", "https://shop.example.com/back"},
         {"Subscription/OwnURL", ""},
         {"Subscription/Background", "White"},
         {"Subscription/Encrypt", "false"},
+        {"Subscription/Currency", "GBP"},
         {"Cart/Email", "caf\u00e9@example.com"},
         {"Cart/Success", ""},
         {"Cart/Cancelled", "https://shop.example.com/back"},
         {"Cart/OwnURL", ""},
         {"Cart/Background", "White"},
         {"Cart/Encrypt", "true"},
+        {"Cart/Currency", "GBP"},
         // The page in front is stored last: its texts are the last typed.
         {"LastTyped/Email", "single@example.com"},
         {"LastTyped/Success", "https://shop.example.com/thanks"},
         {"LastTyped/Cancelled", "https://shop.example.com/back"},
+        {"LastTyped/Currency", "EUR"},
         {"Folders/Save", saves},
         {"Folders/Load", loads},
     };

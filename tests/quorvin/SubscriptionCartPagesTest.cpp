@@ -450,11 +450,13 @@ TEST_F(GeneratorWindowsTest, TabWalksEachPageInItsOrder)
         }
         return visited;
     };
-    EXPECT_EQ(walk(form.TabSheet2, form.TabSheet2->Edit1, 25).join(' '),
+    EXPECT_EQ(walk(form.TabSheet2, form.TabSheet2->Edit1, 26).join(' '),
         "Edit1 Edit2 Edit3 Edit8 Edit9 ComboBox1 Edit10 Edit11 ComboBox2 Edit12 Edit13 ComboBox3 "
-        "CheckBox1 Edit14 RadioButton19 Edit5 Edit6 RadioButton11 Edit7 CheckBox4 Button5 Button6 "
+        "CheckBox1 Edit14 RadioButton19 Edit5 Edit6 RadioButton11 Edit7 ComboBox4 CheckBox4 "
+        "Button5 "
+        "Button6 "
         "Button1 Button2 Button11 Button15");
-    EXPECT_EQ(walk(form.TabSheet3, form.TabSheet3->Edit4, 17).join(' '),
+    EXPECT_EQ(walk(form.TabSheet3, form.TabSheet3->Edit4, 18).join(' '),
         "Edit4 Edit15 Edit16 Edit17 Edit18 Edit19 RadioButton24 Edit20 CheckBox2 CheckBox5 Edit21 "
-        "RadioButton32 Button7 Button8 CheckBox6 Button9 Button10 Button12");
+        "RadioButton32 Button7 Button8 ComboBox5 CheckBox6 Button9 Button10 Button12");
 }
