@@ -239,12 +239,21 @@ TEST(TableReader, KeepsLinesRightAcrossReadsOfTheFile)
 
 TEST(TableReader, RefusesARecordOverTheLimit)
 {
-    const std::string bytes
-        = "a\n1\n\"" + std::string(table::TableReader::MaxRowBytes + 10, 'x') + "\"\n2\n";
-    const Reading reading = readAll(bytes);
-    ASSERT_TRUE(reading.error);
-    EXPECT_EQ(reading.error->line, 3u);
-    EXPECT_EQ(reading.rows.size(), 2u);
+    // The quoted record's bytes, its quotes and line end included, against the limit.
+    constexpr std::size_t Limit = table::TableReader::MaxRowBytes;
+    for (const std::size_t recordBytes : {Limit + 13, Limit + 1, Limit}) {
+        SCOPED_TRACE(recordBytes);
+        const std::string bytes = "a\n1\n\"" + std::string(recordBytes - 3, 'x') + "\"\n2\n";
+        const Reading reading = readAll(bytes);
+        if (recordBytes > Limit) {
+            ASSERT_TRUE(reading.error);
+            EXPECT_EQ(reading.error->line, 3u);
+            EXPECT_EQ(reading.rows.size(), 2u);
+        } else {
+            EXPECT_FALSE(reading.error);
+            EXPECT_EQ(reading.rows.size(), 4u);
+        }
+    }
 }
 
 // A table that is one value of 2 GB, generated as it is read: the scan and the reader stop at
