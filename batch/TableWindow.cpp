@@ -177,12 +177,12 @@ TableWindow::TableWindow(platform::Desktop& desktop, Words words, FolderKeys key
     platform::connectClick(CancelButton, desktop_, this, &TableWindow::cancel);
     connect(CloseButton, &QPushButton::clicked, this, &TableWindow::reject);
     connect(OpenIndexButton, &QPushButton::clicked, this, [this] {
-        if (!desktop_.open(lastIndex_)) {
+        desktop_.open(lastIndex_, this, [this, index = lastIndex_] {
             desktop_.message(this,
                 QStringLiteral("No web browser could be started. The index page is %1")
-                    .arg(QDir::toNativeSeparators(lastIndex_)),
+                    .arg(QDir::toNativeSeparators(index)),
                 words_.title, platform::MessageIcon::Information);
-        }
+        });
     });
     connect(FolderEdit, &QLineEdit::textChanged, this, &TableWindow::updateStartButton);
     // A fault chosen in the list (by click, Enter or the arrow keys) shows its cell.

@@ -4,9 +4,11 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QDialog;
+class QObject;
 class QSettings;
 class QWidget;
 
@@ -72,9 +74,11 @@ public:
 
     virtual void setClipboardText(const QString& text) = 0;
 
-    // The shell's "open" on a local file or a web address. False when no program could be started
-    // for it or the opener failed (no browser, no desktop to ask); true when it was handed on.
-    virtual bool open(const QString& fileOrAddress) = 0;
+    // The shell's "open" on a local file or a web address; returns at once. `failed` runs on this
+    // thread when no program could be started for it or the opener failed (no browser, no desktop
+    // to ask), at once or seconds later from the event loop; never once `context` is gone.
+    virtual void open(const QString& fileOrAddress, QObject* context, std::function<void()> failed)
+        = 0;
 
     // A folder that belongs to this user alone, ending in a separator. Throws platform::Error
     // when there is none that is safe to use.

@@ -229,7 +229,7 @@ std::string readOpenedFile(const FileHandle& file, const struct stat& info, cons
     return bytes;
 }
 
-void writeFileAtomically(const QString& path, std::string_view bytes)
+void writeFileAtomically(const QString& path, std::string_view bytes, AtALink atALink)
 {
     const QString cannotCreate = QStringLiteral("Cannot create file ") + fullPath(path);
     const QByteArray native = nativeBytes(path);
@@ -237,7 +237,9 @@ void writeFileAtomically(const QString& path, std::string_view bytes)
         throw Error(cannotCreate, systemReason(EISDIR));
     // What stands at the name is decided on once, on what was opened; a pipe or a device would be
     // turned into a file, a folder cannot be one.
-    const PathEntry at = lookUp(native);
+    const PathEntry at = lookUp(native, atALink == AtALink::FollowOwn);
+    if (at.error == ELOOP && atALink == AtALink::Refuse)
+        throw Error(cannotCreate, QStringLiteral("a symbolic link"));
     if (at.failed())
         throw Error(cannotCreate, at.reason());
     const bool exists = bool(at.entry);

@@ -59,6 +59,9 @@ std::string readOpenedFile(const FileHandle& file, const struct stat& info, cons
 // pipe or a device would be turned into a file) and when it is a symbolic link owned by another
 // user; "Stream write error" when writing or finishing the file fails (disk full, a file-size
 // limit); the reason carries the system's explanation.
-void writeFileAtomically(const QString& path, std::string_view bytes);
+// With AtALink::Refuse, a symbolic link at the name is refused as well, whoever owns it.
+enum class AtALink { FollowOwn, Refuse };
+void writeFileAtomically(
+    const QString& path, std::string_view bytes, AtALink atALink = AtALink::FollowOwn);
 
 } // namespace platform

@@ -51,7 +51,7 @@ QString PathEntry::reason() const
     return systemReason(error);
 }
 
-PathEntry lookUp(const QByteArray& path)
+PathEntry lookUp(const QByteArray& path, bool followLinks)
 {
     PathEntry at;
     if (path.isEmpty()) {
@@ -84,6 +84,10 @@ PathEntry lookUp(const QByteArray& path)
         }
         if (!S_ISLNK(at.info.st_mode))
             return at;
+        if (!followLinks) {
+            at.error = ELOOP;
+            return at;
+        }
         if (at.info.st_uid != ::getuid()) {
             at.foreignLink = true;
             return at;

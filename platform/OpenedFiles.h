@@ -67,8 +67,9 @@ struct PathEntry
     QString reason() const;
 };
 
-// Looks the path up as PathEntry says; a failure is told in the entry, nothing is thrown.
-PathEntry lookUp(const QByteArray& path);
+// Looks the path up as PathEntry says; a failure is told in the entry, nothing is thrown. Without
+// `followLinks` a link at the name is a failure (ELOOP), whoever owns it.
+PathEntry lookUp(const QByteArray& path, bool followLinks = true);
 
 // Gives the open file `fd`, made without a name (O_TMPFILE), the name `name` in the folder; false
 // with errno when the name is taken or the file system cannot do it.

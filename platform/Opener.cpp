@@ -1,48 +1,52 @@
 #include "platform/Opener.h"
 
-#include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QUrl>
+
+#include <unistd.h>
 
 namespace platform {
 
-bool openWithDesktop(const QString& fileOrAddress, std::chrono::milliseconds patience)
+void openWithDesktop(const QString& fileOrAddress, QObject* context, std::function<void()> failed)
 {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty())
-        return false;
+    if (opener.isEmpty()) {
+        failed();
+        return;
+    }
     const QString target = fileOrAddress.contains(QLatin1String("://"))
         ? fileOrAddress
         : QUrl::fromLocalFile(fileOrAddress).toString(QUrl::FullyEncoded);
 
-    // A shell started on its own runs the opener and writes its exit status into a file of
-    // ours; the target and the file's name go in as arguments, never as shell text.
-    QTemporaryDir answer;
-    if (!answer.isValid())
-        return false;
-    const QString status = answer.filePath(QStringLiteral("status"));
-    const QStringList arguments{QStringLiteral("-c"),
-        QStringLiteral("\"$0\" \"$1\" >/dev/null 2>&1; { echo $? >\"$2\"; } 2>/dev/null"), opener,
-        target, status};
-    if (!QProcess::startDetached(QStringLiteral("/bin/sh"), arguments))
-        return false;
-
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < patience.count()) {
-        QFile file(status);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray line = file.readAll();
-            if (line.endsWith('\n'))
-                return line.trimmed() == "0";
-        }
-        QThread::msleep(20);
-    }
-    return true; // still running: the opener has handed the target on and waits for the browser
+    // No parent: the opener is neither killed with the window nor when the program ends, as it
+    // may be waiting on the browser it started. It deletes itself once it has ended. The target
+    // goes in as an argument, never as shell text; the opener's output goes nowhere, so that a
+    // browser it starts cannot block on a pipe nobody reads.
+    auto* process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({target});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->setChildProcessModifier([] { ::setsid(); });
+    QObject::connect(
+        process, &QProcess::finished, context, [failed](int exitCode, QProcess::ExitStatus status) {
+            if (status != QProcess::NormalExit || exitCode != 0)
+                failed();
+        });
+    QObject::connect(
+        process, &QProcess::errorOccurred, context, [failed](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                failed();
+        });
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(
+        process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                process->deleteLater();
+        });
+    process->start();
 }
 
 } // namespace platform

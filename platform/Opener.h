@@ -2,16 +2,18 @@
 
 #include <QString>
 
-#include <chrono>
+#include <functional>
+
+class QObject;
 
 namespace platform {
 
 // Hands a local file or a web address to the desktop's opener (xdg-open, which asks the desktop
-// or its portal for the user's browser) and waits a moment for its answer. False when there is
-// no opener or it failed (it ended with a status other than 0); true when it succeeded, or when
-// it is still running after `patience`, as it may be while the browser it started runs. The
-// opener is started on its own, so that it and the browser outlive the program.
-bool openWithDesktop(const QString& fileOrAddress,
-    std::chrono::milliseconds patience = std::chrono::milliseconds(1500));
+// or its portal for the user's browser) and returns at once. `failed` runs on the caller's
+// thread, from its event loop, when there is no opener or it fails (it ends with a status other
+// than 0), however late that comes; never once `context` is gone. The opener's status comes back
+// as its exit status, through no file. It runs in a session of its own and is left running when
+// the program ends, so that it and the browser it started outlive the program.
+void openWithDesktop(const QString& fileOrAddress, QObject* context, std::function<void()> failed);
 
 } // namespace platform

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -71,11 +72,13 @@ QtDesktop::QtDesktop(QString applicationTitle, const QString& settingsName)
 {
     if (settingsName.isEmpty()) {
         throwawayFolder_ = std::make_unique<QTemporaryDir>();
-        settings_ = std::make_unique<QSettings>(
+        throwawaySettings_ = std::make_unique<QSettings>(
             throwawayFolder_->filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
     } else {
-        settings_ = std::make_unique<QSettings>(
-            QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quorvin"), settingsName);
+        // Where QSettings keeps a user's INI file of the organisation "quorvin".
+        settingsFile_ = std::make_unique<SettingsFile>(
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/quorvin/") + settingsName + QStringLiteral(".ini"));
     }
 }
 
@@ -83,7 +86,7 @@ QtDesktop::~QtDesktop() = default;
 
 QSettings& QtDesktop::settings()
 {
-    return *settings_;
+    return settingsFile_ ? settingsFile_->settings() : *throwawaySettings_;
 }
 
 QString QtDesktop::applicationTitle() const
@@ -185,9 +188,9 @@ void QtDesktop::setClipboardText(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-bool QtDesktop::open(const QString& fileOrAddress)
+void QtDesktop::open(const QString& fileOrAddress, QObject* context, std::function<void()> failed)
 {
-    return openWithDesktop(fileOrAddress);
+    openWithDesktop(fileOrAddress, context, std::move(failed));
 }
 
 QString QtDesktop::privateTempFolder()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Desktop.h"
+#include "platform/SettingsFile.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -14,7 +15,8 @@ class QtDesktop final : public Desktop
 {
 public:
     // `settingsName` names the program's settings file (INI, in the user's configuration
-    // folder); without one, settings last only as long as this object, in a file of its own.
+    // folder), read as SettingsFile says and saved when this object goes; without one, settings
+    // last only as long as this object, in a file of its own.
     explicit QtDesktop(QString applicationTitle, const QString& settingsName = {});
     ~QtDesktop() override;
 
@@ -32,7 +34,8 @@ public:
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
     void showError(QWidget* parent, const QString& message) override;
     void setClipboardText(const QString& text) override;
-    bool open(const QString& fileOrAddress) override;
+    void open(
+        const QString& fileOrAddress, QObject* context, std::function<void()> failed) override;
     QString privateTempFolder() override;
     QSize primaryScreenSize() const override;
     void showModal(QDialog* dialog) override;
@@ -41,7 +44,8 @@ public:
 private:
     QString title_;
     std::unique_ptr<QTemporaryDir> throwawayFolder_;
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<QSettings> throwawaySettings_;
+    std::unique_ptr<SettingsFile> settingsFile_;
 };
 
 } // namespace platform

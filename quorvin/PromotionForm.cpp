@@ -114,12 +114,12 @@ void TForm2::Button1Click()
 {
     const QString address = QString::fromUtf8(
         settings::ResaleOfferUrl.data(), qsizetype(settings::ResaleOfferUrl.size()));
-    if (!desktop_.open(address)) {
+    desktop_.open(address, this, [this, address] {
         // Give the address, selected for copying.
         desktop_.inputBox(this, windowTitle(),
             QStringLiteral("No web browser could be started. Open this address in your browser:"),
             address);
-    }
+    });
 }
 
 } // namespace generator_ui

@@ -128,12 +128,19 @@ void TResultForm::Button2Click()
 {
     const QString page = GetTempFile();
     platform::writeFileAtomically(page, platform::toWindows1252(codeText()));
-    if (!desktop_.open(page)) {
-        // The page is there all the same: give its path, selected for copying.
-        desktop_.inputBox(this, QStringLiteral("Test"),
-            QStringLiteral("No web browser could be started. Open this test page in your browser:"),
-            page);
-    }
+    desktop_.open(page, this, [this, page] {
+        // While the window is open the page is there all the same: give its path, selected for
+        // copying. Hiding the window deleted it.
+        if (isVisible()) {
+            desktop_.inputBox(this, QStringLiteral("Test"),
+                QStringLiteral(
+                    "No web browser could be started. Open this test page in your browser:"),
+                page);
+        } else {
+            desktop_.message(this, QStringLiteral("No web browser could be started."),
+                QStringLiteral("Test"), platform::MessageIcon::Warning);
+        }
+    });
 }
 
 void TResultForm::CloseButtonClick()

@@ -32,7 +32,8 @@ struct TableFormat
     friend bool operator==(const TableFormat&, const TableFormat&) = default;
 };
 
-// Reads the stream to its end. The table is UTF-8 when all of its bytes are valid UTF-8 (a
+// Reads the stream to its end, or to a record longer than TableReader takes, which the reader
+// refuses there too. The table is UTF-8 when all of its bytes are valid UTF-8 (a
 // byte-order mark is then skipped), and Windows-1252 when it holds no valid UTF-8 sequence of
 // more than one byte. A table with both is unreadable: one of them would be misread, so the line
 // and the column (in characters) of the first byte that is not UTF-8 are named. So is a UTF-16

@@ -106,7 +106,14 @@ TableFormat detectFormat(std::istream& in)
     Place sequence;
     std::optional<Place> invalid;
     bool lastWasCr = false;
-    while (in) {
+    // The record being scanned: a record longer than the reader takes ends the scan, since the
+    // reader stops there too and nothing after it is read (a table that is one huge value is
+    // not read to its end).
+    bool inRecord = false;
+    bool recordQuoted = false;
+    std::size_t recordBytes = 0;
+    bool cutShort = false;
+    while (in && !cutShort) {
         in.read(chunk.data(), chunk.size());
         std::string_view bytes(chunk.data(), std::size_t(in.gcount()));
         if (bytes.empty())
@@ -125,6 +132,18 @@ TableFormat detectFormat(std::istream& in)
             first = false;
         }
         for (const char c : bytes) {
+            if (!inRecord && !isLineEnd(c)) {
+                inRecord = true;
+                recordBytes = 0;
+            }
+            if (inRecord && ++recordBytes > TableReader::MaxRowBytes) {
+                cutShort = true;
+                break;
+            }
+            if (c == '"')
+                recordQuoted = !recordQuoted;
+            else if (!recordQuoted && isLineEnd(c))
+                inRecord = false;
             if (!invalid) {
                 if (utf8.betweenSequences())
                     sequence = {next.line, next.column, static_cast<unsigned char>(c)};
@@ -156,9 +175,10 @@ TableFormat detectFormat(std::istream& in)
                 ++semicolons;
         }
     }
-    if (!invalid && !utf8.finish())
-        invalid = sequence; // a sequence left unfinished at the end
-    format.encoding = utf8.finish() ? Encoding::Utf8 : Encoding::Windows1252;
+    // A sequence left unfinished at the end is not UTF-8; one cut by the scan's end may be.
+    if (!invalid && !utf8.finish() && !cutShort)
+        invalid = sequence;
+    format.encoding = !invalid ? Encoding::Utf8 : Encoding::Windows1252;
     if (format.encoding == Encoding::Windows1252) {
         format.byteOrderMark = false; // those bytes are then three characters of the text
         if (utf8.sawMultiByte())

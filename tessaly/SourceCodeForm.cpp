@@ -219,13 +219,13 @@ void TForm2::PreviewButtonClick()
     } catch (const platform::Error& error) {
         throw platform::explained(error, preview);
     }
-    if (!desktop_.open(preview)) {
+    desktop_.open(preview, this, [this, page = writtenPage_] {
         desktop_.message(this,
             QStringLiteral("No web browser could be started to show the page. Open this file in "
                            "your browser:\n%1")
-                .arg(QDir::toNativeSeparators(writtenPage_)),
+                .arg(QDir::toNativeSeparators(page)),
             QStringLiteral("Preview"), platform::MessageIcon::Warning);
-    }
+    });
 }
 
 void TForm2::SaveAsButtonClick()

@@ -106,10 +106,11 @@ void FakeDesktop::setClipboardText(const QString& text)
     clipboard = text;
 }
 
-bool FakeDesktop::open(const QString& fileOrAddress)
+void FakeDesktop::open(const QString& fileOrAddress, QObject*, std::function<void()> failed)
 {
     calls.push_back({QStringLiteral("open"), {fileOrAddress}, nullptr});
-    return openSucceeds;
+    if (!openSucceeds)
+        failed();
 }
 
 void FakeDesktop::showModal(QDialog* window)

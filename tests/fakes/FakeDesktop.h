@@ -50,7 +50,7 @@ public:
 
     QString title = QStringLiteral("Fake");
     QString clipboard;
-    bool openSucceeds = true; // what open() answers: false as when no browser can be started
+    bool openSucceeds = true; // false: open() reports a failure at once, as with no browser
     QString tempFolder;       // returned by privateTempFolder(); must end in a separator
     QSize screen{1024, 768};
 
@@ -74,7 +74,8 @@ public:
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
     void showError(QWidget* parent, const QString& message) override;
     void setClipboardText(const QString& text) override;
-    bool open(const QString& fileOrAddress) override;
+    void open(
+        const QString& fileOrAddress, QObject* context, std::function<void()> failed) override;
     QString privateTempFolder() override { return tempFolder; }
     QSize primaryScreenSize() const override { return screen; }
     void showModal(QDialog* window) override;

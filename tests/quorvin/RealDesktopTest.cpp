@@ -59,16 +59,23 @@ TEST(RealDesktop, HelpAndResultWindowsBlockUntilClosedAndCopyAllReachesTheClipbo
     EXPECT_EQ(platform::toWindows1252(QGuiApplication::clipboard()->text()), markup);
 }
 
-// Test hands the page to the desktop's opener and believes its answer: a failing opener brings
-// the box with the page's path to copy, a working one does not.
+// Test hands the page to the desktop's opener and believes its answer, however late it comes: a
+// failing opener brings the box with the page's path to copy, a working one does not.
 TEST(RealDesktop, TestSaysWhereThePageIsWhenTheOpenerFails)
 {
     platform::QtDesktop desktop(QStringLiteral("Quorvin"));
     GeneratorWindows windows(desktop);
     windows.showMainWindow();
-    for (const bool works : {false, true}) {
-        SCOPED_TRACE(works ? "working opener" : "failing opener");
-        const FakeOpener opener(works ? "exit 0" : "exit 3");
+    struct Case
+    {
+        const char* then;
+        bool works;
+    };
+    for (const Case& c :
+        {Case{"exit 3", false}, Case{"sleep 2; exit 3", false}, Case{"exit 0", true}}) {
+        const bool works = c.works;
+        SCOPED_TRACE(c.then);
+        const FakeOpener opener(c.then);
         QString offered;
         whenModal([&](QWidget*) {
             if (!works) {
@@ -78,6 +85,10 @@ TEST(RealDesktop, TestSaysWhereThePageIsWhenTheOpenerFails)
                 });
             }
             QTest::mouseClick(windows.resultForm.Button2, Qt::LeftButton);
+            EXPECT_TRUE(opener.addressGiven().endsWith("quorvin.html"));
+            EXPECT_TRUE(opener.ended());
+            [[maybe_unused]] const bool answered
+                = QTest::qWaitFor([&] { return !offered.isEmpty(); }, works ? 300 : 5000);
             QTest::mouseClick(windows.resultForm.CloseButton, Qt::LeftButton);
         });
         QTest::mouseClick(windows.mainForm.TabSheet1->MakeButton, Qt::LeftButton);

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -237,12 +240,62 @@ TEST(TableReader, KeepsLinesRightAcrossReadsOfTheFile)
 
 TEST(TableReader, RefusesARecordOverTheLimit)
 {
-    const std::string bytes
-        = "a\n1\n\"" + std::string(table::TableReader::MaxRowBytes + 10, 'x') + "\"\n2\n";
-    const Reading reading = readAll(bytes);
-    ASSERT_TRUE(reading.error);
-    EXPECT_EQ(reading.error->line, 3u);
-    EXPECT_EQ(reading.rows.size(), 2u);
+    // The quoted record's bytes, its quotes and line end included, against the limit.
+    constexpr std::size_t Limit = table::TableReader::MaxRowBytes;
+    for (const std::size_t recordBytes : {Limit + 13, Limit + 1, Limit}) {
+        SCOPED_TRACE(recordBytes);
+        const std::string bytes = "a\n1\n\"" + std::string(recordBytes - 3, 'x') + "\"\n2\n";
+        const Reading reading = readAll(bytes);
+        if (recordBytes > Limit) {
+            ASSERT_TRUE(reading.error);
+            EXPECT_EQ(reading.error->line, 3u);
+            EXPECT_EQ(reading.rows.size(), 2u);
+        } else {
+            EXPECT_FALSE(reading.error);
+            EXPECT_EQ(reading.rows.size(), 4u);
+        }
+    }
+}
+
+// A table that is one value of 2 GB, generated as it is read: the scan and the reader stop at
+// the record limit instead of reading it to its end.
+TEST(TableReader, ATableOfOneHugeValueIsReadOnlyToTheRecordLimit)
+{
+    class HugeValue : public std::streambuf
+    {
+    public:
+        std::uint64_t given = 0;
+
+    protected:
+        int_type underflow() override
+        {
+            if (given >= Size)
+                return traits_type::eof();
+            std::fill(std::begin(chunk_), std::end(chunk_), 'x');
+            given += sizeof chunk_;
+            setg(chunk_, chunk_, chunk_ + sizeof chunk_);
+            return traits_type::to_int_type(chunk_[0]);
+        }
+
+    private:
+        const std::uint64_t Size = std::uint64_t(2) << 30;
+        char chunk_[64 * 1024];
+    };
+    HugeValue scanned;
+    std::istream scan(&scanned);
+    const table::TableFormat format = table::detectFormat(scan);
+    EXPECT_FALSE(format.unreadable);
+    EXPECT_LT(scanned.given, 4u * table::TableReader::MaxRowBytes);
+
+    HugeValue read;
+    std::istream in(&read);
+    table::TableReader reader(in, format);
+    table::Row row;
+    EXPECT_FALSE(reader.next(row));
+    ASSERT_TRUE(reader.error());
+    EXPECT_EQ(reader.error()->why, "the record is longer than 1 MB");
+    EXPECT_EQ(reader.error()->line, 1u);
+    EXPECT_LT(read.given, 4u * table::TableReader::MaxRowBytes);
 }
 
 } // namespace

@@ -115,9 +115,16 @@ TEST(DesignerEndToEnd, PreviewSaysWhereThePageIsWhenTheOpenerFails)
     windows.form1.Edit5->setText(templatePath);
     QTest::mouseClick(windows.form1.CHButton1, Qt::LeftButton);
     ASSERT_TRUE(windows.form2.isVisible());
-    for (const bool works : {false, true}) {
-        SCOPED_TRACE(works ? "working opener" : "failing opener");
-        const FakeOpener opener(works ? "exit 0" : "exit 3");
+    struct Case
+    {
+        const char* then;
+        bool works;
+    };
+    for (const Case& c :
+        {Case{"exit 3", false}, Case{"sleep 2; exit 3", false}, Case{"exit 0", true}}) {
+        const bool works = c.works;
+        SCOPED_TRACE(c.then);
+        const FakeOpener opener(c.then);
         QString said;
         if (!works) {
             whenModal<QMessageBox>([&](QMessageBox* box) {
@@ -128,6 +135,10 @@ TEST(DesignerEndToEnd, PreviewSaysWhereThePageIsWhenTheOpenerFails)
         QTest::mouseClick(windows.form2.PreviewButton, Qt::LeftButton);
         EXPECT_TRUE(opener.addressGiven().endsWith("tessaly-preview.html"))
             << opener.addressGiven().toStdString();
+        // The failure is shown whenever the opener gives it.
+        EXPECT_TRUE(opener.ended());
+        [[maybe_unused]] const bool answered
+            = QTest::qWaitFor([&] { return !said.isEmpty(); }, works ? 300 : 5000);
         if (works)
             EXPECT_TRUE(said.isEmpty());
         else
