@@ -40,7 +40,11 @@ SettingsFile::SettingsFile(QString path)
     if (settings_->status() != QSettings::NoError)
         settings_->clear();
     for (const QString& key : settings_->allKeys()) {
+        // A text of several lines (tessaly's item description) goes into a field without such a
+        // limit: only the file's size bounds it.
         const QVariant value = settings_->value(key);
+        if (value.toString().contains(QLatin1Char('\n')))
+            continue;
         if (value.toString().size() > LongestValue
             || value.toStringList().join(QString()).size() > LongestValue)
             settings_->remove(key);

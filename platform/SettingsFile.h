@@ -24,8 +24,8 @@ class SettingsFile
 public:
     // Far more than a seller's values take; a larger file is not a settings file of ours.
     static constexpr std::int64_t MaxBytes = 1'000'000;
-    // What a one-line field holds (QLineEdit's own limit): a longer value is dropped, and its
-    // field keeps its start-up value.
+    // What a one-line field holds (QLineEdit's own limit): a longer value of one line is dropped,
+    // and its field keeps its start-up value.
     static constexpr int LongestValue = 32767;
 
     explicit SettingsFile(QString path);

@@ -103,6 +103,23 @@ TEST(SettingsFile, ReadsOnlyARegularFileOfSaneSizeAndOnlyValuesAFieldHolds)
     }
 }
 
+// A description of several lines is the seller's typed text, kept however long it is: only a value
+// of one line is held to what a one-line field takes.
+TEST(SettingsFile, ALongTextOfSeveralLinesIsKept)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("settings.ini");
+    const QString description
+        = QString(platform::SettingsFile::LongestValue, QLatin1Char('d')) + QStringLiteral("\nend");
+    {
+        QSettings written(path, QSettings::IniFormat);
+        written.setValue("Item/Description", description);
+    }
+    platform::SettingsFile file(path);
+    EXPECT_EQ(file.settings().value("Item/Description").toString(), description);
+}
+
 // A pipe at the name, or a link to one, gives the start-up values at once. Should the reading
 // wait on the pipe, the test opens its other end after ten seconds, which lets the reading end,
 // and fails.
