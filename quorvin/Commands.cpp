@@ -19,6 +19,8 @@
 #include "text/HtmlText.h"
 #include "text/Windows1252.h"
 
+#include <QCoreApplication>
+
 namespace generator_ui::commands {
 namespace {
 
@@ -168,8 +170,14 @@ int makeCommand(const QString& buttonFile, MakeOptions options,
         // The button is made as Load would make it, whatever the file; a file given by mistake
         // (a table, a picture) is only warned of.
         if (const std::string why = buttonfile::whyNotAButtonFile(bytes); !why.empty()) {
-            err << Program << ": warning: " << platform::shownText(platform::fullPath(buttonFile))
-                << " does not look like a button file: " << why << '\n';
+            err << Program << ": "
+                << QCoreApplication::translate(
+                       "quorvin", "warning: %1 does not look like a button file: %2")
+                       .arg(QString::fromStdString(
+                                platform::shownText(platform::fullPath(buttonFile))),
+                           QString::fromStdString(why))
+                       .toStdString()
+                << '\n';
         }
         const buttons::ButtonPage page = buttonfile::loadButtonFile(bytes);
         // The check advises: its findings go to the error stream, and the button is made unless
@@ -181,7 +189,9 @@ int makeCommand(const QString& buttonFile, MakeOptions options,
                 << '\n';
         }
         if (options.strict && !findings.empty()) {
-            err << Program << ": --strict: no button made\n";
+            err << Program << ": "
+                << QCoreApplication::translate("quorvin", "--strict: no button made").toStdString()
+                << '\n';
             return BadInput;
         }
         std::string markup = buttons::buttonMarkup(page);
@@ -216,24 +226,27 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
     const MakeOptions options{.encrypt = command.parser().isSet(encryptOption),
         .strict = command.parser().isSet(strictOption)};
     if (command.command() != QLatin1String("batch")) {
-        if (const std::optional<int> wrong
-            = command.refuse({quiet}, QStringLiteral("only batch takes "), err))
+        if (const std::optional<int> wrong = command.refuse(
+                {quiet}, QCoreApplication::translate("quorvin", "only batch takes "), err))
             return *wrong;
     }
     if (command.command() == QLatin1String("make")) {
         if (const std::optional<int> wrong = command.checkArguments(1,
-                QStringLiteral("make takes one button file"), CommandParser::Output::Optional, err))
+                QCoreApplication::translate("quorvin", "make takes one button file"),
+                CommandParser::Output::Optional, err))
             return *wrong;
         return makeCommand(files.at(0), options, command.output(), out, err);
     }
     if (command.command() == QLatin1String("batch")) {
-        if (const std::optional<int> wrong = command.checkArguments(
-                1, QStringLiteral("batch takes one table"), CommandParser::Output::Required, err))
+        if (const std::optional<int> wrong = command.checkArguments(1,
+                QCoreApplication::translate("quorvin", "batch takes one table"),
+                CommandParser::Output::Required, err))
             return *wrong;
         return batchCommand(files.at(0), *command.output(), options,
             command.parser().isSet(quiet) ? nullptr : &out, err);
     }
-    return usageError(err, Program, QStringLiteral("unknown command ") + command.command());
+    return usageError(err, Program,
+        QCoreApplication::translate("quorvin", "unknown command ") + command.command());
 }
 
 } // namespace generator_ui::commands
