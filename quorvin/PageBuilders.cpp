@@ -250,7 +250,7 @@ void addWebsiteButton(QVBoxLayout* column, Field<QGroupBox> group,
     ownUrl.widget = lineEdit(box, ownUrl.name);
     ownUrl.widget->setAccessibleName(
         QCoreApplication::translate("quorvin", "Address of your own image"));
-    ownUrl.widget->setAccessibleDescription(QStringLiteral(
+    ownUrl.widget->setAccessibleDescription(QCoreApplication::translate("quorvin",
         "The exact URL of an image on your website, used when your own image is chosen"));
     lines->addWidget(ownImage);
     lines->addWidget(ownUrl.widget);
@@ -301,7 +301,7 @@ void addBottomRow(QVBoxLayout* column, Field<QCheckBox> encrypt, Field<QPushButt
     QWidget* page = column->parentWidget();
     auto* row = new QHBoxLayout;
     encrypt.widget = checkBox(page, encrypt.name, QT_TRANSLATE_NOOP("quorvin", "Encrypt Code"));
-    encrypt.widget->setAccessibleDescription(QStringLiteral(
+    encrypt.widget->setAccessibleDescription(QCoreApplication::translate("quorvin",
         "Scrambles the button's code so that its details are not readable at a glance in the page "
         "source. It does not stop a buyer from changing the price: check the amount of every "
         "payment before you ship"));

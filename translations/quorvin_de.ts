@@ -798,5 +798,13 @@ Fragen und Hilfe: siehe die Website von Corvane Generator.</translation>
         <source>Join Today</source>
         <translation>„Join Today“</translation>
     </message>
+    <message>
+        <source>The exact URL of an image on your website, used when your own image is chosen</source>
+        <translation>Die genaue Adresse eines Bildes auf Ihrer Website, verwendet, wenn Ihr eigenes Bild gewählt ist</translation>
+    </message>
+    <message>
+        <source>Scrambles the button&apos;s code so that its details are not readable at a glance in the page source. It does not stop a buyer from changing the price: check the amount of every payment before you ship</source>
+        <translation>Verschlüsselt den Code des Buttons, damit seine Angaben im Quelltext der Seite nicht auf einen Blick lesbar sind. Ein Käufer kann den Preis trotzdem ändern: Prüfen Sie den Betrag jeder Zahlung vor dem Versand</translation>
+    </message>
 </context>
 </TS>

@@ -798,5 +798,13 @@ Preguntas y soporte: vea el sitio web de Corvane Generator.</translation>
         <source>Join Today</source>
         <translation>&quot;Join Today&quot;</translation>
     </message>
+    <message>
+        <source>The exact URL of an image on your website, used when your own image is chosen</source>
+        <translation>La URL exacta de una imagen de su sitio web, usada cuando se elige su propia imagen</translation>
+    </message>
+    <message>
+        <source>Scrambles the button&apos;s code so that its details are not readable at a glance in the page source. It does not stop a buyer from changing the price: check the amount of every payment before you ship</source>
+        <translation>Codifica el código del botón para que sus datos no se lean a simple vista en el código de la página. No impide que un comprador cambie el precio: compruebe el importe de cada pago antes de enviar</translation>
+    </message>
 </context>
 </TS>

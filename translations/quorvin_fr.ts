@@ -798,5 +798,13 @@ Questions et assistance : voir le site de Corvane Generator.</translation>
         <source>Join Today</source>
         <translation>« Join Today »</translation>
     </message>
+    <message>
+        <source>The exact URL of an image on your website, used when your own image is chosen</source>
+        <translation>L&apos;URL exacte d&apos;une image de votre site, utilisée quand votre propre image est choisie</translation>
+    </message>
+    <message>
+        <source>Scrambles the button&apos;s code so that its details are not readable at a glance in the page source. It does not stop a buyer from changing the price: check the amount of every payment before you ship</source>
+        <translation>Brouille le code du bouton pour que ses détails ne se lisent pas d&apos;un coup d&apos;œil dans la source de la page. Cela n&apos;empêche pas un acheteur de changer le prix : vérifiez le montant de chaque paiement avant l&apos;envoi</translation>
+    </message>
 </context>
 </TS>

@@ -798,5 +798,13 @@ Domande e assistenza: vedi il sito di Corvane Generator.</translation>
         <source>Join Today</source>
         <translation>&quot;Join Today&quot;</translation>
     </message>
+    <message>
+        <source>The exact URL of an image on your website, used when your own image is chosen</source>
+        <translation>L&apos;URL esatto di un&apos;immagine del tuo sito, usato quando è scelta la tua immagine</translation>
+    </message>
+    <message>
+        <source>Scrambles the button&apos;s code so that its details are not readable at a glance in the page source. It does not stop a buyer from changing the price: check the amount of every payment before you ship</source>
+        <translation>Offusca il codice del pulsante perché i suoi dettagli non si leggano a colpo d&apos;occhio nel sorgente della pagina. Non impedisce a un acquirente di cambiare il prezzo: controlla l&apos;importo di ogni pagamento prima di spedire</translation>
+    </message>
 </context>
 </TS>

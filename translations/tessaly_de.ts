@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation>Durchsuchen</translation>
+        <translation>Wählen…</translation>
     </message>
     <message>
         <source>Chooses the template file</source>
@@ -263,11 +263,11 @@
     </message>
     <message>
         <source>Page written to:</source>
-        <translation>Seite geschrieben nach:</translation>
+        <translation>Gespeichert in:</translation>
     </message>
     <message>
         <source>Page not written:</source>
-        <translation>Seite nicht geschrieben:</translation>
+        <translation>Nicht gespeichert:</translation>
     </message>
     <message>
         <source>No web browser could be started to show the page. Open this file in your browser:
