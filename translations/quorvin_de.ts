@@ -311,7 +311,7 @@ Fragen und Hilfe: siehe die Website von Corvane Generator.</translation>
     </message>
     <message>
         <source>Buttons from a Table…</source>
-        <translation>Buttons aus Tabelle…</translation>
+        <translation>Aus Tabelle…</translation>
     </message>
     <message>
         <source>One button for each row of a CSV table</source>

@@ -311,7 +311,7 @@ Preguntas y soporte: vea el sitio web de Corvane Generator.</translation>
     </message>
     <message>
         <source>Buttons from a Table…</source>
-        <translation>Botones de una tabla…</translation>
+        <translation>Tabla…</translation>
     </message>
     <message>
         <source>One button for each row of a CSV table</source>

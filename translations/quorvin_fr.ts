@@ -311,7 +311,7 @@ Questions et assistance : voir le site de Corvane Generator.</translation>
     </message>
     <message>
         <source>Buttons from a Table…</source>
-        <translation>Boutons d&apos;un tableau…</translation>
+        <translation>Tableau…</translation>
     </message>
     <message>
         <source>One button for each row of a CSV table</source>

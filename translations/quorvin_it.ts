@@ -311,7 +311,7 @@ Domande e assistenza: vedi il sito di Corvane Generator.</translation>
     </message>
     <message>
         <source>Buttons from a Table…</source>
-        <translation>Pulsanti da tabella…</translation>
+        <translation>Tabella…</translation>
     </message>
     <message>
         <source>One button for each row of a CSV table</source>

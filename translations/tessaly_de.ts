@@ -152,7 +152,8 @@
     </message>
     <message>
         <source>Background Color</source>
-        <translation>Hintergrundfarbe</translation>
+        <translation>Hinter-
+grund</translation>
     </message>
     <message>
         <source>Background colour</source>

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -174,7 +175,8 @@ inline int widestLine(const QFontMetrics& metrics, const QString& text)
 }
 
 // A text that is wider than the room its widget gives it: "where: text (needs N, has M)".
-// Looks at the visible labels (but those that wrap their words, rich text and pictures),
+// Looks at the visible labels (each word of those that wrap their words; not rich text and
+// pictures),
 // buttons, check boxes, radio buttons and tabs of a shown window.
 inline QStringList clippedTexts(QWidget* window)
 {
@@ -197,11 +199,17 @@ inline QStringList clippedTexts(QWidget* window)
             }
         };
         if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (label->wordWrap() || label->text().isEmpty() || Qt::mightBeRichText(label->text()))
+            if (label->text().isEmpty() || Qt::mightBeRichText(label->text()))
                 continue;
             const int room = label->contentsRect().width() - 2 * label->margin()
                 - std::max(label->indent(), 0);
-            check(label->text(), room);
+            // A label that wraps its words still cannot break a word.
+            const QString text = label->wordWrap()
+                ? label->text()
+                      .split(QRegularExpression(QStringLiteral("\\s+")))
+                      .join(QLatin1Char('\n'))
+                : label->text();
+            check(text, room);
         } else if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) {
             auto* button = static_cast<QAbstractButton*>(widget);
             QStyleOptionButton option;
