@@ -1,11 +1,13 @@
 // quorvin in other languages: every text a person reads goes through the catalogue, and no
 // translated text is wider than the room its control gives it.
 
+#include "platform/Translations.h"
 #include "quorvin/GeneratorWindows.h"
 #include "tests/fakes/FakeDesktop.h"
 #include "tests/support/TranslatedWindows.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -114,5 +116,42 @@ TEST_P(QuorvinLanguages, NoTextIsWiderThanItsRoom)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryLanguage, QuorvinLanguages, ::testing::Values("en", "de", "fr", "it", "es"));
+
+} // namespace
+
+namespace {
+
+// The language a locale gets: its own when the program has a catalogue for it, else English.
+TEST(QuorvinTranslations, PicksTheLocalesLanguageOrEnglish)
+{
+    const struct
+    {
+        const char* locale;
+        const char* language;
+    } cases[] = {{"de_DE", "de"}, {"de_AT", "de"}, {"fr_CA", "fr"}, {"it_IT", "it"},
+        {"es_MX", "es"}, {"en_GB", "en"}, {"pt_BR", "en"}, {"C", "en"}};
+    for (const auto& each : cases) {
+        const platform::Translations translations(
+            QStringLiteral("quorvin"), QLocale(QString::fromLatin1(each.locale)));
+        EXPECT_EQ(translations.language(), QString::fromLatin1(each.language)) << each.locale;
+    }
+}
+
+// The dialogs Qt draws speak the program's language: Qt's own catalogue is loaded with it.
+TEST(QuorvinTranslations, QtsOwnDialogsSpeakTheLanguage)
+{
+    platform::Translations translations(
+        QStringLiteral("quorvin"), QLocale(QStringLiteral("de_DE")));
+    ASSERT_TRUE(translations.hasQtCatalogue()) << "qtbase_de.qm not found (qt6-translations-l10n)";
+    translations.install();
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QStringList captions;
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+        captions << button->text();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Abbrechen")))
+        << captions.join(u", ").toStdString();
+    EXPECT_FALSE(captions.contains(QStringLiteral("Cancel"))) << captions.join(u", ").toStdString();
+}
 
 } // namespace
