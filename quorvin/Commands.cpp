@@ -26,7 +26,8 @@ namespace {
 
 using namespace platform::command;
 
-constexpr batch::BatchNames Names{"quorvin", "button", "buttons"};
+constexpr batch::BatchNames Names{
+    "quorvin", "button", "buttons", QT_TRANSLATE_N_NOOP("batch", "%n button(s) written to %1")};
 constexpr std::string_view Program = Names.program;
 
 // What quorvin makes of each row: the markup, the button file and the button's entry on the

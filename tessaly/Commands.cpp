@@ -34,7 +34,8 @@ namespace {
 
 using namespace platform::command;
 
-constexpr batch::BatchNames Names{"tessaly", "page", "pages"};
+constexpr batch::BatchNames Names{
+    "tessaly", "page", "pages", QT_TRANSLATE_N_NOOP("batch", "%n page(s) written to %1")};
 constexpr std::string_view Program = Names.program;
 
 // A value of the command line or of a file as the settings hold it (UTF-8): an argument that is

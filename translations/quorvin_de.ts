@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>batch</name>
+    <message numerus="yes">
+        <source>%n button(s) written to %1</source>
+        <translation>
+            <numerusform>%n Button in %1 geschrieben</numerusform>
+            <numerusform>%n Buttons in %1 geschrieben</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>batch::TableWindow</name>
     <message>
         <source>note: </source>

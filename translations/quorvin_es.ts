@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>batch</name>
+    <message numerus="yes">
+        <source>%n button(s) written to %1</source>
+        <translation>
+            <numerusform>%n botón escrito en %1</numerusform>
+            <numerusform>%n botones escritos en %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>batch::TableWindow</name>
     <message>
         <source>note: </source>

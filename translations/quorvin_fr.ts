@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>batch</name>
+    <message numerus="yes">
+        <source>%n button(s) written to %1</source>
+        <translation>
+            <numerusform>%n bouton écrit dans %1</numerusform>
+            <numerusform>%n boutons écrits dans %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>batch::TableWindow</name>
     <message>
         <source>note: </source>

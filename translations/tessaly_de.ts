@@ -282,6 +282,16 @@ grund</translation>
     </message>
 </context>
 <context>
+    <name>batch</name>
+    <message numerus="yes">
+        <source>%n page(s) written to %1</source>
+        <translation>
+            <numerusform>%n Seite in %1 geschrieben</numerusform>
+            <numerusform>%n Seiten in %1 geschrieben</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>batch::TableWindow</name>
     <message>
         <source>note: </source>

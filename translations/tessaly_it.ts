@@ -281,6 +281,16 @@
     </message>
 </context>
 <context>
+    <name>batch</name>
+    <message numerus="yes">
+        <source>%n page(s) written to %1</source>
+        <translation>
+            <numerusform>%n pagina scritta in %1</numerusform>
+            <numerusform>%n pagine scritte in %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>batch::TableWindow</name>
     <message>
         <source>note: </source>
