@@ -2,6 +2,8 @@
 
 #include "platform/Files.h"
 
+#include <QCoreApplication>
+
 namespace batch {
 
 int reportFaults(std::ostream& err, std::string_view tableName, const table::Faults& faults)
@@ -14,8 +16,18 @@ int reportFaults(std::ostream& err, std::string_view tableName, const table::Fau
 void reportWritten(
     std::ostream& out, const BatchNames& names, std::size_t count, const QString& folder)
 {
+    const std::string shownFolder
+        = platform::shownText(platform::nativeBytes(folder).toStdString());
+    if (names.writtenTo) {
+        // The program's sentence with its plural forms, in the user's language.
+        out << QCoreApplication::translate("batch", names.writtenTo, nullptr, int(count))
+                   .arg(QString::fromStdString(shownFolder))
+                   .toStdString()
+            << '\n';
+        return;
+    }
     out << count << ' ' << (count == 1 ? names.thing : names.things) << " written to "
-        << platform::shownText(platform::nativeBytes(folder).toStdString()) << '\n';
+        << shownFolder << '\n';
 }
 
 int reportTableChanged(std::ostream& err, const BatchNames& names, std::string_view tableName)

@@ -30,6 +30,9 @@ struct BatchNames
     std::string_view program;
     std::string_view thing;
     std::string_view things;
+    // "%n button(s) written to %1", marked with QT_TRANSLATE_N_NOOP("batch", ...) by the program:
+    // the report of a finished batch in the user's language; without it, "N things written to".
+    const char* writtenTo = nullptr;
 };
 
 // What a window asks of a batch that runs on another thread: to hear how far it got and what its

@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/HandlerGuard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -31,20 +32,22 @@ QString markText(const TableMark& mark)
 {
     QString text;
     if (mark.note)
-        text += QStringLiteral("note: ");
+        text += QCoreApplication::translate("batch::TableWindow", "note: ");
     if (mark.place.line > 0)
         text += QString::number(mark.place.line) + QStringLiteral(": ");
     if (!mark.place.column.empty())
-        text += QStringLiteral("column ") + QString::fromStdString(mark.place.column)
-            + QStringLiteral(": ");
+        text += QCoreApplication::translate("batch::TableWindow", "column ")
+            + QString::fromStdString(mark.place.column) + QStringLiteral(": ");
     return text + QString::fromStdString(mark.place.why);
 }
 
 QString secondsText(qint64 seconds)
 {
     if (seconds < 60)
-        return QStringLiteral("%1 s").arg(seconds);
-    return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+        return QCoreApplication::translate("batch::TableWindow", "%1 s").arg(seconds);
+    return QCoreApplication::translate("batch::TableWindow", "%1 min %2 s")
+        .arg(seconds / 60)
+        .arg(seconds % 60);
 }
 
 QPushButton* namedButton(const QString& caption, const QString& name, QWidget* parent)
@@ -73,14 +76,14 @@ TableWindow::TableWindow(platform::Desktop& desktop, Words words, FolderKeys key
     column->addLayout(topRows_);
 
     auto* tableRow = new QHBoxLayout;
-    auto* tableLabel = new QLabel(QStringLiteral("&Table:"), this);
+    auto* tableLabel = new QLabel(tr("&Table:"), this);
     TableEdit = new QLineEdit(this);
     TableEdit->setObjectName(QStringLiteral("TableEdit"));
-    TableEdit->setAccessibleName(QStringLiteral("Table"));
+    TableEdit->setAccessibleName(tr("Table"));
     TableEdit->setAccessibleDescription(tr("Enter opens the table whose path is typed here"));
     tableLabel->setBuddy(TableEdit);
-    TableButton = namedButton(QStringLiteral("Choose…"), QStringLiteral("TableButton"), this);
-    TableButton->setAccessibleName(QStringLiteral("Choose the table"));
+    TableButton = namedButton(tr("Choose…"), QStringLiteral("TableButton"), this);
+    TableButton->setAccessibleName(tr("Choose the table"));
     tableRow->addWidget(tableLabel);
     tableRow->addWidget(TableEdit, 1);
     tableRow->addWidget(TableButton);
@@ -104,7 +107,7 @@ TableWindow::TableWindow(platform::Desktop& desktop, Words words, FolderKeys key
 
     RowsView = new QTableView(this);
     RowsView->setObjectName(QStringLiteral("RowsView"));
-    RowsView->setAccessibleName(QStringLiteral("Rows of the table"));
+    RowsView->setAccessibleName(tr("Rows of the table"));
     RowsView->setModel(model_);
     RowsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab goes on to the next control; the arrow keys move from cell to cell.
@@ -116,10 +119,10 @@ TableWindow::TableWindow(platform::Desktop& desktop, Words words, FolderKeys key
     RowsView->horizontalHeader()->setMaximumSectionSize(260);
     column->addWidget(RowsView, 3);
 
-    auto* faultsLabel = new QLabel(QStringLiteral("&Faults and notes:"), this);
+    auto* faultsLabel = new QLabel(tr("&Faults and notes:"), this);
     FaultList = new QListWidget(this);
     FaultList->setObjectName(QStringLiteral("FaultList"));
-    FaultList->setAccessibleName(QStringLiteral("Faults and notes"));
+    FaultList->setAccessibleName(tr("Faults and notes"));
     // A line each: the list need not measure every one of tens of thousands of notes.
     FaultList->setUniformItemSizes(true);
     faultsLabel->setBuddy(FaultList);
@@ -127,13 +130,13 @@ TableWindow::TableWindow(platform::Desktop& desktop, Words words, FolderKeys key
     column->addWidget(FaultList, 1);
 
     auto* folderRow = new QHBoxLayout;
-    auto* folderLabel = new QLabel(QStringLiteral("&Output folder:"), this);
+    auto* folderLabel = new QLabel(tr("&Output folder:"), this);
     FolderEdit = new QLineEdit(this);
     FolderEdit->setObjectName(QStringLiteral("FolderEdit"));
-    FolderEdit->setAccessibleName(QStringLiteral("Output folder"));
+    FolderEdit->setAccessibleName(tr("Output folder"));
     folderLabel->setBuddy(FolderEdit);
-    FolderButton = namedButton(QStringLiteral("Choose…"), QStringLiteral("FolderButton"), this);
-    FolderButton->setAccessibleName(QStringLiteral("Choose the output folder"));
+    FolderButton = namedButton(tr("Choose…"), QStringLiteral("FolderButton"), this);
+    FolderButton->setAccessibleName(tr("Choose the output folder"));
     folderRow->addWidget(folderLabel);
     folderRow->addWidget(FolderEdit, 1);
     folderRow->addWidget(FolderButton);
@@ -142,11 +145,11 @@ TableWindow::TableWindow(platform::Desktop& desktop, Words words, FolderKeys key
     auto* runRow = new QHBoxLayout;
     StartButton = namedButton(words_.start, QStringLiteral("StartButton"), this);
     Progress = new QProgressBar(this);
-    Progress->setObjectName(QStringLiteral("Progress"));
-    Progress->setAccessibleName(QStringLiteral("Progress"));
+    Progress->setObjectName(tr("Progress"));
+    Progress->setAccessibleName(tr("Progress"));
     Progress->setRange(0, 1);
     Progress->setValue(0);
-    CancelButton = namedButton(QStringLiteral("Cancel"), QStringLiteral("CancelButton"), this);
+    CancelButton = namedButton(tr("Cancel"), QStringLiteral("CancelButton"), this);
     CancelButton->setEnabled(false);
     runRow->addWidget(StartButton);
     runRow->addWidget(Progress, 1);
@@ -158,10 +161,9 @@ TableWindow::TableWindow(platform::Desktop& desktop, Words words, FolderKeys key
     StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
     StatusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     StatusLabel->setWordWrap(true);
-    OpenIndexButton
-        = namedButton(QStringLiteral("Open Index"), QStringLiteral("OpenIndexButton"), this);
+    OpenIndexButton = namedButton(tr("Open Index"), QStringLiteral("OpenIndexButton"), this);
     OpenIndexButton->setEnabled(false);
-    CloseButton = namedButton(QStringLiteral("Close"), QStringLiteral("CloseButton"), this);
+    CloseButton = namedButton(tr("Close"), QStringLiteral("CloseButton"), this);
     endRow->addWidget(StatusLabel, 1);
     endRow->addWidget(OpenIndexButton);
     endRow->addWidget(CloseButton);
@@ -179,7 +181,7 @@ TableWindow::TableWindow(platform::Desktop& desktop, Words words, FolderKeys key
     connect(OpenIndexButton, &QPushButton::clicked, this, [this] {
         desktop_.open(lastIndex_, this, [this, index = lastIndex_] {
             desktop_.message(this,
-                QStringLiteral("No web browser could be started. The index page is %1")
+                tr("No web browser could be started. The index page is %1")
                     .arg(QDir::toNativeSeparators(index)),
                 words_.title, platform::MessageIcon::Information);
         });
@@ -240,8 +242,8 @@ void TableWindow::chooseTable()
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
             initial = folder + QLatin1Char('/');
     }
-    const std::optional<QString> path = desktop_.openFileName(
-        this, {{}, QStringLiteral("Tables (*.csv);;All files (*)"), {}, initial});
+    const std::optional<QString> path
+        = desktop_.openFileName(this, {{}, tr("Tables (*.csv);;All files (*)"), {}, initial});
     if (!path)
         return;
     desktop_.settings().setValue(keys_.table, QFileInfo(*path).absolutePath());
@@ -300,7 +302,7 @@ void TableWindow::reloadTable()
         readAgain_ = true;
         return;
     }
-    StatusLabel->setText(QStringLiteral("Reading the table…"));
+    StatusLabel->setText(tr("Reading the table…"));
     const QString path = tablePath_;
     // Reading and checking a large table takes a while: the window answers meanwhile.
     reader_ = QThread::create([this, path] {
@@ -344,13 +346,10 @@ void TableWindow::showTable()
     for (const TableMark& mark : model_->rows().marks)
         lines.push_back(markText(mark));
     FaultList->addItems(lines);
-    const auto count = [](std::size_t n, const char* one, const char* many) {
-        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-    };
     const std::size_t faults = model_->rows().faults;
-    StatusLabel->setText(count(static_cast<std::size_t>(model_->rowCount()), "row", "rows")
-        + QStringLiteral(", ") + count(faults, "fault", "faults") + QStringLiteral(", ")
-        + count(model_->rows().marks.size() - faults, "note", "notes"));
+    StatusLabel->setText(tr("%n row(s)", nullptr, model_->rowCount()) + QStringLiteral(", ")
+        + tr("%n fault(s)", nullptr, int(faults)) + QStringLiteral(", ")
+        + tr("%n note(s)", nullptr, int(model_->rows().marks.size() - faults)));
     updateStartButton();
     emit tableShown();
 }
@@ -376,7 +375,7 @@ void TableWindow::updateStartButton()
         && whyNotReady().isEmpty();
     StartButton->setEnabled(ready);
     if (!tablePath_.isEmpty() && model_->rows().faults > 0)
-        StartButton->setToolTip(QStringLiteral("Mend the faults of the table first"));
+        StartButton->setToolTip(tr("Mend the faults of the table first"));
     else
         StartButton->setToolTip(whyNotReady());
 }
@@ -426,7 +425,7 @@ void TableWindow::start()
     FolderEdit->setReadOnly(true);
     Progress->setRange(0, static_cast<int>(std::max<std::size_t>(count_, 1)));
     Progress->setValue(0);
-    StatusLabel->setText(QStringLiteral("Starting…"));
+    StatusLabel->setText(tr("Starting…"));
     runningChanged(true);
     clock_.start();
     ticker_.start();
@@ -458,11 +457,11 @@ void TableWindow::showProgress()
     const std::size_t count = count_;
     Progress->setMaximum(static_cast<int>(std::max<std::size_t>(count, 1)));
     Progress->setValue(static_cast<int>(done));
-    QString text = QStringLiteral("%1 of %2 %3").arg(done).arg(count).arg(words_.things);
+    QString text = tr("%1 of %2 %3").arg(done).arg(count).arg(words_.things);
     if (done > 0 && done < count) {
         const qint64 left = clock_.elapsed() * static_cast<qint64>(count - done)
             / static_cast<qint64>(done) / 1000;
-        text += QStringLiteral(", about %1 left").arg(secondsText(left));
+        text += tr(", about %1 left").arg(secondsText(left));
     }
     StatusLabel->setText(text);
 }
@@ -472,7 +471,7 @@ void TableWindow::cancel()
     if (control_)
         control_->stop = true;
     CancelButton->setEnabled(false);
-    StatusLabel->setText(QStringLiteral("Stopping after the file being written…"));
+    StatusLabel->setText(tr("Stopping after the file being written…"));
 }
 
 void TableWindow::finished()
@@ -492,11 +491,11 @@ void TableWindow::finished()
     FolderEdit->setReadOnly(false);
     const QString folder = QDir::toNativeSeparators(runFolder_);
     if (status_ != 0) {
-        StatusLabel->setText(QStringLiteral("Nothing more was written."));
+        StatusLabel->setText(tr("Nothing more was written."));
         desktop_.showError(this, QString::fromStdString(messages_).trimmed());
     } else if (control_->stopped) {
         Progress->setValue(static_cast<int>(control_->records));
-        StatusLabel->setText(QStringLiteral("Stopped: %1 of %2 %3, %4 files written to %5")
+        StatusLabel->setText(tr("Stopped: %1 of %2 %3, %4 files written to %5")
                                  .arg(control_->records)
                                  .arg(count_)
                                  .arg(words_.things)
@@ -504,21 +503,18 @@ void TableWindow::finished()
                                  .arg(folder));
     } else {
         Progress->setValue(Progress->maximum());
-        StatusLabel->setText(QStringLiteral("%1 %2 written to %3")
-                                 .arg(control_->records)
-                                 .arg(words_.things, folder));
+        StatusLabel->setText(
+            tr("%1 %2 written to %3").arg(control_->records).arg(words_.things, folder));
     }
     if (foundTotal_ > foundNotes_) {
         StatusLabel->setText(StatusLabel->text()
-            + QStringLiteral(". The check found %1 notes; the list holds the first %2, the index "
-                             "page every page's.")
+            + tr(". The check found %1 notes; the list holds the first %2, the index page every "
+                 "page's.")
                   .arg(foundTotal_)
                   .arg(foundNotes_));
     } else if (foundNotes_ > 0) {
         StatusLabel->setText(StatusLabel->text()
-            + QStringLiteral(". The check found %1 %2: see the list.")
-                  .arg(foundNotes_)
-                  .arg(QLatin1String(foundNotes_ == 1 ? "note" : "notes")));
+            + tr(". The check found %n note(s): see the list.", nullptr, int(foundNotes_)));
     }
     const QString index = QDir(runFolder_).filePath(QStringLiteral("index.html"));
     if (status_ == 0 && QFileInfo::exists(index)) {
@@ -533,8 +529,7 @@ void TableWindow::reject()
 {
     if (running()) {
         if (!desktop_.ask(this,
-                QStringLiteral("A batch is running. Stop it after the file being written, and "
-                               "close?"),
+                tr("A batch is running. Stop it after the file being written, and close?"),
                 words_.title))
             return;
         control_->stop = true;

@@ -61,10 +61,10 @@ qsizetype afterQtOptions(const QStringList& arguments)
 CommandLine::CommandLine(QString programName, QString version, const QString& description)
     : programName_(std::move(programName))
     , version_(std::move(version))
-    , helpOption_(
-          {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."))
+    , helpOption_({QStringLiteral("h"), QStringLiteral("help")},
+          QCoreApplication::translate("platform", "Show this help and exit."))
     , versionOption_({QStringLiteral("v"), QStringLiteral("version")},
-          QStringLiteral("Show the program's version and exit."))
+          QCoreApplication::translate("platform", "Show the program's version and exit."))
 {
     parser_.setApplicationDescription(description);
     // Qt's own options are single words after one dash (-platform), so one dash never starts a
@@ -105,8 +105,10 @@ QString CommandLine::usageText(const QString& programName, const QString& messag
 {
     // The message may quote an argument as it was given: its control characters are escaped.
     return programName + QStringLiteral(": ") + QString::fromStdString(shownText(message))
-        + QStringLiteral("\nTry '") + programName
-        + QStringLiteral(" --help' for more information.\n");
+        + QLatin1Char('\n')
+        + QCoreApplication::translate("platform", "Try '%1 --help' for more information.")
+              .arg(programName)
+        + QLatin1Char('\n');
 }
 
 int CommandLine::written(QTextStream& out, QTextStream& err) const

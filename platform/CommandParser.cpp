@@ -3,6 +3,8 @@
 #include "platform/CommandLine.h"
 #include "platform/CommandReport.h"
 
+#include <QCoreApplication>
+
 namespace platform::command {
 
 bool isCommand(const QStringList& arguments, std::initializer_list<QLatin1String> commands)
@@ -65,11 +67,13 @@ std::optional<int> CommandParser::parse(
         for (const QString& name : option.names())
             times += given.count(name);
         if (times > 1)
-            return usageError(
-                err, program_, written(option) + QStringLiteral(" given more than once"));
+            return usageError(err, program_,
+                QCoreApplication::translate("platform", "%1 given more than once")
+                    .arg(written(option)));
     }
     if (parser_.isSet(outputOption_) && parser_.value(outputOption_).isEmpty())
-        return usageError(err, program_, QStringLiteral("-o given an empty path"));
+        return usageError(
+            err, program_, QCoreApplication::translate("platform", "-o given an empty path"));
     return std::nullopt;
 }
 
@@ -79,11 +83,14 @@ std::optional<int> CommandParser::checkArguments(
     if (commandArguments().size() != count)
         return usageError(err, program_, countFault);
     if (output == Output::Required && !parser_.isSet(outputOption_))
-        return usageError(
-            err, program_, command() + QStringLiteral(" needs the output folder: -o DIR"));
+        return usageError(err, program_,
+            QCoreApplication::translate("platform", "%1 needs the output folder: -o DIR")
+                .arg(command()));
     if (output == Output::Required && !this->output())
         return usageError(err, program_,
-            command() + QStringLiteral(" writes into a folder, not to standard output: -o DIR"));
+            QCoreApplication::translate(
+                "platform", "%1 writes into a folder, not to standard output: -o DIR")
+                .arg(command()));
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/NativeText.h"
 #include "platform/OpenedFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -100,7 +101,8 @@ private:
 
 Error streamWriteError(int error)
 {
-    return Error(QStringLiteral("Stream write error"), systemReason(error));
+    return Error(
+        QCoreApplication::translate("platform", "Stream write error"), systemReason(error));
 }
 
 // Makes everything written reach the disk before the file takes the target's name; 0 or errno.
@@ -123,7 +125,7 @@ void writeInPlace(const PathEntry& at, std::string_view bytes, const QString& ca
     if (!file || ::fstat(file.get(), &info) != 0)
         throw Error(cannotCreate, systemReason(errno));
     if (!S_ISREG(info.st_mode))
-        throw Error(cannotCreate, QStringLiteral("not a regular file"));
+        throw Error(cannotCreate, QCoreApplication::translate("platform", "not a regular file"));
     ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
 
     const auto size = off_t(bytes.size());
@@ -171,7 +173,8 @@ Error explained(const Error& error, const QString& path)
 
 FileHandle openRegularFile(const QString& path, struct stat& info)
 {
-    const QString cannotOpen = QStringLiteral("Cannot open file ") + fullPath(path);
+    const QString cannotOpen
+        = QCoreApplication::translate("platform", "Cannot open file ") + fullPath(path);
     // Opened without blocking, so that a pipe cannot hold the program before it is refused; the
     // checks are made on what was opened, not on the name.
     FileHandle file(::open(nativeBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -180,7 +183,7 @@ FileHandle openRegularFile(const QString& path, struct stat& info)
     if (S_ISDIR(info.st_mode))
         throw Error(cannotOpen, systemReason(EISDIR));
     if (!S_ISREG(info.st_mode))
-        throw Error(cannotOpen, QStringLiteral("not a regular file"));
+        throw Error(cannotOpen, QCoreApplication::translate("platform", "not a regular file"));
     ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
     return file;
 }
@@ -198,8 +201,10 @@ std::string readOpenedFile(const FileHandle& file, const struct stat& info, cons
     std::size_t capacity, std::int64_t maxBytes)
 {
     auto tooLarge = [&] {
-        return Error(QStringLiteral("Cannot open file ") + fullPath(path),
-            QStringLiteral("larger than %1 bytes, too large for this program").arg(maxBytes));
+        return Error(QCoreApplication::translate("platform", "Cannot open file ") + fullPath(path),
+            QCoreApplication::translate(
+                "platform", "larger than %1 bytes, too large for this program")
+                .arg(maxBytes));
     };
     if (info.st_size > maxBytes)
         throw tooLarge();
@@ -217,7 +222,8 @@ std::string readOpenedFile(const FileHandle& file, const struct stat& info, cons
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw Error(QStringLiteral("Stream read error"), systemReason(errno));
+            throw Error(
+                QCoreApplication::translate("platform", "Stream read error"), systemReason(errno));
         if (got == 0)
             break;
         filled += static_cast<std::size_t>(got);
@@ -231,7 +237,8 @@ std::string readOpenedFile(const FileHandle& file, const struct stat& info, cons
 
 void writeFileAtomically(const QString& path, std::string_view bytes, AtALink atALink)
 {
-    const QString cannotCreate = QStringLiteral("Cannot create file ") + fullPath(path);
+    const QString cannotCreate
+        = QCoreApplication::translate("platform", "Cannot create file ") + fullPath(path);
     const QByteArray native = nativeBytes(path);
     if (native.endsWith('/'))
         throw Error(cannotCreate, systemReason(EISDIR));
@@ -246,7 +253,7 @@ void writeFileAtomically(const QString& path, std::string_view bytes, AtALink at
     if (exists && S_ISDIR(at.info.st_mode))
         throw Error(cannotCreate, systemReason(EISDIR));
     if (exists && !S_ISREG(at.info.st_mode))
-        throw Error(cannotCreate, QStringLiteral("not a regular file"));
+        throw Error(cannotCreate, QCoreApplication::translate("platform", "not a regular file"));
 
     // A new file is made as the system's defaults say; a replaced one keeps its permissions, and
     // is readable by nobody else until it has them.

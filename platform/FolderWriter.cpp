@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/NativeText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
 
@@ -78,7 +79,8 @@ void removeFiles(int folderFd)
 
 QString busyReason()
 {
-    return QStringLiteral("another batch is writing into it; try again when it has finished");
+    return QCoreApplication::translate(
+        "platform", "another batch is writing into it; try again when it has finished");
 }
 
 // Takes the folder's lock, or throws `busy` when another batch holds it. The lock file of a batch
@@ -148,8 +150,10 @@ FolderWriter::FolderWriter(const QString& folder)
 
 void FolderWriter::open()
 {
-    const QString cannotCreate = QStringLiteral("Cannot create folder ") + fullPath(folder_);
-    const QString busy = QStringLiteral("Cannot write into folder ") + fullPath(folder_);
+    const QString cannotCreate
+        = QCoreApplication::translate("platform", "Cannot create folder ") + fullPath(folder_);
+    const QString busy
+        = QCoreApplication::translate("platform", "Cannot write into folder ") + fullPath(folder_);
     const QByteArray path = native(folder_);
     PathEntry at = lookUp(path);
     if (at.error == ENOENT) { // a folder on the way is missing as well
@@ -167,7 +171,8 @@ void FolderWriter::open()
     if (at.info.st_uid != ::getuid() && (at.info.st_mode & S_IWOTH) != 0
         && (at.info.st_mode & S_ISVTX) == 0)
         throw Error(cannotCreate,
-            QStringLiteral("the folder belongs to another user and others may write to it"));
+            QCoreApplication::translate(
+                "platform", "the folder belongs to another user and others may write to it"));
     // Opened again through what was looked up, for reading (syncfs needs it), not by its name.
     folderFd_ = ::openat(at.entry.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd_ < 0)
@@ -186,8 +191,8 @@ void FolderWriter::beginNewFolder(PathEntry& at, const QString& cannotCreate)
     parentDir_ = FileHandle(::openat(parent_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!parentDir_)
         throw Error(cannotCreate, systemReason(errno));
-    clearStaleStaging(
-        parentDir_.get(), QStringLiteral("Cannot write into folder ") + fullPath(folder_));
+    clearStaleStaging(parentDir_.get(),
+        QCoreApplication::translate("platform", "Cannot write into folder ") + fullPath(folder_));
     QByteArray staging;
     for (int attempt = 0; attempt < 100 && staging.isEmpty(); ++attempt) {
         const QByteArray name = stagingName(name_);
@@ -285,9 +290,11 @@ void FolderWriter::finish()
 {
     if (::syncfs(folderFd_) != 0)
         throw Error(
-            QStringLiteral("Stream write error: ") + fullPath(folder_), systemReason(errno));
+            QCoreApplication::translate("platform", "Stream write error: ") + fullPath(folder_),
+            systemReason(errno));
     if (isNew()) {
-        const QString cannotCreate = QStringLiteral("Cannot create folder ") + fullPath(folder_);
+        const QString cannotCreate
+            = QCoreApplication::translate("platform", "Cannot create folder ") + fullPath(folder_);
         // Never over a folder that someone made meanwhile; where the file system cannot promise
         // that, a plain rename still replaces only an empty folder.
         int renamed = ::renameat2(parent_.get(), staging_.constData(), parent_.get(),
@@ -298,15 +305,16 @@ void FolderWriter::finish()
         if (renamed != 0) {
             const int error = errno;
             throw Error(cannotCreate,
-                error == EEXIST || error == ENOTEMPTY
-                    ? QStringLiteral("it was made by another program while the batch ran")
-                    : systemReason(error));
+                error == EEXIST || error == ENOTEMPTY ? QCoreApplication::translate(
+                    "platform", "it was made by another program while the batch ran")
+                                                      : systemReason(error));
         }
         staging_.clear();
         madeParents_.clear();
         if (::fsync(parentDir_.get()) != 0 && errno != EINVAL)
             throw Error(
-                QStringLiteral("Stream write error: ") + fullPath(folder_), systemReason(errno));
+                QCoreApplication::translate("platform", "Stream write error: ") + fullPath(folder_),
+                systemReason(errno));
     }
     finished_ = true;
 }
@@ -353,12 +361,14 @@ QString FolderWriter::Stream::path() const
 
 Error FolderWriter::Stream::cannotCreate(int error) const
 {
-    return Error(QStringLiteral("Cannot create file ") + path(), systemReason(error));
+    return Error(QCoreApplication::translate("platform", "Cannot create file ") + path(),
+        systemReason(error));
 }
 
 Error FolderWriter::Stream::writeError(int error) const
 {
-    return Error(QStringLiteral("Stream write error: ") + path(), systemReason(error));
+    return Error(QCoreApplication::translate("platform", "Stream write error: ") + path(),
+        systemReason(error));
 }
 
 void FolderWriter::Stream::writeOrThrow(std::string_view bytes) const

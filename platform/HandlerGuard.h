@@ -4,6 +4,7 @@
 #include "platform/Error.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QObject>
 
 #include <exception>
@@ -25,7 +26,7 @@ void runGuarded(Desktop& desktop, QWidget* window, Handler&& handler) noexcept
         } catch (const std::exception& error) {
             desktop.showError(window, QString::fromLocal8Bit(error.what()));
         } catch (...) {
-            desktop.showError(window, QStringLiteral("Unexpected error"));
+            desktop.showError(window, QCoreApplication::translate("platform", "Unexpected error"));
         }
     } catch (...) {
         // Showing the error failed as well; there is nothing left to tell the user with.

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -47,7 +48,7 @@ int FileHandle::close()
 QString PathEntry::reason() const
 {
     if (foreignLink)
-        return QStringLiteral("the path is a link owned by another user");
+        return QCoreApplication::translate("platform", "the path is a link owned by another user");
     return systemReason(error);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -17,15 +18,19 @@ QString ensurePrivateFolder(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        throw Error(QStringLiteral("Cannot create folder %1").arg(path), systemReason(errno));
+        throw Error(QCoreApplication::translate("platform", "Cannot create folder %1").arg(path),
+            systemReason(errno));
 
     struct stat info
     {
     };
     if (::lstat(native.constData(), &info) != 0)
-        throw Error(QStringLiteral("Cannot open folder %1").arg(path), systemReason(errno));
+        throw Error(QCoreApplication::translate("platform", "Cannot open folder %1").arg(path),
+            systemReason(errno));
     if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid() || (info.st_mode & 077) != 0)
-        throw Error(QStringLiteral("The folder %1 is not private to this user").arg(path));
+        throw Error(
+            QCoreApplication::translate("platform", "The folder %1 is not private to this user")
+                .arg(path));
 
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
@@ -49,7 +54,8 @@ QString userTempFolder(const QString& name)
     QByteArray pattern = QFile::encodeName(
         QDir::tempPath() + QStringLiteral("/%1-%2-XXXXXX").arg(name).arg(::getuid()));
     if (::mkdtemp(pattern.data()) == nullptr)
-        throw Error(QStringLiteral("Cannot create folder %1").arg(QFile::decodeName(pattern)),
+        throw Error(QCoreApplication::translate("platform", "Cannot create folder %1")
+                        .arg(QFile::decodeName(pattern)),
             systemReason(errno));
     const QString folder = ensurePrivateFolder(QFile::decodeName(pattern));
     madeThisRun.insert(name, folder);

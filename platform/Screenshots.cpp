@@ -14,24 +14,28 @@ void Screenshots::useOffscreenUnlessAsked()
 }
 
 std::optional<Screenshots> Screenshots::fromCommandLine(
-    const QStringList& arguments, const QString& program)
+    const QStringList& arguments, const QString& program, const QString& language)
 {
     if (arguments.size() != 2) {
         std::fprintf(stderr, "usage: %s_screenshots <folder>\n", qPrintable(program));
         return std::nullopt;
     }
-    return Screenshots(QDir(arguments.at(1)), program);
+    const bool english = language.isEmpty() || language == QLatin1String("en");
+    return Screenshots(
+        QDir(arguments.at(1)), program, english ? QString() : QLatin1Char('-') + language);
 }
 
-Screenshots::Screenshots(QDir folder, QString program)
+Screenshots::Screenshots(QDir folder, QString program, QString suffix)
     : folder_(std::move(folder))
     , program_(std::move(program))
+    , suffix_(std::move(suffix))
 { }
 
 bool Screenshots::save(QWidget& window, const QString& name) const
 {
     QApplication::processEvents();
-    const QString path = folder_.filePath(QStringLiteral("%1-%2.png").arg(program_, name));
+    const QString path
+        = folder_.filePath(QStringLiteral("%1-%2%3.png").arg(program_, name, suffix_));
     if (!window.grab().save(path)) {
         std::fprintf(stderr, "Cannot write %s\n", qPrintable(path));
         return false;

@@ -10,9 +10,7 @@
 namespace generator_ui {
 
 ButtonTableWindow::ButtonTableWindow(platform::Desktop& desktop, QWidget* parent)
-    : batch::TableWindow(desktop,
-        {QStringLiteral("Buttons from a Table"), QStringLiteral("buttons"),
-            QStringLiteral("Make Buttons")},
+    : batch::TableWindow(desktop, {tr("Buttons from a Table"), tr("buttons"), tr("Make Buttons")},
         {settings_keys::TableOutputFolder, settings_keys::TableFolder}, parent)
 {
     setObjectName(QStringLiteral("ButtonTableWindow"));

@@ -35,17 +35,19 @@ CartTab::CartTab(PageServices& services, QWidget* parent)
     addWebsiteButton(column, {GroupBox11, "GroupBox11"}, buttons::cartImages(),
         {
             {
-                {RadioButton24, {Image19, "Image19"}, {87, 23}, "Add to Cart", "Add to Cart, gold"},
+                {RadioButton24, {Image19, "Image19"}, {87, 23}, "Add to Cart",
+                    QT_TRANSLATE_NOOP("quorvin", "Add to Cart, gold")},
                 {RadioButton25, {Image20, "Image20"}, {106, 24}, "Add to Cart",
-                    "Add to Cart, blue, wide", true},
+                    QT_TRANSLATE_NOOP("quorvin", "Add to Cart, blue, wide"), true},
                 {RadioButton26, {Image22, "Image22"}, {70, 35}, "Add to\nCart",
-                    "Add to Cart, on two lines"},
-                {RadioButton27, {Image23, "Image23"}, {90, 23}, "Add to Cart", "Add to Cart, blue",
-                    true},
+                    QT_TRANSLATE_NOOP("quorvin", "Add to Cart, on two lines")},
+                {RadioButton27, {Image23, "Image23"}, {90, 23}, "Add to Cart",
+                    QT_TRANSLATE_NOOP("quorvin", "Add to Cart, blue"), true},
             },
             {
                 {RadioButton31, {Image21, "Image21"}, {150, 52},
-                    "Add to Cart\nfast, free and secure", "Add to Cart, fast, free and secure"},
+                    "Add to Cart\nfast, free and secure",
+                    QT_TRANSLATE_NOOP("quorvin", "Add to Cart, fast, free and secure")},
             },
         },
         RadioButton23, {Edit20, "Edit20"});
@@ -57,7 +59,8 @@ CartTab::CartTab(PageServices& services, QWidget* parent)
     column->addStretch(1);
 
     addBottomRow(column, {CheckBox6, "CheckBox6"}, {Button9, "Button9"}, {Button10, "Button10"},
-        "Clear Form", {Button12, "Button12"}, "View Cart");
+        QT_TRANSLATE_NOOP("quorvin", "Clear Form"), {Button12, "Button12"},
+        QT_TRANSLATE_NOOP("quorvin", "View Cart"));
 
     bindFields({Edit4, Edit15, Edit16, Edit17, Edit18, Edit19, GroupBox11, Edit20, CheckBox2,
         CheckBox5, Edit21, {RadioButton32, RadioButton33}, CheckBox6, ComboBox5});

@@ -2,15 +2,19 @@
 
 #include "platform/CommandLine.h"
 
+#include <QCoreApplication>
+
 namespace generator_ui {
 
 QuorvinStart readQuorvinCommandLine(const QStringList& arguments, const QString& version,
     QTextStream& out, QTextStream& err, const QString& commandsHelp)
 {
     platform::CommandLine commandLine(QStringLiteral("quorvin"), version,
-        QStringLiteral("Makes the HTML of order buttons for the quorvin payment service."));
+        QCoreApplication::translate(
+            "quorvin", "Makes the HTML of order buttons for the quorvin payment service."));
     commandLine.parser().addPositionalArgument(QStringLiteral("FILE"),
-        QStringLiteral("A button file (.cvn, .qvn) to open on the page it was saved from."),
+        QCoreApplication::translate(
+            "quorvin", "A button file (.cvn, .qvn) to open on the page it was saved from."),
         QStringLiteral("[FILE]"));
     commandLine.setHelpEpilogue(commandsHelp);
 
@@ -21,7 +25,9 @@ QuorvinStart readQuorvinCommandLine(const QStringList& arguments, const QString&
     const QStringList files = commandLine.parser().positionalArguments();
     if (files.size() > 1) {
         start.exitStatus = commandLine.usageError(
-            QStringLiteral("one button file at a time, not %1").arg(files.size()), err);
+            QCoreApplication::translate("quorvin", "one button file at a time, not %1")
+                .arg(files.size()),
+            err);
         return start;
     }
     if (!files.isEmpty())

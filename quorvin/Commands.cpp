@@ -21,13 +21,15 @@
 #include "text/Windows1252.h"
 
 #include <iostream>
+#include <QCoreApplication>
 
 namespace generator_ui::commands {
 namespace {
 
 using namespace platform::command;
 
-constexpr batch::BatchNames Names{"quorvin", "button", "buttons"};
+constexpr batch::BatchNames Names{
+    "quorvin", "button", "buttons", QT_TRANSLATE_N_NOOP("batch", "%n button(s) written to %1")};
 constexpr std::string_view Program = Names.program;
 
 // What quorvin makes of each row: the markup, the button file and the button's entry on the
@@ -237,8 +239,14 @@ int makeCommand(const QString& buttonFile, MakeOptions options,
         // The button is made as Load would make it, whatever the file; a file given by mistake
         // (a table, a picture) is only warned of.
         if (const std::string why = buttonfile::whyNotAButtonFile(bytes); !why.empty()) {
-            err << Program << ": warning: " << platform::shownText(platform::fullPath(buttonFile))
-                << " does not look like a button file: " << why << '\n';
+            err << Program << ": "
+                << QCoreApplication::translate(
+                       "quorvin", "warning: %1 does not look like a button file: %2")
+                       .arg(QString::fromStdString(
+                                platform::shownText(platform::fullPath(buttonFile))),
+                           QString::fromStdString(why))
+                       .toStdString()
+                << '\n';
         }
         const buttons::ButtonPage page = buttonfile::loadButtonFile(bytes);
         // The check advises: its findings go to the error stream, and the button is made unless
@@ -251,7 +259,9 @@ int makeCommand(const QString& buttonFile, MakeOptions options,
                 << '\n';
         }
         if (options.strict && !findings.empty()) {
-            err << Program << ": --strict: no button made\n";
+            err << Program << ": "
+                << QCoreApplication::translate("quorvin", "--strict: no button made").toStdString()
+                << '\n';
             return BadInput;
         }
         std::string markup = buttons::buttonMarkup(page, options.conventions);
@@ -380,24 +390,27 @@ int runCommand(
         return *wrong;
     takeLocale(options, platform::environmentSellerLocale());
     if (command.command() != QLatin1String("batch")) {
-        if (const std::optional<int> wrong
-            = command.refuse({quiet}, QStringLiteral("only batch takes "), err))
+        if (const std::optional<int> wrong = command.refuse(
+                {quiet}, QCoreApplication::translate("quorvin", "only batch takes "), err))
             return *wrong;
     }
     if (command.command() == QLatin1String("make")) {
         if (const std::optional<int> wrong = command.checkArguments(1,
-                QStringLiteral("make takes one button file"), CommandParser::Output::Optional, err))
+                QCoreApplication::translate("quorvin", "make takes one button file"),
+                CommandParser::Output::Optional, err))
             return *wrong;
         return makeCommand(files.at(0), options, command.output(), out, err);
     }
     if (command.command() == QLatin1String("batch")) {
-        if (const std::optional<int> wrong = command.checkArguments(
-                1, QStringLiteral("batch takes one table"), CommandParser::Output::Required, err))
+        if (const std::optional<int> wrong = command.checkArguments(1,
+                QCoreApplication::translate("quorvin", "batch takes one table"),
+                CommandParser::Output::Required, err))
             return *wrong;
         return batchCommand(files.at(0), *command.output(), options,
             command.parser().isSet(quiet) ? nullptr : &out, err);
     }
-    return usageError(err, Program, QStringLiteral("unknown command ") + command.command());
+    return usageError(err, Program,
+        QCoreApplication::translate("quorvin", "unknown command ") + command.command());
 }
 
 } // namespace generator_ui::commands

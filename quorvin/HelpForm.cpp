@@ -13,40 +13,49 @@ namespace generator_ui {
 
 namespace {
 
-// Lines of at most 96 characters; paragraphs are separated by one empty line.
-constexpr const char* HelpLines[] = {
-    "Corvane Generator",
-    "-----------------",
+// Paragraphs of lines of at most 96 characters, each translated whole; the empty entries are the
+// empty lines between them.
+constexpr const char* HelpParagraphs[] = {
+    QT_TRANSLATE_NOOP("generator_ui::THelpForm",
+        "Corvane Generator\n"
+        "-----------------"),
     "",
-    "Corvane Generator writes the code of quorvin order buttons for you, right here on",
-    "your own computer. There is no need to log in to your quorvin account every time",
-    "you want a new button for your web site.",
+    QT_TRANSLATE_NOOP("generator_ui::THelpForm",
+        "Corvane Generator writes the code of quorvin order buttons for you, right here on\n"
+        "your own computer. There is no need to log in to your quorvin account every time\n"
+        "you want a new button for your web site."),
     "",
-    "It can also encrypt an order button, so that its details cannot be read at a glance",
-    "in the source of your page - for instance the address of the page that buyers return",
-    "to after paying. A buyer who takes the trouble can still read them and change the",
-    "price, so check the amount of every payment before you send the goods.",
+    QT_TRANSLATE_NOOP("generator_ui::THelpForm",
+        "It can also encrypt an order button, so that its details cannot be read at a glance\n"
+        "in the source of your page - for instance the address of the page that buyers return\n"
+        "to after paying. A buyer who takes the trouble can still read them and change the\n"
+        "price, so check the amount of every payment before you send the goods."),
     "",
-    "Buttons can be saved to disk and loaded again later, so changing a button you",
-    "made before takes only a few clicks.",
+    QT_TRANSLATE_NOOP("generator_ui::THelpForm",
+        "Buttons can be saved to disk and loaded again later, so changing a button you\n"
+        "made before takes only a few clicks."),
     "",
-    "How to use it: fill in the form just as you would fill in the order-button form",
-    "in your account on the quorvin web site.",
+    QT_TRANSLATE_NOOP("generator_ui::THelpForm",
+        "How to use it: fill in the form just as you would fill in the order-button form\n"
+        "in your account on the quorvin web site."),
     "",
-    "Tick \"Encrypt Code\" to have the code secured. Use the \"Save\" and \"Load\" buttons",
-    "to keep a button on disk and to bring it back.",
+    QT_TRANSLATE_NOOP("generator_ui::THelpForm",
+        "Tick \"Encrypt Code\" to have the code secured. Use the \"Save\" and \"Load\" buttons\n"
+        "to keep a button on disk and to bring it back."),
     "",
-    "When you have made a button with \"Make Button\", you can copy its code to the",
-    "clipboard, or test it in your web browser before you put it on your site.",
+    QT_TRANSLATE_NOOP("generator_ui::THelpForm",
+        "When you have made a button with \"Make Button\", you can copy its code to the\n"
+        "clipboard, or test it in your web browser before you put it on your site."),
     "",
-    "----------------------------------------------------------------------",
-    "Corvane Generator. All rights reserved by its maker.",
-    "----------------------------------------------------------------------",
-    "You may not copy, resell or give away this program. It is provided as it is;",
-    "its maker is not liable for any loss from its use, and does not guarantee that",
-    "the encryption keeps a button's details secret.",
-    "----------------------------------------------------------------------",
-    "Questions and support: see the Corvane Generator web site.",
+    QT_TRANSLATE_NOOP("generator_ui::THelpForm",
+        "----------------------------------------------------------------------\n"
+        "Corvane Generator. All rights reserved by its maker.\n"
+        "----------------------------------------------------------------------\n"
+        "You may not copy, resell or give away this program. It is provided as it is;\n"
+        "its maker is not liable for any loss from its use, and does not guarantee that\n"
+        "the encryption keeps a button's details secret.\n"
+        "----------------------------------------------------------------------\n"
+        "Questions and support: see the Corvane Generator web site."),
 };
 
 } // namespace
@@ -54,8 +63,8 @@ constexpr const char* HelpLines[] = {
 QString THelpForm::helpText()
 {
     QStringList lines;
-    for (const char* line : HelpLines)
-        lines << QString::fromLatin1(line);
+    for (const char* paragraph : HelpParagraphs)
+        lines << (*paragraph ? tr(paragraph) : QString());
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -66,7 +75,7 @@ THelpForm::THelpForm(platform::Desktop& desktop, QWidget* parent)
     setObjectName(QStringLiteral("HelpForm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Corvane Generator Help"));
+    setWindowTitle(tr("Corvane Generator Help"));
     setUpDialogWindow(this, 443, 512);
 
     RichEdit1 = new QTextEdit(this);
@@ -78,10 +87,10 @@ THelpForm::THelpForm(platform::Desktop& desktop, QWidget* parent)
     RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setPlainText(helpText());
-    RichEdit1->setAccessibleName(QStringLiteral("Help text"));
+    RichEdit1->setAccessibleName(tr("Help text"));
     RichEdit1->setTabChangesFocus(true);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(tr("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(172, 480, 97, 25);
     // Return closes the window wherever the focus is, also while reading the text; Escape

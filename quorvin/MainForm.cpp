@@ -54,13 +54,13 @@ TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpF
     setObjectName(QStringLiteral("MainForm"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Tarvik's Corvane Generator"));
+    setWindowTitle(tr("Tarvik's Corvane Generator"));
     setWindowIcon(platform::paintedIcon(paintProgramIcon));
     setUpDialogWindow(this, 499, 567);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setAccessibleName(QStringLiteral("Tarvik's Corvane Generator pages"));
+    PageControl1->setAccessibleName(tr("Tarvik's Corvane Generator pages"));
     PageControl1->setGeometry(0, 0, 499, 567);
     PageControl1->tabBar()->setExpanding(false);
     PageControl1->tabBar()->setUsesScrollButtons(false);
@@ -70,14 +70,14 @@ TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpF
     TabSheet1 = new SingleItemTab(services);
     TabSheet2 = new SubscriptionTab(services);
     TabSheet3 = new CartTab(services);
-    PageControl1->addTab(TabSheet1, QStringLiteral("Single Item Generator"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Subscription Generator"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("Shopping Cart"));
+    PageControl1->addTab(TabSheet1, tr("Single Item Generator"));
+    PageControl1->addTab(TabSheet2, tr("Subscription Generator"));
+    PageControl1->addTab(TabSheet3, tr("Shopping Cart"));
 
     // The window-wide buttons stand over the right end of the tab row, above the page control.
     const auto addWindowButton
         = [this](const char* name, const char* caption, int left, int width = 81) {
-              auto* button = new QPushButton(QString::fromUtf8(caption), this);
+              auto* button = new QPushButton(tr(caption), this);
               button->setObjectName(QString::fromLatin1(name));
               button->setGeometry(left, 1, width, 17);
               button->raise();
@@ -86,15 +86,14 @@ TMainForm::TMainForm(platform::Desktop& desktop, TResultForm& resultForm, THelpF
           };
     // The table window's button serves every page: it stands in the free stretch of the pages'
     // bottom row, placed there once the pages are laid out (showEvent).
-    TableButton = addWindowButton("TableButton", "Buttons from a Table\u2026", 0);
-    TableButton->setToolTip(QStringLiteral("One button for each row of a CSV table"));
+    TableButton = addWindowButton("TableButton", QT_TR_NOOP("Buttons from a Table…"), 0);
+    TableButton->setToolTip(tr("One button for each row of a CSV table"));
     // Placed with the table window's button once the pages are laid out (showEvent).
-    PaymentsButton = addWindowButton("PaymentsButton", "", 0);
-    PaymentsButton->setText(tr("Check Payments\u2026"));
+    PaymentsButton = addWindowButton("PaymentsButton", QT_TR_NOOP("Check Payments…"), 0);
     PaymentsButton->setToolTip(
         tr("Check the payments of quorvin's activity report against the buttons you made"));
-    Button3 = addWindowButton("Button3", "Help", 330);
-    Button4 = addWindowButton("Button4", "Exit", 416);
+    Button3 = addWindowButton("Button3", QT_TR_NOOP("Help"), 330);
+    Button4 = addWindowButton("Button4", QT_TR_NOOP("Exit"), 416);
     platform::connectClick(TableButton, desktop_, this, &TMainForm::TableButtonClick);
     platform::connectClick(PaymentsButton, desktop_, this, &TMainForm::PaymentsButtonClick);
     platform::connectClick(Button3, desktop_, this, &TMainForm::Button3Click);
@@ -180,7 +179,7 @@ std::optional<QString> TMainForm::askSavePath(const std::string& itemName)
         offered = saveFolder_ + QLatin1Char('/');
     }
     const platform::FileDialogOptions options{
-        {}, QStringLiteral("Corvane Generator Files (*.cvn *.qvn)"), DefaultSuffix, offered};
+        {}, tr("Corvane Generator Files (*.cvn *.qvn)"), DefaultSuffix, offered};
     std::optional<QString> path = desktop_.saveFileName(this, options);
     if (path) {
         saveDialogPath_ = *path;
@@ -195,7 +194,7 @@ std::optional<QString> TMainForm::askOpenPath()
         ? openDialogPath_
         : loadFolder_ + QLatin1Char('/');
     const platform::FileDialogOptions options{
-        {}, QStringLiteral("Quorvin Generator Files (*.cvn *.qvn)"), DefaultSuffix, offered};
+        {}, tr("Quorvin Generator Files (*.cvn *.qvn)"), DefaultSuffix, offered};
     std::optional<QString> path = desktop_.openFileName(this, options);
     if (path) {
         openDialogPath_ = *path;

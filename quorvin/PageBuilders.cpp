@@ -4,6 +4,7 @@
 #include "quorvin/WindowStyle.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,11 +21,18 @@
 namespace generator_ui {
 namespace {
 
-constexpr const char* ReturnUrlsNote
-    = "These are the URLs where a customer is sent after a successful or cancelled purchase.";
-constexpr const char* ImagePrompt = "Please select an image to use for your order button...";
-constexpr const char* OwnImageCaption
-    = "OR use your own image, Just enter the exact URL to any image on your website:";
+// A caption marked with QT_TRANSLATE_NOOP("quorvin", ...), in the user's language.
+QString shown(const char* caption)
+{
+    return QCoreApplication::translate("quorvin", caption);
+}
+
+constexpr const char* ReturnUrlsNote = QT_TRANSLATE_NOOP("quorvin",
+    "These are the URLs where a customer is sent after a successful or cancelled purchase.");
+constexpr const char* ImagePrompt
+    = QT_TRANSLATE_NOOP("quorvin", "Please select an image to use for your order button...");
+constexpr const char* OwnImageCaption = QT_TRANSLATE_NOOP(
+    "quorvin", "OR use your own image, Just enter the exact URL to any image on your website:");
 
 // A passive preview of a preset's button picture, exactly the picture's size: it reacts to
 // nothing, the choice is made with the radio button beside it.
@@ -46,31 +54,31 @@ QLineEdit* lineEdit(QWidget* parent, const char* name)
 
 QPushButton* pushButton(QWidget* parent, const char* name, const char* caption)
 {
-    auto* button = named(new QPushButton(QString::fromLatin1(caption), parent), name);
+    auto* button = named(new QPushButton(shown(caption), parent), name);
     button->setAutoDefault(false); // Enter is the page's business (makeDefaultButton)
     return button;
 }
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption)
 {
-    return named(new QCheckBox(QString::fromLatin1(caption), parent), name);
+    return named(new QCheckBox(shown(caption), parent), name);
 }
 
 QRadioButton* radioButton(QWidget* parent, const char* name, const char* caption)
 {
-    return named(new QRadioButton(QString::fromLatin1(caption), parent), name);
+    return named(new QRadioButton(shown(caption), parent), name);
 }
 
 QGroupBox* groupBox(QWidget* parent, const char* name, const char* title)
 {
-    auto* box = named(new QGroupBox(QString::fromLatin1(title), parent), name);
+    auto* box = named(new QGroupBox(shown(title), parent), name);
     box->setStyle(windowStyle());
     return box;
 }
 
 QLabel* label(QWidget* parent, const char* text, QWidget* buddy)
 {
-    auto* caption = new QLabel(QString::fromLatin1(text), parent);
+    auto* caption = new QLabel(shown(text), parent);
     if (buddy)
         caption->setBuddy(buddy);
     return caption;
@@ -93,9 +101,10 @@ void addEmailRow(
     QWidget* page = column->parentWidget();
     auto* row = new QHBoxLayout;
     email.widget = lineEdit(page, email.name);
-    save.widget = pushButton(page, save.name, "Save");
-    load.widget = pushButton(page, load.name, "Load");
-    row->addWidget(label(page, "quorvin Email Address:", email.widget));
+    save.widget = pushButton(page, save.name, QT_TRANSLATE_NOOP("quorvin", "Save"));
+    load.widget = pushButton(page, load.name, QT_TRANSLATE_NOOP("quorvin", "Load"));
+    row->addWidget(
+        label(page, QT_TRANSLATE_NOOP("quorvin", "quorvin Email Address:"), email.widget));
     row->addWidget(email.widget, 1);
     row->addWidget(save.widget);
     row->addWidget(load.widget);
@@ -105,7 +114,8 @@ void addEmailRow(
 void addReturnUrls(QVBoxLayout* column, Field<QGroupBox> group, Field<QLineEdit> success,
     Field<QLineEdit> cancelled)
 {
-    QGroupBox* box = groupBox(column->parentWidget(), group.name, "Return URLs");
+    QGroupBox* box
+        = groupBox(column->parentWidget(), group.name, QT_TRANSLATE_NOOP("quorvin", "Return URLs"));
     group.widget = box;
     auto* grid = new QGridLayout(box);
     compact(grid);
@@ -114,9 +124,10 @@ void addReturnUrls(QVBoxLayout* column, Field<QGroupBox> group, Field<QLineEdit>
     QLabel* note = label(box, ReturnUrlsNote);
     note->setWordWrap(true);
     grid->addWidget(note, 0, 0, 1, 2);
-    grid->addWidget(label(box, "Success URL:", success.widget), 1, 0);
+    grid->addWidget(label(box, QT_TRANSLATE_NOOP("quorvin", "Success URL:"), success.widget), 1, 0);
     grid->addWidget(success.widget, 1, 1);
-    grid->addWidget(label(box, "Cancelled URL:", cancelled.widget), 2, 0);
+    grid->addWidget(
+        label(box, QT_TRANSLATE_NOOP("quorvin", "Cancelled URL:"), cancelled.widget), 2, 0);
     grid->addWidget(cancelled.widget, 2, 1);
     column->addWidget(box);
 }
@@ -124,18 +135,22 @@ void addReturnUrls(QVBoxLayout* column, Field<QGroupBox> group, Field<QLineEdit>
 void addItemDetails(QVBoxLayout* column, Field<QGroupBox> group, Field<QLineEdit> name,
     Field<QLineEdit> number, Field<QLineEdit> price)
 {
-    QGroupBox* box = groupBox(column->parentWidget(), group.name, "Item Details");
+    QGroupBox* box = groupBox(
+        column->parentWidget(), group.name, QT_TRANSLATE_NOOP("quorvin", "Item Details"));
     group.widget = box;
     auto* grid = new QGridLayout(box);
     compact(grid);
     name.widget = lineEdit(box, name.name);
     number.widget = lineEdit(box, number.name);
     price.widget = lineEdit(box, price.name);
-    grid->addWidget(label(box, "Item Name/Service:", name.widget), 0, 0);
+    grid->addWidget(
+        label(box, QT_TRANSLATE_NOOP("quorvin", "Item Name/Service:"), name.widget), 0, 0);
     grid->addWidget(name.widget, 0, 1, 1, 3);
-    grid->addWidget(label(box, "Item ID / Number:", number.widget), 1, 0);
+    grid->addWidget(
+        label(box, QT_TRANSLATE_NOOP("quorvin", "Item ID / Number:"), number.widget), 1, 0);
     grid->addWidget(number.widget, 1, 1);
-    grid->addWidget(label(box, "Price of Item / Service:", price.widget), 1, 2);
+    grid->addWidget(
+        label(box, QT_TRANSLATE_NOOP("quorvin", "Price of Item / Service:"), price.widget), 1, 2);
     grid->addWidget(price.widget, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -146,28 +161,33 @@ void addItemOptions(QVBoxLayout* column, Field<QGroupBox> group, Field<QCheckBox
     std::optional<Field<QCheckBox>> multiple, Field<QCheckBox> includeNote,
     Field<QLineEdit> noteTitle, Field<QRadioButton> white, Field<QRadioButton> black)
 {
-    QGroupBox* box = groupBox(column->parentWidget(), group.name, "Other");
+    QGroupBox* box
+        = groupBox(column->parentWidget(), group.name, QT_TRANSLATE_NOOP("quorvin", "Other"));
     group.widget = box;
     auto* grid = new QGridLayout(box);
     compact(grid);
     std::vector<QCheckBox*> flags;
-    flags.push_back(
-        shipping.widget = checkBox(box, shipping.name, "Collect shipping details from the buyers"));
+    flags.push_back(shipping.widget = checkBox(box, shipping.name,
+                        QT_TRANSLATE_NOOP("quorvin", "Collect shipping details from the buyers")));
     if (multiple) {
         grid->setVerticalSpacing(1); // three rows in the height of two
-        flags.push_back(multiple->widget
-            = checkBox(box, multiple->name, "Allow buyers to purchase more than one of this item"));
+        flags.push_back(multiple->widget = checkBox(box, multiple->name,
+                            QT_TRANSLATE_NOOP(
+                                "quorvin", "Allow buyers to purchase more than one of this item")));
     }
-    includeNote.widget
-        = checkBox(box, includeNote.name, "Allow buyer to include a note with their purchase");
+    includeNote.widget = checkBox(box, includeNote.name,
+        QT_TRANSLATE_NOOP("quorvin", "Allow buyer to include a note with their purchase"));
     noteTitle.widget = lineEdit(box, noteTitle.name);
-    QLabel* colour = makeBackgroundPair(box, white, "White Background", black, "Black Background");
+    QLabel* colour
+        = makeBackgroundPair(box, white, QT_TRANSLATE_NOOP("quorvin", "White Background"), black,
+            QT_TRANSLATE_NOOP("quorvin", "Black Background"));
     // The flag just above the note's row reaches under the note's title.
     for (std::size_t row = 0; row < flags.size(); ++row)
         grid->addWidget(flags[row], int(row), 0, 1, row + 1 == flags.size() ? 3 : 1);
     const int noteRow = int(flags.size());
     grid->addWidget(includeNote.widget, noteRow, 0);
-    grid->addWidget(label(box, "Title:", noteTitle.widget), noteRow, 1);
+    grid->addWidget(
+        label(box, QT_TRANSLATE_NOOP("quorvin", "Title:"), noteTitle.widget), noteRow, 1);
     grid->addWidget(noteTitle.widget, noteRow, 2);
     grid->addWidget(colour, 0, 3);
     grid->addWidget(white.widget, 1, 3);
@@ -187,7 +207,8 @@ void addWebsiteButton(QVBoxLayout* column, Field<QGroupBox> group,
         (entry.ownImage ? own : presets.emplace_back()) = std::string(entry.control);
     std::size_t next = 0;
 
-    QGroupBox* box = groupBox(column->parentWidget(), group.name, "Website Button");
+    QGroupBox* box = groupBox(
+        column->parentWidget(), group.name, QT_TRANSLATE_NOOP("quorvin", "Website Button"));
     group.widget = box;
     auto* lines = new QVBoxLayout(box);
     compact(lines);
@@ -202,7 +223,7 @@ void addWebsiteButton(QVBoxLayout* column, Field<QGroupBox> group,
             preset.choice = radioButton(box, presets[next++].c_str());
             preset.picture.widget = previewPicture(box, preset.picture.name, preset.size,
                 preset.caption, preset.blue ? blueButtonPicture() : ButtonPictureStyle());
-            const QString spoken = QString::fromLatin1(preset.spoken);
+            const QString spoken = shown(preset.spoken);
             preset.choice->setAccessibleName(spoken);
             preset.picture.widget->setAccessibleName(spoken);
             if (preset.place == Preset::Picture::Beside) {
@@ -224,11 +245,12 @@ void addWebsiteButton(QVBoxLayout* column, Field<QGroupBox> group,
     if (next != presets.size())
         qFatal("%s: fewer presets than its image catalogue holds", group.name);
     ownImage = radioButton(box, own.c_str(), OwnImageCaption);
-    ownImage->setAccessibleDescription(
-        QStringLiteral("The button shows the image at the address in the field below"));
+    ownImage->setAccessibleDescription(QCoreApplication::translate(
+        "quorvin", "The button shows the image at the address in the field below"));
     ownUrl.widget = lineEdit(box, ownUrl.name);
-    ownUrl.widget->setAccessibleName(QStringLiteral("Address of your own image"));
-    ownUrl.widget->setAccessibleDescription(QStringLiteral(
+    ownUrl.widget->setAccessibleName(
+        QCoreApplication::translate("quorvin", "Address of your own image"));
+    ownUrl.widget->setAccessibleDescription(QCoreApplication::translate("quorvin",
         "The exact URL of an image on your website, used when your own image is chosen"));
     lines->addWidget(ownImage);
     lines->addWidget(ownUrl.widget);
@@ -259,7 +281,7 @@ QLabel* makeBackgroundPair(QWidget* group, Field<QRadioButton> white, const char
 {
     white.widget = radioButton(group, white.name, whiteCaption);
     black.widget = radioButton(group, black.name, blackCaption);
-    return label(group, "Order Page Color...");
+    return label(group, QT_TRANSLATE_NOOP("quorvin", "Order Page Color..."));
 }
 
 buttons::Background backgroundOf(const QRadioButton* black)
@@ -278,12 +300,12 @@ void addBottomRow(QVBoxLayout* column, Field<QCheckBox> encrypt, Field<QPushButt
 {
     QWidget* page = column->parentWidget();
     auto* row = new QHBoxLayout;
-    encrypt.widget = checkBox(page, encrypt.name, "Encrypt Code");
-    encrypt.widget->setAccessibleDescription(QStringLiteral(
+    encrypt.widget = checkBox(page, encrypt.name, QT_TRANSLATE_NOOP("quorvin", "Encrypt Code"));
+    encrypt.widget->setAccessibleDescription(QCoreApplication::translate("quorvin",
         "Scrambles the button's code so that its details are not readable at a glance in the page "
         "source. It does not stop a buyer from changing the price: check the amount of every "
         "payment before you ship"));
-    make.widget = pushButton(page, make.name, "Make Button");
+    make.widget = pushButton(page, make.name, QT_TRANSLATE_NOOP("quorvin", "Make Button"));
     clear.widget = pushButton(page, clear.name, clearCaption);
     last.widget = pushButton(page, last.name, lastCaption);
     row->addWidget(encrypt.widget);

@@ -20,12 +20,12 @@ namespace generator_ui {
 
 namespace {
 
-constexpr const char* OfferText
-    = "Would you like to make money on the Internet? Become a reseller of Corvane Generator "
-      "and sell as many copies as you like.\n\n"
-      "You keep the whole price of every copy you sell - every sale is all yours.\n\n"
-      "Affiliate programmes pay you only a part of each sale. With resale rights the "
-      "product is yours to sell, and so is the money.";
+constexpr const char* OfferText = QT_TRANSLATE_NOOP("generator_ui::TForm2",
+    "Would you like to make money on the Internet? Become a reseller of Corvane Generator "
+    "and sell as many copies as you like.\n\n"
+    "You keep the whole price of every copy you sell - every sale is all yours.\n\n"
+    "Affiliate programmes pay you only a part of each sale. With resale rights the "
+    "product is yours to sell, and so is the money.");
 
 // Places a control at its given rectangle, widened about its centre when its text needs more
 // room in this font than the rectangle gives.
@@ -44,10 +44,10 @@ TForm2::TForm2(platform::Desktop& desktop, QWidget* parent)
     , desktop_(desktop)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Get Resale Rights!"));
+    setWindowTitle(tr("Get Resale Rights!"));
     setUpDialogWindow(this, 432, 265);
 
-    Label1 = new QLabel(QStringLiteral("Resale Rights"), this);
+    Label1 = new QLabel(tr("Resale Rights"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont heading(QStringLiteral("Arial Black"));
     heading.setFamilies({QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans"),
@@ -62,7 +62,7 @@ TForm2::TForm2(platform::Desktop& desktop, QWidget* parent)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(40, 48, 369, 161);
     Memo1->setReadOnly(true);
-    Memo1->setAccessibleName(QStringLiteral("Resale rights offer"));
+    Memo1->setAccessibleName(tr("Resale rights offer"));
     Memo1->setTabChangesFocus(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->viewport()->setBackgroundRole(QPalette::Button);
@@ -72,14 +72,14 @@ TForm2::TForm2(platform::Desktop& desktop, QWidget* parent)
     offer.setPointSize(9);
     offer.setBold(true);
     Memo1->setFont(offer);
-    Memo1->setPlainText(QString::fromLatin1(OfferText));
+    Memo1->setPlainText(tr(OfferText));
     QTextCursor all(Memo1->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
 
-    Button1 = new QPushButton(QStringLiteral("Click Here For Resale Rights!"), this);
+    Button1 = new QPushButton(tr("Click Here For Resale Rights!"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     placeCentredOn(Button1, QRect(136, 224, 169, 25));
     pressOnEnter(Button1);
@@ -117,7 +117,7 @@ void TForm2::Button1Click()
     desktop_.open(address, this, [this, address] {
         // Give the address, selected for copying.
         desktop_.inputBox(this, windowTitle(),
-            QStringLiteral("No web browser could be started. Open this address in your browser:"),
+            tr("No web browser could be started. Open this address in your browser:"),
             address);
     });
 }

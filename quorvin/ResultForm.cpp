@@ -30,10 +30,10 @@ TResultForm::TResultForm(platform::Desktop& desktop, QWidget* parent)
     setObjectName(QStringLiteral("ResultForm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Here's your generated code..."));
+    setWindowTitle(tr("Here's your generated code..."));
     setUpDialogWindow(this, 282, 326);
 
-    Label1 = new QLabel(QStringLiteral("Your Button's Code:"), this);
+    Label1 = new QLabel(tr("Your Button's Code:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 4, std::max(94, Label1->sizeHint().width()), 18);
 
@@ -41,7 +41,7 @@ TResultForm::TResultForm(platform::Desktop& desktop, QWidget* parent)
     ResultBox->setObjectName(QStringLiteral("ResultBox"));
     ResultBox->setGeometry(4, 24, 273, 278);
     ResultBox->setReadOnly(true);
-    ResultBox->setAccessibleName(QStringLiteral("Generated code"));
+    ResultBox->setAccessibleName(tr("Generated code"));
     // Read-only, yet the keyboard can still move through the text and select it.
     ResultBox->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     // A fixed-pitch font: the first of these families that the system has. It is looked up only
@@ -62,21 +62,21 @@ TResultForm::TResultForm(platform::Desktop& desktop, QWidget* parent)
     FindingsList->setObjectName(QStringLiteral("FindingsList"));
     FindingsList->setGeometry(
         4, 24 + CodeHeightWithFindings + 2, 273, 278 - CodeHeightWithFindings - 2);
-    FindingsList->setAccessibleName(QStringLiteral("What the button check found"));
+    FindingsList->setAccessibleName(tr("What the button check found"));
     FindingsList->setWordWrap(true);
     FindingsList->hide();
 
     const auto makeButton = [this](const char* name, const char* caption, int left) {
-        auto* button = new QPushButton(QString::fromLatin1(caption), this);
+        auto* button = new QPushButton(tr(caption), this);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(left, 304, 89, 20);
         button->setAutoDefault(false);
         pressOnEnter(button);
         return button;
     };
-    Button1 = makeButton("Button1", "Copy All", 4);
-    Button2 = makeButton("Button2", "Test", 96);
-    CloseButton = makeButton("CloseButton", "Close", 188);
+    Button1 = makeButton("Button1", QT_TR_NOOP("Copy All"), 4);
+    Button2 = makeButton("Button2", QT_TR_NOOP("Test"), 96);
+    CloseButton = makeButton("CloseButton", QT_TR_NOOP("Close"), 188);
     platform::connectClick(Button1, desktop_, this, &TResultForm::Button1Click);
     platform::connectClick(Button2, desktop_, this, &TResultForm::Button2Click);
     platform::connectClick(CloseButton, desktop_, this, &TResultForm::CloseButtonClick);
@@ -132,13 +132,13 @@ void TResultForm::Button2Click()
         // While the window is open the page is there all the same: give its path, selected for
         // copying. Hiding the window deleted it.
         if (isVisible()) {
-            desktop_.inputBox(this, QStringLiteral("Test"),
-                QStringLiteral(
+            desktop_.inputBox(this, tr("Test"),
+                tr(
                     "No web browser could be started. Open this test page in your browser:"),
                 page);
         } else {
-            desktop_.message(this, QStringLiteral("No web browser could be started."),
-                QStringLiteral("Test"), platform::MessageIcon::Warning);
+            desktop_.message(this, tr("No web browser could be started."),
+                tr("Test"), platform::MessageIcon::Warning);
         }
     });
 }

@@ -5,6 +5,7 @@
 #include "platform/Screenshots.h"
 #include "buttons/SingleItemMarkup.h"
 #include "platform/QtDesktop.h"
+#include "platform/Translations.h"
 #include "quorvin/ApplicationTitle.h"
 #include "quorvin/GeneratorWindows.h"
 #include "quorvin/PaymentsWindow.h"
@@ -27,8 +28,11 @@ int main(int argc, char* argv[])
 {
     platform::Screenshots::useOffscreenUnlessAsked();
     QApplication application(argc, argv);
+    // The windows in the locale's language, as the program shows them.
+    platform::Translations translations(QStringLiteral("quorvin"));
+    translations.install();
     const std::optional<platform::Screenshots> shots = platform::Screenshots::fromCommandLine(
-        QApplication::arguments(), QStringLiteral("quorvin"));
+        QApplication::arguments(), QStringLiteral("quorvin"), translations.language());
     if (!shots)
         return 2;
     platform::QtDesktop desktop(QStringLiteral("Quorvin"));

@@ -33,20 +33,24 @@ SingleItemTab::SingleItemTab(PageServices& services, QWidget* parent)
     addWebsiteButton(column, {GroupBox3, "GroupBox3"}, buttons::singleItemImages(),
         {
             {
-                {RadioButton1, {Image1, "Image1"}, {68, 23}, "Buy Now", "Buy Now, gold"},
-                {RadioButton2, {Image3, "Image3"}, {62, 31}, "Buy Now", "Buy Now, blue", true},
-                {RadioButton3, {Image4, "Image4"}, {62, 31}, "Pay Now", "Pay Now"},
+                {RadioButton1, {Image1, "Image1"}, {68, 23}, "Buy Now",
+                    QT_TRANSLATE_NOOP("quorvin", "Buy Now, gold")},
+                {RadioButton2, {Image3, "Image3"}, {62, 31}, "Buy Now",
+                    QT_TRANSLATE_NOOP("quorvin", "Buy Now, blue"), true},
+                {RadioButton3, {Image4, "Image4"}, {62, 31}, "Pay Now",
+                    QT_TRANSLATE_NOOP("quorvin", "Pay Now")},
                 {RadioButton4, {Image5, "Image5"}, {62, 31}, "Buy Now\nquorvin",
-                    "Buy Now, quorvin"},
-                {RadioButton5, {Image6, "Image6"}, {72, 23}, "Click Here", "Click Here", true},
+                    QT_TRANSLATE_NOOP("quorvin", "Buy Now, quorvin")},
+                {RadioButton5, {Image6, "Image6"}, {72, 23}, "Click Here",
+                    QT_TRANSLATE_NOOP("quorvin", "Click Here"), true},
             },
             {
                 {RadioButton6, {Image2, "Image2"}, {73, 44}, "Buy Now\nall cards",
-                    "Buy Now, all cards"},
+                    QT_TRANSLATE_NOOP("quorvin", "Buy Now, all cards")},
                 {RadioButton7, {Image7, "Image7"}, {150, 52}, "Buy Now\nfast, free and secure",
-                    "Buy Now, fast, free and secure"},
+                    QT_TRANSLATE_NOOP("quorvin", "Buy Now, fast, free and secure")},
                 {RadioButton8, {Image8, "Image8"}, {150, 52}, "Pay Now\nwith quorvin",
-                    "Pay Now with quorvin", true},
+                    QT_TRANSLATE_NOOP("quorvin", "Pay Now with quorvin"), true},
             },
         },
         RadioButton9, {OwnURL, "OwnURL"});
@@ -58,7 +62,8 @@ SingleItemTab::SingleItemTab(PageServices& services, QWidget* parent)
     column->addStretch(1);
 
     addBottomRow(column, {Encrypt, "Encrypt"}, {MakeButton, "MakeButton"},
-        {ClearButton, "ClearButton"}, "Clear", {Button13, "Button13"}, "Get Resale Rights!");
+        {ClearButton, "ClearButton"}, QT_TRANSLATE_NOOP("quorvin", "Clear"), {Button13, "Button13"},
+        QT_TRANSLATE_NOOP("quorvin", "Get Resale Rights!"));
 
     bindFields({Email, Name, Number, Price, Success, Cancelled, GroupBox3, OwnURL, Shipping,
         Multiple, IncludeNote, NoteTitle, {White, Black}, Encrypt, Currency});

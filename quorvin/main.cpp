@@ -6,6 +6,7 @@
 #include "platform/FirstFrameExit.h"
 #include "platform/PaintedIcon.h"
 #include "platform/QtDesktop.h"
+#include "platform/Translations.h"
 #include "quorvin/ApplicationTitle.h"
 #include "quorvin/ButtonPicture.h"
 #include "quorvin/CommandLine.h"
@@ -21,8 +22,11 @@
 int main(int argc, char* argv[])
 {
     const QString version = QString::fromUtf8(settings::Version);
+    // The texts in the user's language, for the command line as for the windows.
+    platform::Translations translations(QStringLiteral("quorvin"));
     const generator_ui::QuorvinStart start = platform::readBeforeWindows(
         argc, argv, [&](const QStringList& arguments, QTextStream& out, QTextStream& err) {
+            translations.install();
             // A command needs no display: it runs before any window system is touched.
             if (generator_ui::commands::isCommand(arguments))
                 return generator_ui::QuorvinStart{
@@ -34,6 +38,7 @@ int main(int argc, char* argv[])
         return *start.exitStatus;
 
     QApplication application(argc, argv);
+    translations.install();
     QApplication::setApplicationVersion(version);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(settings::QuorvinDesktopId));
     // The title is not set by the program: like the toolkit's default it is the program file's

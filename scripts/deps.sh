@@ -2,16 +2,18 @@
 # As root the missing ones are installed; otherwise the exact command is printed and we stop.
 
 # Packages needed to build and start the programs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libcsv-dev fonts-dejavu-core
-    fonts-liberation)
+# qt6-tools-dev and qt6-l10n-tools build the translation catalogues (lupdate, lrelease).
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev
+    libcsv-dev fonts-dejavu-core fonts-liberation)
 # Packages with which the screen-reader test and the package check read and drive the programs
 # over the AT-SPI bus on a private X server (tests/screenreader/).
 SCREENREADER_PACKAGES=(xvfb dbus-daemon at-spi2-core python3-pyatspi)
 # Packages needed on top of those to run every test, the format check, the sanitizer build and
 # the fuzzers. clang-format is Debian's, of the same version as clang: its output is what the
 # format check compares against.
+# qt6-translations-l10n holds Qt's own catalogues, with which the tests check Qt's dialogs in German.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
-    chromium "${SCREENREADER_PACKAGES[@]}")
+    chromium qt6-translations-l10n "${SCREENREADER_PACKAGES[@]}")
 # Packages needed to build the Debian packages (their build dependencies are debian/control's,
 # installed by ensure_build_dependencies) and to check them and what they install: lintian,
 # autopkgtest (which runs debian/tests on the installed packages), the validators, and man-db,

@@ -23,6 +23,7 @@
 #include "text/Windows1252.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 
 #include <iterator>
@@ -33,7 +34,8 @@ namespace {
 
 using namespace platform::command;
 
-constexpr batch::BatchNames Names{"tessaly", "page", "pages"};
+constexpr batch::BatchNames Names{
+    "tessaly", "page", "pages", QT_TRANSLATE_N_NOOP("batch", "%n page(s) written to %1")};
 constexpr std::string_view Program = Names.program;
 
 // A value of the command line or of a file as the settings hold it (UTF-8): an argument that is
@@ -340,56 +342,66 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
         return *status;
     const QStringList files = command.commandArguments();
     if (command.command() != QLatin1String("batch")) {
-        if (const std::optional<int> wrong
-            = command.refuse({quiet}, QStringLiteral("only batch takes "), err))
+        if (const std::optional<int> wrong = command.refuse(
+                {quiet}, QCoreApplication::translate("tessaly", "only batch takes "), err))
             return *wrong;
     }
     if (command.command() == QLatin1String("fill")) {
-        if (const std::optional<int> wrong = command.checkArguments(
-                1, QStringLiteral("fill takes one template"), CommandParser::Output::Optional, err))
+        if (const std::optional<int> wrong = command.checkArguments(1,
+                QCoreApplication::translate("tessaly", "fill takes one template"),
+                CommandParser::Output::Optional, err))
             return *wrong;
         if (parser.isSet(descriptionFile) && parser.isSet(QStringLiteral("description")))
-            return usageError(
-                err, Program, QStringLiteral("give --description or --description-file, not both"));
+            return usageError(err, Program,
+                QCoreApplication::translate(
+                    "tessaly", "give --description or --description-file, not both"));
         return fillCommand(command, options, descriptionFile, files.at(0), out, err);
     }
     if (command.command() == QLatin1String("batch")) {
-        if (const std::optional<int> wrong
-            = command.checkArguments(2, QStringLiteral("batch takes a template and a table"),
+        if (const std::optional<int> wrong = command.checkArguments(2,
+                QCoreApplication::translate("tessaly", "batch takes a template and a table"),
                 CommandParser::Output::Required, err))
             return *wrong;
         // The values of a batch are the table's.
         std::vector<QCommandLineOption> values = options;
         values.push_back(descriptionFile);
-        if (const std::optional<int> wrong = command.refuse(
-                values, QStringLiteral("batch takes its values from the table, not "), err))
+        if (const std::optional<int> wrong = command.refuse(values,
+                QCoreApplication::translate(
+                    "tessaly", "batch takes its values from the table, not "),
+                err))
             return *wrong;
         return batchCommand(
             files.at(0), files.at(1), *command.output(), parser.isSet(quiet) ? nullptr : &out, err);
     }
     if (command.command() == QLatin1String("check")) {
         if (files.isEmpty())
-            return usageError(err, Program, QStringLiteral("check takes one page or more"));
+            return usageError(err, Program,
+                QCoreApplication::translate("tessaly", "check takes one page or more"));
         if (command.output())
-            return usageError(err, Program, QStringLiteral("check writes no file: it takes no -o"));
+            return usageError(err, Program,
+                QCoreApplication::translate("tessaly", "check writes no file: it takes no -o"));
         std::string auction;
         for (std::size_t i = 0; i < options.size(); ++i) {
             if (!parser.isSet(options[i]))
                 continue;
             if (AdFields[i].detail != Placeholder::Auction)
                 return usageError(err, Program,
-                    "check takes no values but --auction, not --"
+                    QCoreApplication::translate(
+                        "tessaly", "check takes no values but --auction, not --")
                         + options[i].names().constFirst());
             const QStringList given = parser.values(options[i]);
             if (given.size() > 1)
-                return usageError(err, Program, QStringLiteral("--auction given more than once"));
+                return usageError(err, Program,
+                    QCoreApplication::translate("tessaly", "--auction given more than once"));
             auction = given.constFirst().toStdString();
         }
         if (parser.isSet(descriptionFile))
-            return usageError(err, Program, QStringLiteral("check takes no --description-file"));
+            return usageError(err, Program,
+                QCoreApplication::translate("tessaly", "check takes no --description-file"));
         return checkCommand(files, auction, in, out, err);
     }
-    return usageError(err, Program, QStringLiteral("unknown command ") + command.command());
+    return usageError(err, Program,
+        QCoreApplication::translate("tessaly", "unknown command ") + command.command());
 }
 
 } // namespace adpage::commands

@@ -144,7 +144,7 @@ ColorSwatch* makeSwatch(
     swatch->setObjectName(QLatin1String(name));
     swatch->setGeometry(geometry);
     swatch->setRoleName(roleName);
-    swatch->setAccessibleDescription(QStringLiteral("Opens the colour dialog"));
+    swatch->setAccessibleDescription(TForm1::tr("Opens the colour dialog"));
     return swatch;
 }
 
@@ -166,8 +166,8 @@ QString placeholdersToolTip()
                         QString::fromUtf8(text.becomes.data(), qsizetype(text.becomes.size()))
                             .toHtmlEscaped());
     }
-    return QStringLiteral("<p>The template is an HTML page. These placeholders in it become the "
-                          "item's details:</p><table>%1</table>")
+    return TForm1::tr("<p>The template is an HTML page. These placeholders in it become the "
+                      "item's details:</p><table>%1</table>")
         .arg(rows);
 }
 
@@ -189,13 +189,13 @@ TForm1::TForm1(platform::Desktop& desktop, TForm2& sourceWindow, PageTableWindow
     PageControl1 = new FlatTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, 401, 329);
-    PageControl1->setAccessibleName(QStringLiteral("Velmora pages"));
+    PageControl1->setAccessibleName(tr("Velmora pages"));
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("Settings"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Settings 2"));
+    PageControl1->addTab(TabSheet1, tr("Settings"));
+    PageControl1->addTab(TabSheet2, tr("Settings 2"));
     buildSettingsPage();
     buildSettings2Page();
     fields_.bind(objectName(),
@@ -208,10 +208,10 @@ TForm1::TForm1(platform::Desktop& desktop, TForm2& sourceWindow, PageTableWindow
         {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, ComboBox1->lineEdit()})
         platform::keepSingleLine(*field);
 
-    CHButton1 = new SkyButton(QStringLiteral("Build Page"), this);
+    CHButton1 = new SkyButton(tr("Build Page"), this);
     CHButton1->setObjectName(QStringLiteral("CHButton1"));
     CHButton1->setGeometry(80, 336, 99, 25);
-    CHButton2 = new SkyButton(QStringLiteral("Exit"), this);
+    CHButton2 = new SkyButton(tr("Exit"), this);
     CHButton2->setObjectName(QStringLiteral("CHButton2"));
     CHButton2->setGeometry(216, 336, 97, 25);
 
@@ -266,10 +266,10 @@ void TForm1::buildSettingsPage()
 {
     GroupBox1 = makeBevel(TabSheet1, "GroupBox1", QFrame::Box, {0, 0, 393, 297});
 
-    Label1 = makeLabel(GroupBox1, "Label1", QStringLiteral("Name of Item:"), {8, 28});
+    Label1 = makeLabel(GroupBox1, "Label1", tr("Name of Item:"), {8, 28});
     Edit1 = makeEdit(GroupBox1, "Edit1", {88, 24, 209, 21});
 
-    Label2 = makeLabel(GroupBox1, "Label2", QStringLiteral("Description:"), {8, 56});
+    Label2 = makeLabel(GroupBox1, "Label2", tr("Description:"), {8, 56});
     Memo2 = new QPlainTextEdit(GroupBox1);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(88, 56, 297, 81);
@@ -278,11 +278,11 @@ void TForm1::buildSettingsPage()
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo2->setTabChangesFocus(true);
 
-    Label3 = makeLabel(GroupBox1, "Label3", QStringLiteral("Shipping:"), {8, 156});
+    Label3 = makeLabel(GroupBox1, "Label3", tr("Shipping:"), {8, 156});
     Edit2 = makeEdit(GroupBox1, "Edit2", {88, 152, 209, 21});
-    Label4 = makeLabel(GroupBox1, "Label4", QStringLiteral("Condition:"), {8, 188});
+    Label4 = makeLabel(GroupBox1, "Label4", tr("Condition:"), {8, 188});
     Edit3 = makeEdit(GroupBox1, "Edit3", {88, 184, 209, 21});
-    Label5 = makeLabel(GroupBox1, "Label5", QStringLiteral("E-Mail Address:"), {8, 220});
+    Label5 = makeLabel(GroupBox1, "Label5", tr("E-Mail Address:"), {8, 220});
     Edit4 = makeEdit(GroupBox1, "Edit4", {88, 216, 209, 21});
 
     Label1->setBuddy(Edit1);
@@ -297,60 +297,58 @@ void TForm1::buildSettings2Page()
     GroupBox2 = makeBevel(TabSheet2, "GroupBox2", QFrame::Box, {0, 0, 393, 297});
     QWidget* box = GroupBox2;
 
-    CheckBox2
-        = makeCheckBox(box, "CheckBox2", QStringLiteral("Image to show on page:"), {8, 8, 137, 17});
+    CheckBox2 = makeCheckBox(box, "CheckBox2", tr("Image to show on page:"), {8, 8, 137, 17});
     Edit9 = makeEdit(box, "Edit9", {16, 26, 361, 21});
-    Edit9->setAccessibleName(QStringLiteral("Address of the image to show on page"));
+    Edit9->setAccessibleName(tr("Address of the image to show on page"));
 
-    Label7 = makeLabel(box, "Label7", QStringLiteral("Links of other images :"), {8, 56});
+    Label7 = makeLabel(box, "Label7", tr("Links of other images :"), {8, 56});
     ComboBox1 = new QComboBox(box);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     // Links come in through "Add" only; Enter in the list's own field adds nothing.
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setGeometry(8, 72, 289, 21);
-    ComboBox1->setAccessibleName(QStringLiteral("Links of other images"));
-    ComboBox1->lineEdit()->setAccessibleName(QStringLiteral("Selected link"));
-    ComboBox1->view()->setAccessibleName(QStringLiteral("List of links of other images"));
-    ComboBox1->setAccessibleDescription(QStringLiteral("Delete removes the selected link"));
-    SpeedButton4 = makeFlatButton(box, "SpeedButton4", QStringLiteral("Delete"), {312, 72, 73, 22},
-        QStringLiteral("Removes the selected link from the list"));
+    ComboBox1->setAccessibleName(tr("Links of other images"));
+    ComboBox1->lineEdit()->setAccessibleName(tr("Selected link"));
+    ComboBox1->view()->setAccessibleName(tr("List of links of other images"));
+    ComboBox1->setAccessibleDescription(tr("Delete removes the selected link"));
+    SpeedButton4 = makeFlatButton(box, "SpeedButton4", tr("Delete"), {312, 72, 73, 22},
+        tr("Removes the selected link from the list"));
     Edit7 = makeEdit(box, "Edit7", {8, 96, 289, 21});
-    Edit7->setAccessibleName(QStringLiteral("New link of another image"));
-    Edit7->setAccessibleDescription(QStringLiteral("Enter adds it to the list of links"));
-    SpeedButton3 = makeFlatButton(box, "SpeedButton3", QStringLiteral("Add"), {312, 96, 73, 22},
-        QStringLiteral("Adds the new link to the list"));
+    Edit7->setAccessibleName(tr("New link of another image"));
+    Edit7->setAccessibleDescription(tr("Enter adds it to the list of links"));
+    SpeedButton3 = makeFlatButton(
+        box, "SpeedButton3", tr("Add"), {312, 96, 73, 22}, tr("Adds the new link to the list"));
     Bevel2 = makeBevel(box, "Bevel2", QFrame::VLine, {304, 72, 9, 46});
 
-    Label8 = makeLabel(box, "Label8", QStringLiteral("URL of other auctions"), {8, 120});
+    Label8 = makeLabel(box, "Label8", tr("URL of other auctions"), {8, 120});
     Edit8 = makeEdit(box, "Edit8", {8, 136, 377, 21});
     Bevel1 = makeBevel(box, "Bevel1", QFrame::HLine, {8, 162, 377, 10});
 
-    Label17 = makeLabel(box, "Label17", QStringLiteral("Background Color"), {8, 168, 61, 26},
-        Qt::AlignHCenter | Qt::AlignTop);
+    Label17 = makeLabel(
+        box, "Label17", tr("Background Color"), {8, 168, 61, 26}, Qt::AlignHCenter | Qt::AlignTop);
     Label17->setWordWrap(true); // on two lines
     Label17->resize(61, 26);
-    Shape1 = makeSwatch(box, "Shape1", {72, 176, 49, 17}, QStringLiteral("Background colour"));
-    Label10 = makeLabel(box, "Label10", QStringLiteral("Text Color"), {136, 176, 48, 13},
-        Qt::AlignHCenter | Qt::AlignTop);
-    Shape2 = makeSwatch(box, "Shape2", {192, 176, 49, 17}, QStringLiteral("Text colour"));
-    Label11 = makeLabel(box, "Label11", QStringLiteral("Link Color"), {264, 176, 47, 13},
-        Qt::AlignLeft | Qt::AlignTop);
-    Shape3 = makeSwatch(box, "Shape3", {320, 176, 49, 17}, QStringLiteral("Link colour"));
+    Shape1 = makeSwatch(box, "Shape1", {72, 176, 49, 17}, tr("Background colour"));
+    Label10 = makeLabel(
+        box, "Label10", tr("Text Color"), {136, 176, 48, 13}, Qt::AlignHCenter | Qt::AlignTop);
+    Shape2 = makeSwatch(box, "Shape2", {192, 176, 49, 17}, tr("Text colour"));
+    Label11 = makeLabel(
+        box, "Label11", tr("Link Color"), {264, 176, 47, 13}, Qt::AlignLeft | Qt::AlignTop);
+    Shape3 = makeSwatch(box, "Shape3", {320, 176, 49, 17}, tr("Link colour"));
 
-    CheckBox1 = makeCheckBox(
-        box, "CheckBox1", QStringLiteral("Use background image?"), {8, 206, 137, 17});
+    CheckBox1 = makeCheckBox(box, "CheckBox1", tr("Use background image?"), {8, 206, 137, 17});
     Edit6 = makeEdit(box, "Edit6", {16, 224, 369, 21});
-    Edit6->setAccessibleName(QStringLiteral("Address of the background image"));
-    Label6 = makeLabel(box, "Label6", QStringLiteral("Path to Template:"), {8, 248});
+    Edit6->setAccessibleName(tr("Address of the background image"));
+    Label6 = makeLabel(box, "Label6", tr("Path to Template:"), {8, 248});
     Edit5 = makeEdit(box, "Edit5", {16, 264, 297, 21});
     Edit5->setToolTip(placeholdersToolTip());
-    SpeedButton1 = makeFlatButton(box, "SpeedButton1", QStringLiteral("Browse"), {320, 264, 65, 22},
-        QStringLiteral("Chooses the template file"));
+    SpeedButton1 = makeFlatButton(
+        box, "SpeedButton1", tr("Browse"), {320, 264, 65, 22}, tr("Chooses the template file"));
     // Beside the template row's label (the page has no room below the row), the window that fills
     // the template once per row of a table.
-    TableButton = makeFlatButton(box, "TableButton", QStringLiteral("Pages from a Table\u2026"),
-        {235, 246, 150, 17}, QStringLiteral("Fills the template once for each row of a CSV table"));
+    TableButton = makeFlatButton(box, "TableButton", tr("Pages from a Table…"), {235, 246, 150, 17},
+        tr("Fills the template once for each row of a CSV table"));
 
     Label7->setBuddy(ComboBox1);
     Label8->setBuddy(Edit8);
@@ -431,10 +429,10 @@ void TForm1::CHButton1Click()
         PageControl1->setCurrentWidget(TabSheet2);
         Edit5->setFocus(Qt::OtherFocusReason);
         desktop_.message(this,
-            QStringLiteral("You must select a template") + QStringLiteral("\n\n")
+            tr("You must select a template") + QStringLiteral("\n\n")
                 + tr("Choose one with \"Browse\" beside \"Path to Template:\" on the \"Settings "
                      "2\" page."),
-            QStringLiteral("Error"), platform::MessageIcon::Error);
+            tr("Error"), platform::MessageIcon::Error);
         return;
     }
     const std::string& page = filled->page;
@@ -474,7 +472,7 @@ void TForm1::TableButtonClick()
 void TForm1::SpeedButton1Click()
 {
     platform::FileDialogOptions options;
-    options.filter = QStringLiteral("HTML files (*.html *.htm);;All files (*)");
+    options.filter = tr("HTML files (*.html *.htm);;All files (*)");
     if (!browseFolder_.isEmpty())
         options.initialPath = browseFolder_ + QLatin1Char('/');
     else if (const QString starters = starterTemplatesFolder(); !starters.isEmpty())

@@ -18,21 +18,19 @@
 namespace adpage {
 
 PageTableWindow::PageTableWindow(platform::Desktop& desktop, QWidget* parent)
-    : batch::TableWindow(desktop,
-        {QStringLiteral("Pages from a Table"), QStringLiteral("pages"),
-            QStringLiteral("Make Pages")},
+    : batch::TableWindow(desktop, {tr("Pages from a Table"), tr("pages"), tr("Make Pages")},
         {settings_keys::TableOutputFolder, settings_keys::TableFolder}, parent)
 {
     setObjectName(QStringLiteral("PageTableWindow"));
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Te&mplate:"), this);
+    auto* label = new QLabel(tr("Te&mplate:"), this);
     TemplateEdit = new QLineEdit(this);
     TemplateEdit->setObjectName(QStringLiteral("TemplateEdit"));
-    TemplateEdit->setAccessibleName(QStringLiteral("Template"));
+    TemplateEdit->setAccessibleName(tr("Template"));
     label->setBuddy(TemplateEdit);
-    TemplateButton = new QPushButton(QStringLiteral("Choose…"), this);
+    TemplateButton = new QPushButton(tr("Choose…"), this);
     TemplateButton->setObjectName(QStringLiteral("TemplateButton"));
-    TemplateButton->setAccessibleName(QStringLiteral("Choose the template"));
+    TemplateButton->setAccessibleName(tr("Choose the template"));
     TemplateButton->setAutoDefault(false);
     row->addWidget(label);
     row->addWidget(TemplateEdit, 1);
@@ -62,7 +60,7 @@ void PageTableWindow::chooseTemplate()
 {
     const QString current = TemplateEdit->text();
     const std::optional<QString> path = desktop().openFileName(this,
-        {{}, QStringLiteral("HTML files (*.html *.htm);;All files (*)"), {},
+        {{}, tr("HTML files (*.html *.htm);;All files (*)"), {},
             current.isEmpty() ? QString() : current});
     if (path)
         setTemplate(*path);
@@ -83,9 +81,9 @@ int PageTableWindow::runBatch(
 QString PageTableWindow::whyNotReady() const
 {
     if (template_.trimmed().isEmpty())
-        return QStringLiteral("Choose the template first");
+        return tr("Choose the template first");
     if (!QFileInfo(template_).isFile())
-        return QStringLiteral("The template is not there");
+        return tr("The template is not there");
     return {};
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/Screenshots.h"
 #include "platform/QtDesktop.h"
+#include "platform/Translations.h"
 #include "tessaly/ColorSwatch.h"
 #include "tessaly/DesignerWindows.h"
 #include "tessaly/PageTableWindow.h"
@@ -69,8 +70,11 @@ int main(int argc, char* argv[])
 {
     platform::Screenshots::useOffscreenUnlessAsked();
     QApplication application(argc, argv);
+    // The windows in the locale's language, as the program shows them.
+    platform::Translations translations(QStringLiteral("tessaly"));
+    translations.install();
     const std::optional<platform::Screenshots> shots = platform::Screenshots::fromCommandLine(
-        QApplication::arguments(), QStringLiteral("tessaly"));
+        QApplication::arguments(), QStringLiteral("tessaly"), translations.language());
     if (!shots)
         return 2;
     QTemporaryDir work;

@@ -50,12 +50,12 @@ constexpr int LineRole = Qt::UserRole;
 
 QString findingLabel(const Finding& finding, const PageEncoding& encoding)
 {
-    QString label = finding.severity() == Finding::Severity::Warning ? QStringLiteral("Warning")
-                                                                     : QStringLiteral("Note");
+    QString label = finding.severity() == Finding::Severity::Warning ? TForm2::tr("Warning")
+                                                                     : TForm2::tr("Note");
     if (finding.pageLine > 0)
-        label += QStringLiteral(", line %1").arg(finding.pageLine);
+        label += TForm2::tr(", line %1").arg(finding.pageLine);
     else if (finding.templateLine > 0)
-        label += QStringLiteral(", template line %1").arg(finding.templateLine);
+        label += TForm2::tr(", template line %1").arg(finding.templateLine);
     return label + QStringLiteral(": ") + pageText(finding.text, encoding);
 }
 
@@ -66,7 +66,7 @@ TForm2::TForm2(platform::Desktop& desktop, QWidget* parent)
     , desktop_(desktop)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Source Code"));
+    setWindowTitle(tr("Source Code"));
     setFont(windowFont());
     // Only the main window's closing ends the program; this one just hides.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -84,28 +84,28 @@ TForm2::TForm2(platform::Desktop& desktop, QWidget* parent)
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true);
-    Memo1->setAccessibleName(QStringLiteral("Page source"));
+    Memo1->setAccessibleName(tr("Page source"));
 
-    CHButton1 = new SkyButton(QStringLiteral("Select All"), this);
+    CHButton1 = new SkyButton(tr("Select All"), this);
     CHButton1->setObjectName(QStringLiteral("CHButton1"));
     CHButton1->setGeometry(232, 344, 99, 25);
 
-    CHButton2 = new SkyButton(QStringLiteral("Copy"), this);
+    CHButton2 = new SkyButton(tr("Copy"), this);
     CHButton2->setObjectName(QStringLiteral("CHButton2"));
     CHButton2->setGeometry(368, 344, 97, 25);
 
-    PreviewButton = new SkyButton(QStringLiteral("Preview"), this);
+    PreviewButton = new SkyButton(tr("Preview"), this);
     PreviewButton->setObjectName(QStringLiteral("PreviewButton"));
     PreviewButton->setGeometry(502, 344, 99, 25);
     PreviewButton->setEnabled(false);
 
-    SaveAsButton = new SkyButton(QStringLiteral("Save As..."), this);
+    SaveAsButton = new SkyButton(tr("Save As..."), this);
     SaveAsButton->setObjectName(QStringLiteral("SaveAsButton"));
     SaveAsButton->setGeometry(96, 344, 99, 25);
 
     FindingsList = new QListWidget(this);
     FindingsList->setObjectName(QStringLiteral("FindingsList"));
-    FindingsList->setAccessibleName(QStringLiteral("Findings"));
+    FindingsList->setAccessibleName(tr("Findings"));
     FindingsList->setGeometry(FindingsGeometry);
     FindingsList->setIconSize(QSize(16, 16));
     FindingsList->hide();
@@ -113,7 +113,7 @@ TForm2::TForm2(platform::Desktop& desktop, QWidget* parent)
     connect(FindingsList, &QListWidget::itemActivated, this, &TForm2::FindingsListChoose);
 
     // Read-only but selectable, so that the path can be copied; empty until a page is built.
-    PageLocationLabel = new QLabel(QStringLiteral("Page written to:"), this);
+    PageLocationLabel = new QLabel(tr("Page written to:"), this);
     PageLocationLabel->setObjectName(QStringLiteral("PageLocationLabel"));
     PageLocationLabel->setGeometry(8, 376, 104, 17);
     PageLocation = new QLineEdit(this);
@@ -165,8 +165,7 @@ void TForm2::showPage(
 
 void TForm2::showPageLocation(const QString& path, bool written)
 {
-    PageLocationLabel->setText(
-        written ? QStringLiteral("Page written to:") : QStringLiteral("Page not written:"));
+    PageLocationLabel->setText(written ? tr("Page written to:") : tr("Page not written:"));
     PageLocation->setText(platform::fullPath(path));
     PageLocation->setCursorPosition(0);
     writtenPage_ = written ? path : QString();
@@ -221,17 +220,17 @@ void TForm2::PreviewButtonClick()
     }
     desktop_.open(preview, this, [this, page = writtenPage_] {
         desktop_.message(this,
-            QStringLiteral("No web browser could be started to show the page. Open this file in "
+            tr("No web browser could be started to show the page. Open this file in "
                            "your browser:\n%1")
                 .arg(QDir::toNativeSeparators(page)),
-            QStringLiteral("Preview"), platform::MessageIcon::Warning);
+            tr("Preview"), platform::MessageIcon::Warning);
     });
 }
 
 void TForm2::SaveAsButtonClick()
 {
     platform::FileDialogOptions options;
-    options.filter = QStringLiteral("HTML files (*.html *.htm);;All files (*)");
+    options.filter = tr("HTML files (*.html *.htm);;All files (*)");
     options.defaultSuffix = QStringLiteral("html");
     QString folder = desktop_.settings().value(settings_keys::SaveAsFolder).toString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())

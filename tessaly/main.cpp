@@ -6,6 +6,7 @@
 #include "platform/FirstFrameExit.h"
 #include "platform/PaintedIcon.h"
 #include "platform/QtDesktop.h"
+#include "platform/Translations.h"
 #include "tessaly/CommandLine.h"
 #include "tessaly/Commands.h"
 #include "tessaly/DesignerWindows.h"
@@ -21,8 +22,11 @@
 int main(int argc, char* argv[])
 {
     const QString version = QString::fromUtf8(settings::Version);
+    // The texts in the user's language, for the command line as for the windows.
+    platform::Translations translations(QStringLiteral("tessaly"));
     const std::optional<int> exitStatus = platform::readBeforeWindows(
         argc, argv, [&](const QStringList& arguments, QTextStream& out, QTextStream& err) {
+            translations.install();
             // A command needs no display: it runs before any window system is touched.
             if (adpage::commands::isCommand(arguments))
                 return std::optional(adpage::commands::runCommand(arguments, std::cout, std::cerr));
@@ -33,6 +37,7 @@ int main(int argc, char* argv[])
         return *exitStatus;
 
     QApplication application(argc, argv);
+    translations.install();
     const QString title = QStringLiteral("Velmora");
     QApplication::setApplicationName(title); // the name the desktop shows for the program
     QApplication::setApplicationVersion(version);

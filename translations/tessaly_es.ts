@@ -1,0 +1,602 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>adpage::PageTableWindow</name>
+    <message>
+        <source>Pages from a Table</source>
+        <translation>Páginas desde una tabla</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>páginas</translation>
+    </message>
+    <message>
+        <source>Make Pages</source>
+        <translation>Crear páginas</translation>
+    </message>
+    <message>
+        <source>Te&amp;mplate:</source>
+        <translation>&amp;Plantilla:</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Choose the template</source>
+        <translation>Elegir la plantilla</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm);;All files (*)</source>
+        <translation>Archivos HTML (*.html *.htm);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Choose the template first</source>
+        <translation>Elija primero la plantilla</translation>
+    </message>
+    <message>
+        <source>The template is not there</source>
+        <translation>La plantilla no existe</translation>
+    </message>
+</context>
+<context>
+    <name>adpage::TForm1</name>
+    <message>
+        <source>Opens the colour dialog</source>
+        <translation>Abre el selector de color</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The template is an HTML page. These placeholders in it become the item&apos;s details:&lt;/p&gt;&lt;table&gt;%1&lt;/table&gt;</source>
+        <translation>&lt;p&gt;La plantilla es una página HTML. Estos marcadores se convierten en los datos del artículo:&lt;/p&gt;&lt;table&gt;%1&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Velmora pages</source>
+        <translation>Páginas de Velmora</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Settings 2</source>
+        <translation>Ajustes 2</translation>
+    </message>
+    <message>
+        <source>Build Page</source>
+        <translation>Crear página</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Name of Item:</source>
+        <translation>Artículo:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Shipping:</source>
+        <translation>Envío:</translation>
+    </message>
+    <message>
+        <source>Condition:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>E-Mail Address:</source>
+        <translation>Correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Image to show on page:</source>
+        <translation>Imagen en la página:</translation>
+    </message>
+    <message>
+        <source>Address of the image to show on page</source>
+        <translation>Dirección de la imagen de la página</translation>
+    </message>
+    <message>
+        <source>Links of other images :</source>
+        <translation>Enlaces a otras imágenes:</translation>
+    </message>
+    <message>
+        <source>Links of other images</source>
+        <translation>Enlaces a otras imágenes</translation>
+    </message>
+    <message>
+        <source>Selected link</source>
+        <translation>Enlace seleccionado</translation>
+    </message>
+    <message>
+        <source>List of links of other images</source>
+        <translation>Lista de enlaces a otras imágenes</translation>
+    </message>
+    <message>
+        <source>Delete removes the selected link</source>
+        <translation>Supr quita el enlace seleccionado</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Removes the selected link from the list</source>
+        <translation>Quita el enlace seleccionado de la lista</translation>
+    </message>
+    <message>
+        <source>New link of another image</source>
+        <translation>Nuevo enlace a otra imagen</translation>
+    </message>
+    <message>
+        <source>Enter adds it to the list of links</source>
+        <translation>Intro lo añade a la lista de enlaces</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Adds the new link to the list</source>
+        <translation>Añade el nuevo enlace a la lista</translation>
+    </message>
+    <message>
+        <source>URL of other auctions</source>
+        <translation>URL de otras subastas</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Link Color</source>
+        <translation>Color de enlaces</translation>
+    </message>
+    <message>
+        <source>Link colour</source>
+        <translation>Color de los enlaces</translation>
+    </message>
+    <message>
+        <source>Use background image?</source>
+        <translation>¿Imagen de fondo?</translation>
+    </message>
+    <message>
+        <source>Address of the background image</source>
+        <translation>Dirección de la imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Path to Template:</source>
+        <translation>Ruta de la plantilla:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Chooses the template file</source>
+        <translation>Elige el archivo de plantilla</translation>
+    </message>
+    <message>
+        <source>Pages from a Table…</source>
+        <translation>Páginas de una tabla…</translation>
+    </message>
+    <message>
+        <source>Fills the template once for each row of a CSV table</source>
+        <translation>Rellena la plantilla una vez por cada fila de una tabla CSV</translation>
+    </message>
+    <message>
+        <source>You must select a template</source>
+        <translation>Debe elegir una plantilla</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm);;All files (*)</source>
+        <translation>Archivos HTML (*.html *.htm);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>adpage::TForm2</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>, line %1</source>
+        <translation>, línea %1</translation>
+    </message>
+    <message>
+        <source>, template line %1</source>
+        <translation>, línea %1 de la plantilla</translation>
+    </message>
+    <message>
+        <source>Source Code</source>
+        <translation>Código fuente</translation>
+    </message>
+    <message>
+        <source>Page source</source>
+        <translation>Código de la página</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Page written to:</source>
+        <translation>Página escrita en:</translation>
+    </message>
+    <message>
+        <source>Page not written:</source>
+        <translation>Página no escrita:</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show the page. Open this file in your browser:
+%1</source>
+        <translation>No se pudo iniciar ningún navegador web para mostrar la página. Abra este archivo en su navegador:
+%1</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm);;All files (*)</source>
+        <translation>Archivos HTML (*.html *.htm);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>batch</name>
+    <message numerus="yes">
+        <source>%n page(s) written to %1</source>
+        <translation>
+            <numerusform>%n página escrita en %1</numerusform>
+            <numerusform>%n páginas escritas en %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>batch::TableWindow</name>
+    <message>
+        <source>note: </source>
+        <translation>nota: </translation>
+    </message>
+    <message>
+        <source>column </source>
+        <translation>columna </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>&amp;Table:</source>
+        <translation>&amp;Tabla:</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Choose the table</source>
+        <translation>Elegir la tabla</translation>
+    </message>
+    <message>
+        <source>Rows of the table</source>
+        <translation>Filas de la tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Faults and notes:</source>
+        <translation>&amp;Errores y notas:</translation>
+    </message>
+    <message>
+        <source>Faults and notes</source>
+        <translation>Errores y notas</translation>
+    </message>
+    <message>
+        <source>&amp;Output folder:</source>
+        <translation>Carpeta de &amp;destino:</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Choose the output folder</source>
+        <translation>Elegir la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Open Index</source>
+        <translation>Abrir índice</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. The index page is %1</source>
+        <translation>No se pudo iniciar ningún navegador web. La página de índice es %1</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv);;All files (*)</source>
+        <translation>Tablas (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Reading the table…</source>
+        <translation>Leyendo la tabla…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s)</source>
+        <translation>
+            <numerusform>%n fila</numerusform>
+            <numerusform>%n filas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fault(s)</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s)</source>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mend the faults of the table first</source>
+        <translation>Corrija primero los errores de la tabla</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>Iniciando…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 %3</source>
+        <translation>%1 de %2 %3</translation>
+    </message>
+    <message>
+        <source>, about %1 left</source>
+        <translation>, quedan unos %1</translation>
+    </message>
+    <message>
+        <source>Stopping after the file being written…</source>
+        <translation>Deteniendo tras el archivo en curso…</translation>
+    </message>
+    <message>
+        <source>Nothing more was written.</source>
+        <translation>No se escribió nada más.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of %2 %3, %4 files written to %5</source>
+        <translation>Detenido: %1 de %2 %3, %4 archivos escritos en %5</translation>
+    </message>
+    <message>
+        <source>%1 %2 written to %3</source>
+        <translation>%1 %2 escritos en %3</translation>
+    </message>
+    <message>
+        <source>. The check found %1 notes; the list holds the first %2, the index page every page&apos;s.</source>
+        <translation>. La comprobación encontró %1 notas; la lista muestra las %2 primeras, la página de índice todas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>. The check found %n note(s): see the list.</source>
+        <translation>
+            <numerusform>. La comprobación encontró %n nota: vea la lista.</numerusform>
+            <numerusform>. La comprobación encontró %n notas: vea la lista.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A batch is running. Stop it after the file being written, and close?</source>
+        <translation>Hay un lote en curso. ¿Detenerlo tras el archivo en curso y cerrar?</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Muestra esta ayuda y sale.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Muestra la versión del programa y sale.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe &apos;%1 --help&apos; para más información.</translation>
+    </message>
+    <message>
+        <source>%1 given more than once</source>
+        <translation>%1 indicado más de una vez</translation>
+    </message>
+    <message>
+        <source>-o given an empty path</source>
+        <translation>-o indicado con una ruta vacía</translation>
+    </message>
+    <message>
+        <source>%1 needs the output folder: -o DIR</source>
+        <translation>%1 necesita la carpeta de destino: -o DIR</translation>
+    </message>
+    <message>
+        <source>%1 writes into a folder, not to standard output: -o DIR</source>
+        <translation>%1 escribe en una carpeta, no en la salida estándar: -o DIR</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Error de escritura</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Cannot open file </source>
+        <translation>No se puede abrir el archivo </translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes, too large for this program</source>
+        <translation>más de %1 bytes, demasiado grande para este programa</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Error de lectura</translation>
+    </message>
+    <message>
+        <source>Cannot create file </source>
+        <translation>No se puede crear el archivo </translation>
+    </message>
+    <message>
+        <source>another batch is writing into it; try again when it has finished</source>
+        <translation>otro lote está escribiendo en ella; inténtelo de nuevo cuando haya terminado</translation>
+    </message>
+    <message>
+        <source>Cannot create folder </source>
+        <translation>No se puede crear la carpeta </translation>
+    </message>
+    <message>
+        <source>Cannot write into folder </source>
+        <translation>No se puede escribir en la carpeta </translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user and others may write to it</source>
+        <translation>la carpeta pertenece a otro usuario y otros pueden escribir en ella</translation>
+    </message>
+    <message>
+        <source>Stream write error: </source>
+        <translation>Error de escritura: </translation>
+    </message>
+    <message>
+        <source>it was made by another program while the batch ran</source>
+        <translation>otro programa la creó mientras se ejecutaba el lote</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Error inesperado</translation>
+    </message>
+    <message>
+        <source>the path is a link owned by another user</source>
+        <translation>la ruta es un enlace de otro usuario</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Cannot open folder %1</source>
+        <translation>No se puede abrir la carpeta %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not private to this user</source>
+        <translation>La carpeta %1 no es privada para este usuario</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly</name>
+    <message>
+        <source>Builds an auction page from an HTML template and writes it to ebay.html.</source>
+        <translation>Crea una página de subasta a partir de una plantilla HTML y la escribe en ebay.html.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>only batch takes </source>
+        <translation>solo batch acepta </translation>
+    </message>
+    <message>
+        <source>fill takes one template</source>
+        <translation>fill acepta una plantilla</translation>
+    </message>
+    <message>
+        <source>give --description or --description-file, not both</source>
+        <translation>indique --description o --description-file, no ambos</translation>
+    </message>
+    <message>
+        <source>batch takes a template and a table</source>
+        <translation>batch acepta una plantilla y una tabla</translation>
+    </message>
+    <message>
+        <source>batch takes its values from the table, not </source>
+        <translation>batch toma sus valores de la tabla, no </translation>
+    </message>
+    <message>
+        <source>check takes one page or more</source>
+        <translation>check acepta una página o más</translation>
+    </message>
+    <message>
+        <source>check writes no file: it takes no -o</source>
+        <translation>check no escribe archivos: no acepta -o</translation>
+    </message>
+    <message>
+        <source>check takes no values but --auction, not --</source>
+        <translation>check no acepta valores salvo --auction, no --</translation>
+    </message>
+    <message>
+        <source>--auction given more than once</source>
+        <translation>--auction indicado más de una vez</translation>
+    </message>
+    <message>
+        <source>check takes no --description-file</source>
+        <translation>check no acepta --description-file</translation>
+    </message>
+    <message>
+        <source>unknown command </source>
+        <translation>orden desconocida </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,602 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>adpage::PageTableWindow</name>
+    <message>
+        <source>Pages from a Table</source>
+        <translation>Pagine da una tabella</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>pagine</translation>
+    </message>
+    <message>
+        <source>Make Pages</source>
+        <translation>Crea pagine</translation>
+    </message>
+    <message>
+        <source>Te&amp;mplate:</source>
+        <translation>&amp;Modello:</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Scegli…</translation>
+    </message>
+    <message>
+        <source>Choose the template</source>
+        <translation>Scegli il modello</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm);;All files (*)</source>
+        <translation>File HTML (*.html *.htm);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Choose the template first</source>
+        <translation>Scegli prima il modello</translation>
+    </message>
+    <message>
+        <source>The template is not there</source>
+        <translation>Il modello non c&apos;è</translation>
+    </message>
+</context>
+<context>
+    <name>adpage::TForm1</name>
+    <message>
+        <source>Opens the colour dialog</source>
+        <translation>Apre la scelta del colore</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The template is an HTML page. These placeholders in it become the item&apos;s details:&lt;/p&gt;&lt;table&gt;%1&lt;/table&gt;</source>
+        <translation>&lt;p&gt;Il modello è una pagina HTML. Questi segnaposto diventano i dettagli dell&apos;articolo:&lt;/p&gt;&lt;table&gt;%1&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Velmora pages</source>
+        <translation>Pagine di Velmora</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Settings 2</source>
+        <translation>Impostazioni 2</translation>
+    </message>
+    <message>
+        <source>Build Page</source>
+        <translation>Crea pagina</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Name of Item:</source>
+        <translation>Nome articolo:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrizione:</translation>
+    </message>
+    <message>
+        <source>Shipping:</source>
+        <translation>Spedizione:</translation>
+    </message>
+    <message>
+        <source>Condition:</source>
+        <translation>Condizioni:</translation>
+    </message>
+    <message>
+        <source>E-Mail Address:</source>
+        <translation>Indirizzo e-mail:</translation>
+    </message>
+    <message>
+        <source>Image to show on page:</source>
+        <translation>Immagine nella pagina:</translation>
+    </message>
+    <message>
+        <source>Address of the image to show on page</source>
+        <translation>Indirizzo dell&apos;immagine nella pagina</translation>
+    </message>
+    <message>
+        <source>Links of other images :</source>
+        <translation>Link ad altre immagini:</translation>
+    </message>
+    <message>
+        <source>Links of other images</source>
+        <translation>Link ad altre immagini</translation>
+    </message>
+    <message>
+        <source>Selected link</source>
+        <translation>Link selezionato</translation>
+    </message>
+    <message>
+        <source>List of links of other images</source>
+        <translation>Elenco dei link ad altre immagini</translation>
+    </message>
+    <message>
+        <source>Delete removes the selected link</source>
+        <translation>Canc rimuove il link selezionato</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Removes the selected link from the list</source>
+        <translation>Rimuove il link selezionato dall&apos;elenco</translation>
+    </message>
+    <message>
+        <source>New link of another image</source>
+        <translation>Nuovo link a un&apos;altra immagine</translation>
+    </message>
+    <message>
+        <source>Enter adds it to the list of links</source>
+        <translation>Invio lo aggiunge all&apos;elenco dei link</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Adds the new link to the list</source>
+        <translation>Aggiunge il nuovo link all&apos;elenco</translation>
+    </message>
+    <message>
+        <source>URL of other auctions</source>
+        <translation>URL di altre aste</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Colore testo</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Colore del testo</translation>
+    </message>
+    <message>
+        <source>Link Color</source>
+        <translation>Colore link</translation>
+    </message>
+    <message>
+        <source>Link colour</source>
+        <translation>Colore dei link</translation>
+    </message>
+    <message>
+        <source>Use background image?</source>
+        <translation>Immagine di sfondo?</translation>
+    </message>
+    <message>
+        <source>Address of the background image</source>
+        <translation>Indirizzo dell&apos;immagine di sfondo</translation>
+    </message>
+    <message>
+        <source>Path to Template:</source>
+        <translation>Percorso del modello:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Chooses the template file</source>
+        <translation>Sceglie il file del modello</translation>
+    </message>
+    <message>
+        <source>Pages from a Table…</source>
+        <translation>Pagine da tabella…</translation>
+    </message>
+    <message>
+        <source>Fills the template once for each row of a CSV table</source>
+        <translation>Compila il modello una volta per ogni riga di una tabella CSV</translation>
+    </message>
+    <message>
+        <source>You must select a template</source>
+        <translation>Devi scegliere un modello</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm);;All files (*)</source>
+        <translation>File HTML (*.html *.htm);;Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>adpage::TForm2</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>, line %1</source>
+        <translation>, riga %1</translation>
+    </message>
+    <message>
+        <source>, template line %1</source>
+        <translation>, riga %1 del modello</translation>
+    </message>
+    <message>
+        <source>Source Code</source>
+        <translation>Codice sorgente</translation>
+    </message>
+    <message>
+        <source>Page source</source>
+        <translation>Sorgente della pagina</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salva come...</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Page written to:</source>
+        <translation>Pagina scritta in:</translation>
+    </message>
+    <message>
+        <source>Page not written:</source>
+        <translation>Pagina non scritta:</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show the page. Open this file in your browser:
+%1</source>
+        <translation>Non è stato possibile avviare un browser web per mostrare la pagina. Apri questo file nel tuo browser:
+%1</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html *.htm);;All files (*)</source>
+        <translation>File HTML (*.html *.htm);;Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>batch</name>
+    <message numerus="yes">
+        <source>%n page(s) written to %1</source>
+        <translation>
+            <numerusform>%n pagina scritta in %1</numerusform>
+            <numerusform>%n pagine scritte in %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>batch::TableWindow</name>
+    <message>
+        <source>note: </source>
+        <translation>nota: </translation>
+    </message>
+    <message>
+        <source>column </source>
+        <translation>colonna </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>&amp;Table:</source>
+        <translation>&amp;Tabella:</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabella</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Scegli…</translation>
+    </message>
+    <message>
+        <source>Choose the table</source>
+        <translation>Scegli la tabella</translation>
+    </message>
+    <message>
+        <source>Rows of the table</source>
+        <translation>Righe della tabella</translation>
+    </message>
+    <message>
+        <source>&amp;Faults and notes:</source>
+        <translation>&amp;Errori e note:</translation>
+    </message>
+    <message>
+        <source>Faults and notes</source>
+        <translation>Errori e note</translation>
+    </message>
+    <message>
+        <source>&amp;Output folder:</source>
+        <translation>Cartella di &amp;destinazione:</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Choose the output folder</source>
+        <translation>Scegli la cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Open Index</source>
+        <translation>Apri indice</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. The index page is %1</source>
+        <translation>Non è stato possibile avviare un browser web. La pagina indice è %1</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv);;All files (*)</source>
+        <translation>Tabelle (*.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Reading the table…</source>
+        <translation>Lettura della tabella…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s)</source>
+        <translation>
+            <numerusform>%n riga</numerusform>
+            <numerusform>%n righe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fault(s)</source>
+        <translation>
+            <numerusform>%n errore</numerusform>
+            <numerusform>%n errori</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s)</source>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n note</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mend the faults of the table first</source>
+        <translation>Correggi prima gli errori della tabella</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>Avvio…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 %3</source>
+        <translation>%1 di %2 %3</translation>
+    </message>
+    <message>
+        <source>, about %1 left</source>
+        <translation>, circa %1 rimanenti</translation>
+    </message>
+    <message>
+        <source>Stopping after the file being written…</source>
+        <translation>Arresto dopo il file in scrittura…</translation>
+    </message>
+    <message>
+        <source>Nothing more was written.</source>
+        <translation>Non è stato scritto altro.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of %2 %3, %4 files written to %5</source>
+        <translation>Interrotto: %1 di %2 %3, %4 file scritti in %5</translation>
+    </message>
+    <message>
+        <source>%1 %2 written to %3</source>
+        <translation>%1 %2 scritti in %3</translation>
+    </message>
+    <message>
+        <source>. The check found %1 notes; the list holds the first %2, the index page every page&apos;s.</source>
+        <translation>. Il controllo ha trovato %1 note; l&apos;elenco mostra le prime %2, la pagina indice tutte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>. The check found %n note(s): see the list.</source>
+        <translation>
+            <numerusform>. Il controllo ha trovato %n nota: vedi l&apos;elenco.</numerusform>
+            <numerusform>. Il controllo ha trovato %n note: vedi l&apos;elenco.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A batch is running. Stop it after the file being written, and close?</source>
+        <translation>Un lotto è in corso. Interromperlo dopo il file in scrittura e chiudere?</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra questa guida ed esce.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Mostra la versione del programma ed esce.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Usa &apos;%1 --help&apos; per maggiori informazioni.</translation>
+    </message>
+    <message>
+        <source>%1 given more than once</source>
+        <translation>%1 indicato più di una volta</translation>
+    </message>
+    <message>
+        <source>-o given an empty path</source>
+        <translation>-o indicato con un percorso vuoto</translation>
+    </message>
+    <message>
+        <source>%1 needs the output folder: -o DIR</source>
+        <translation>%1 richiede la cartella di destinazione: -o DIR</translation>
+    </message>
+    <message>
+        <source>%1 writes into a folder, not to standard output: -o DIR</source>
+        <translation>%1 scrive in una cartella, non sullo standard output: -o DIR</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Errore di scrittura</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>Cannot open file </source>
+        <translation>Impossibile aprire il file </translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes, too large for this program</source>
+        <translation>più grande di %1 byte, troppo grande per questo programma</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Errore di lettura</translation>
+    </message>
+    <message>
+        <source>Cannot create file </source>
+        <translation>Impossibile creare il file </translation>
+    </message>
+    <message>
+        <source>another batch is writing into it; try again when it has finished</source>
+        <translation>un altro lotto ci sta scrivendo; riprova quando avrà finito</translation>
+    </message>
+    <message>
+        <source>Cannot create folder </source>
+        <translation>Impossibile creare la cartella </translation>
+    </message>
+    <message>
+        <source>Cannot write into folder </source>
+        <translation>Impossibile scrivere nella cartella </translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user and others may write to it</source>
+        <translation>la cartella appartiene a un altro utente e altri possono scriverci</translation>
+    </message>
+    <message>
+        <source>Stream write error: </source>
+        <translation>Errore di scrittura: </translation>
+    </message>
+    <message>
+        <source>it was made by another program while the batch ran</source>
+        <translation>un altro programma l&apos;ha creata durante il lotto</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Errore imprevisto</translation>
+    </message>
+    <message>
+        <source>the path is a link owned by another user</source>
+        <translation>il percorso è un collegamento di un altro utente</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>Cannot open folder %1</source>
+        <translation>Impossibile aprire la cartella %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not private to this user</source>
+        <translation>La cartella %1 non è privata per questo utente</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly</name>
+    <message>
+        <source>Builds an auction page from an HTML template and writes it to ebay.html.</source>
+        <translation>Crea una pagina d&apos;asta da un modello HTML e la scrive in ebay.html.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argomento inatteso &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>only batch takes </source>
+        <translation>solo batch accetta </translation>
+    </message>
+    <message>
+        <source>fill takes one template</source>
+        <translation>fill accetta un modello</translation>
+    </message>
+    <message>
+        <source>give --description or --description-file, not both</source>
+        <translation>indica --description o --description-file, non entrambi</translation>
+    </message>
+    <message>
+        <source>batch takes a template and a table</source>
+        <translation>batch accetta un modello e una tabella</translation>
+    </message>
+    <message>
+        <source>batch takes its values from the table, not </source>
+        <translation>batch prende i valori dalla tabella, non </translation>
+    </message>
+    <message>
+        <source>check takes one page or more</source>
+        <translation>check accetta una o più pagine</translation>
+    </message>
+    <message>
+        <source>check writes no file: it takes no -o</source>
+        <translation>check non scrive file: non accetta -o</translation>
+    </message>
+    <message>
+        <source>check takes no values but --auction, not --</source>
+        <translation>check non accetta valori tranne --auction, non --</translation>
+    </message>
+    <message>
+        <source>--auction given more than once</source>
+        <translation>--auction indicato più di una volta</translation>
+    </message>
+    <message>
+        <source>check takes no --description-file</source>
+        <translation>check non accetta --description-file</translation>
+    </message>
+    <message>
+        <source>unknown command </source>
+        <translation>comando sconosciuto </translation>
+    </message>
+</context>
+</TS>
