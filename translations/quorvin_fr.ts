@@ -165,6 +165,27 @@
         <source>A batch is running. Stop it after the file being written, and close?</source>
         <translation>Un lot est en cours. L&apos;arrêter après le fichier en cours et fermer ?</translation>
     </message>
+    <message>
+        <source>Enter opens the table whose path is typed here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows are numbered by their line in the table&apos;s file, as the faults name them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in Spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program could be started to open the table. Open this file in your spreadsheet:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>generator_ui::ButtonTableWindow</name>
@@ -179,6 +200,117 @@
     <message>
         <source>Make Buttons</source>
         <translation>Créer les boutons</translation>
+    </message>
+</context>
+<context>
+    <name>generator_ui::PaymentsWindow</name>
+    <message>
+        <source>Check Payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks the activity report you download from quorvin against the buttons you made: was each payment what the button asked?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reports:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payment reports (CSV or tab-separated), separated by &quot;;&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Buttons:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder of button files (searched below), or a batch table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the buttons&apos; folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the buttons&apos; table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Findings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What this check cannot see: a buyer who changed the button&apos;s receiver paid someone else, so that payment never reaches your report. An order without a payment here is the sign of it: do not ship it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>Add a Payment Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment reports (*.csv *.CSV *.txt *.tsv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder of the Buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table of the Buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv *.CSV);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No button found in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -343,6 +475,36 @@ Questions et assistance : voir le site de Corvane Generator.</translation>
         <source>Quorvin Generator Files (*.cvn *.qvn)</source>
         <translation>Fichiers Quorvin Generator (*.cvn *.qvn)</translation>
     </message>
+    <message>
+        <source>Check Payments…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the payments of quorvin&apos;s activity report against the buttons you made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not look like a button file: %2.
+
+Load it all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; (U+%2) cannot go into a button, which holds only Western European letters and signs: it became &quot;?&quot;. Leave it out or write it in words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the button on the page &quot;%1&quot; before closing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the button &quot;%1&quot; before closing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you do not save it, what you typed for it is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>generator_ui::TResultForm</name>
@@ -377,6 +539,10 @@ Questions et assistance : voir le site de Corvane Generator.</translation>
     <message>
         <source>No web browser could be started. Open this test page in your browser:</source>
         <translation>Aucun navigateur web n&apos;a pu être lancé. Ouvrez cette page de test dans votre navigateur :</translation>
+    </message>
+    <message>
+        <source>No web browser could be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,10 @@
         <source>HTML files (*.html *.htm);;All files (*)</source>
         <translation>Archivos HTML (*.html *.htm);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Choose one with &quot;Browse&quot; beside &quot;Path to Template:&quot; on the &quot;Settings 2&quot; page.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>adpage::TForm2</name>
@@ -443,6 +447,27 @@
     <message>
         <source>A batch is running. Stop it after the file being written, and close?</source>
         <translation>Hay un lote en curso. ¿Detenerlo tras el archivo en curso y cerrar?</translation>
+    </message>
+    <message>
+        <source>Enter opens the table whose path is typed here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows are numbered by their line in the table&apos;s file, as the faults name them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in Spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program could be started to open the table. Open this file in your spreadsheet:
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
