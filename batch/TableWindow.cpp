@@ -145,7 +145,7 @@ TableWindow::TableWindow(platform::Desktop& desktop, Words words, FolderKeys key
     auto* runRow = new QHBoxLayout;
     StartButton = namedButton(words_.start, QStringLiteral("StartButton"), this);
     Progress = new QProgressBar(this);
-    Progress->setObjectName(tr("Progress"));
+    Progress->setObjectName(QStringLiteral("Progress"));
     Progress->setAccessibleName(tr("Progress"));
     Progress->setRange(0, 1);
     Progress->setValue(0);
@@ -169,6 +169,20 @@ TableWindow::TableWindow(platform::Desktop& desktop, Words words, FolderKeys key
     endRow->addWidget(CloseButton);
     column->addLayout(endRow);
 
+    connectControls();
+
+    ticker_.setInterval(100);
+    connect(&ticker_, &QTimer::timeout, this, &TableWindow::showProgress);
+
+    const QString folder = desktop_.settings().value(keys_.output).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        FolderEdit->setText(folder);
+    updateStartButton();
+}
+
+// What each control does when used.
+void TableWindow::connectControls()
+{
     platform::connectClick(TableButton, desktop_, this, &TableWindow::chooseTable);
     platform::connectClick(FolderButton, desktop_, this, &TableWindow::chooseFolder);
     platform::connectClick(SpreadsheetButton, desktop_, this, &TableWindow::openInSpreadsheet);
@@ -191,14 +205,6 @@ TableWindow::TableWindow(platform::Desktop& desktop, Words words, FolderKeys key
     connect(FaultList, &QListWidget::currentRowChanged, this, &TableWindow::showMark);
     connect(FaultList, &QListWidget::itemActivated, this,
         [this](QListWidgetItem* item) { showMark(FaultList->row(item)); });
-
-    ticker_.setInterval(100);
-    connect(&ticker_, &QTimer::timeout, this, &TableWindow::showProgress);
-
-    const QString folder = desktop_.settings().value(keys_.output).toString();
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
-        FolderEdit->setText(folder);
-    updateStartButton();
 }
 
 TableWindow::~TableWindow()
@@ -262,13 +268,13 @@ void TableWindow::openInSpreadsheet()
 {
     if (tablePath_.isEmpty())
         return;
-    if (!desktop_.open(tablePath_)) {
+    desktop_.open(tablePath_, this, [this, table = tablePath_] {
         desktop_.message(this,
             tr("No program could be started to open the table. Open this file in your "
                "spreadsheet:\n%1")
-                .arg(QDir::toNativeSeparators(tablePath_)),
+                .arg(QDir::toNativeSeparators(table)),
             words_.title, platform::MessageIcon::Information);
-    }
+    });
 }
 
 void TableWindow::chooseFolder()

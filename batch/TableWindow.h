@@ -121,6 +121,7 @@ protected:
     void reject() override;
 
 private:
+    void connectControls();
     void chooseTable();
     // The path typed into the table's field, once it is done with.
     void takeTypedTable();

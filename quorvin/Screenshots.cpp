@@ -24,6 +24,76 @@
 
 #include <cstdio>
 
+namespace {
+
+// Writes one of the small files the pictures are drawn over, in their temporary folder.
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The payment window over a small report: one payment as asked, one at another price, a refund.
+bool shootPayments(const platform::Screenshots& shots, generator_ui::GeneratorWindows& windows,
+    const QTemporaryDir& folder)
+{
+    const QString report = folder.filePath(QStringLiteral("Download.CSV"));
+    const QString shop = folder.filePath(QStringLiteral("shop.csv"));
+    if (!writeFile(report,
+            "\"Date\",\"Name\",\"Type\",\"Status\",\"Currency\",\"Gross\",\"To Email "
+            "Address\",\"Transaction ID\",\"Item Title\",\"Item ID\",\"Reference Txn ID\"\n"
+            "\"15/10/2019\",\"Jane Roe\",\"Website Payment\",\"Completed\",\"USD\","
+            "\"19.90\",\"shop@example.com\",\"5TY0\",\"Desk lamp\",\"\",\"\"\n"
+            "\"15/10/2019\",\"Joe Bloggs\",\"Website Payment\",\"Completed\",\"USD\","
+            "\"1.00\",\"shop@example.com\",\"5TY1\",\"Table lamp\",\"\",\"\"\n"
+            "\"16/10/2019\",\"Jane Roe\",\"Payment Refund\",\"Completed\",\"USD\","
+            "\"-19.90\",\"jane@example.net\",\"5TY2\",\"Desk lamp\",\"\",\"5TY0\"\n")
+        || !writeFile(shop,
+            "Kind,Name,Price,Email\n"
+            "single,Desk lamp,19.90,shop@example.com\n"
+            "single,Table lamp,24.00,shop@example.com\n"))
+        return false;
+    generator_ui::PaymentsWindow& payments = windows.mainForm.paymentsWindow();
+    payments.ReportsEdit->setText(report);
+    payments.ButtonsEdit->setText(shop);
+    payments.show();
+    payments.check();
+    payments.FindingList->setCurrentRow(0);
+    QApplication::processEvents();
+    const bool saved = shots.save(payments, QStringLiteral("payments"));
+    payments.hide();
+    return saved;
+}
+
+// The questions a seller meets: loading a file that is no button file, and closing over a
+// button that is not saved. Each is drawn while it waits, then answered No or Cancel.
+bool shootQuestions(const platform::Screenshots& shots, generator_ui::GeneratorWindows& windows,
+    const QTemporaryDir& folder)
+{
+    bool ok = true;
+    const auto shootModal = [&](const QString& name) {
+        QTimer::singleShot(200, [&shots, &ok, name] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) {
+                ok = false;
+                return;
+            }
+            ok = shots.save(*modal, name) && ok;
+            modal->close();
+        });
+    };
+    const QString list = folder.filePath(QStringLiteral("shopping list.txt"));
+    if (!writeFile(list, "Shopping list\nMilk\nBread\n"))
+        return false;
+    shootModal(QStringLiteral("load-question"));
+    windows.mainForm.openFile(list);
+    shootModal(QStringLiteral("close-question"));
+    windows.mainForm.close();
+    return ok;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     platform::Screenshots::useOffscreenUnlessAsked();
@@ -74,16 +144,13 @@ int main(int argc, char* argv[])
     // The table window over a small table with one fault and one note, the fault chosen.
     QTemporaryDir tables;
     const QString table = tables.filePath(QStringLiteral("items.csv"));
-    QFile file(table);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write("Kind,Name,Price,Email,Image,Encrypt\n"
-                      "single,Desk lamp,19.90,shop@example.com,3,no\n"
-                      "cart,Lamp shade,\"4,50\",shop@example.com,2,yes\n"
-                      "single,Table lamp,24.00,shop@example.com,1,maybe\n"
-                      "subscription,Lamp club,,shop@example.com,2,no\n")
-            < 0)
+    if (!writeFile(table,
+            "Kind,Name,Price,Email,Image,Encrypt\n"
+            "single,Desk lamp,19.90,shop@example.com,3,no\n"
+            "cart,Lamp shade,\"4,50\",shop@example.com,2,yes\n"
+            "single,Table lamp,24.00,shop@example.com,1,maybe\n"
+            "subscription,Lamp club,,shop@example.com,2,no\n"))
         return 1;
-    file.close();
     QEventLoop reading;
     QObject::connect(
         &windows.tableWindow, &batch::TableWindow::tableShown, &reading, &QEventLoop::quit);
@@ -97,63 +164,7 @@ int main(int argc, char* argv[])
     ok = shots->save(windows.tableWindow, QStringLiteral("table")) && ok;
     windows.tableWindow.hide();
 
-    // The payment window over a small report: one payment as asked, one at another price, a
-    // refund.
-    const QString report = tables.filePath(QStringLiteral("Download.CSV"));
-    QFile reportFile(report);
-    if (!reportFile.open(QIODevice::WriteOnly)
-        || reportFile.write(
-               "\"Date\",\"Name\",\"Type\",\"Status\",\"Currency\",\"Gross\",\"To Email "
-               "Address\",\"Transaction ID\",\"Item Title\",\"Item ID\",\"Reference Txn ID\"\n"
-               "\"15/10/2019\",\"Jane Roe\",\"Website Payment\",\"Completed\",\"USD\","
-               "\"19.90\",\"shop@example.com\",\"5TY0\",\"Desk lamp\",\"\",\"\"\n"
-               "\"15/10/2019\",\"Joe Bloggs\",\"Website Payment\",\"Completed\",\"USD\","
-               "\"1.00\",\"shop@example.com\",\"5TY1\",\"Table lamp\",\"\",\"\"\n"
-               "\"16/10/2019\",\"Jane Roe\",\"Payment Refund\",\"Completed\",\"USD\","
-               "\"-19.90\",\"jane@example.net\",\"5TY2\",\"Desk lamp\",\"\",\"5TY0\"\n")
-            < 0)
-        return 1;
-    reportFile.close();
-    const QString shop = tables.filePath(QStringLiteral("shop.csv"));
-    QFile shopFile(shop);
-    if (!shopFile.open(QIODevice::WriteOnly)
-        || shopFile.write("Kind,Name,Price,Email\n"
-                          "single,Desk lamp,19.90,shop@example.com\n"
-                          "single,Table lamp,24.00,shop@example.com\n")
-            < 0)
-        return 1;
-    shopFile.close();
-    generator_ui::PaymentsWindow& payments = windows.mainForm.paymentsWindow();
-    payments.ReportsEdit->setText(report);
-    payments.ButtonsEdit->setText(shop);
-    payments.show();
-    payments.check();
-    payments.FindingList->setCurrentRow(0);
-    QApplication::processEvents();
-    ok = shots->save(payments, QStringLiteral("payments")) && ok;
-    payments.hide();
-
-    // The questions a seller meets: loading a file that is no button file, and closing over a
-    // button that is not saved. Each is drawn while it waits, then answered No or Cancel.
-    const auto shootModal = [&](const QString& name) {
-        QTimer::singleShot(200, [&shots, &ok, name] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal) {
-                ok = false;
-                return;
-            }
-            ok = shots->save(*modal, name) && ok;
-            modal->close();
-        });
-    };
-    const QString list = tables.filePath(QStringLiteral("shopping list.txt"));
-    QFile listFile(list);
-    if (!listFile.open(QIODevice::WriteOnly) || listFile.write("Shopping list\nMilk\nBread\n") < 0)
-        return 1;
-    listFile.close();
-    shootModal(QStringLiteral("load-question"));
-    windows.mainForm.openFile(list);
-    shootModal(QStringLiteral("close-question"));
-    windows.mainForm.close();
+    ok = shootPayments(*shots, windows, tables) && ok;
+    ok = shootQuestions(*shots, windows, tables) && ok;
     return ok ? 0 : 1;
 }

@@ -56,6 +56,69 @@ SubscriptionTab::SubscriptionTab(PageServices& services, QWidget* parent)
 
     addEmailRow(column, {Edit1, "Edit1"}, {Button1, "Button1"}, {Button2, "Button2"});
 
+    addItemDetails(column);
+    addBillingGroup(column);
+
+    addReturnUrls(column, {GroupBox6, "GroupBox6"}, {Edit5, "Edit5"}, {Edit6, "Edit6"});
+
+    // Two rows of five presets; in the second row all but the first have their radio button
+    // above the picture.
+    using Place = Preset::Picture;
+    addWebsiteButton(column, {GroupBox7, "GroupBox7"}, buttons::subscriptionImages(),
+        {
+            {
+                {RadioButton11, {Image9, "Image9"}, {73, 44}, "Subscribe\nall cards",
+                    QT_TRANSLATE_NOOP("quorvin", "Subscribe, all cards")},
+                {RadioButton12, {Image10, "Image10"}, {73, 44}, "Pay Now\nall cards",
+                    QT_TRANSLATE_NOOP("quorvin", "Pay Now, all cards"), true},
+                {RadioButton13, {Image11, "Image11"}, {62, 31}, "Subscribe",
+                    QT_TRANSLATE_NOOP("quorvin", "Subscribe")},
+                {RadioButton14, {Image12, "Image12"}, {62, 31}, "Sign Up",
+                    QT_TRANSLATE_NOOP("quorvin", "Sign Up"), true},
+                {RadioButton15, {Image13, "Image13"}, {62, 31}, "Subscribe\nquorvin",
+                    QT_TRANSLATE_NOOP("quorvin", "Subscribe, quorvin")},
+            },
+            {
+                {RadioButton18, {Image14, "Image14"}, {72, 32}, "Join Now",
+                    QT_TRANSLATE_NOOP("quorvin", "Join Now"), true},
+                {RadioButton16, {Image15, "Image15"}, {76, 23}, "Subscribe",
+                    QT_TRANSLATE_NOOP("quorvin", "Subscribe, slim"), false, Place::Below},
+                {RadioButton17, {Image16, "Image16"}, {76, 21}, "Sign Up",
+                    QT_TRANSLATE_NOOP("quorvin", "Sign Up, slim"), true, Place::Below},
+                {RadioButton21, {Image17, "Image17"}, {104, 21}, "Subscribe Now",
+                    QT_TRANSLATE_NOOP("quorvin", "Subscribe Now"), false, Place::Below},
+                {RadioButton22, {Image18, "Image18"}, {84, 23}, "Join Today",
+                    QT_TRANSLATE_NOOP("quorvin", "Join Today"), true, Place::Below},
+            },
+        },
+        RadioButton10, {Edit7, "Edit7"});
+    ComboBox4 = addCurrencyRow(column, "ComboBox4", {Edit8, Edit10, Edit12});
+    column->addStretch(1);
+
+    addBottomRow(column, {CheckBox4, "CheckBox4"}, {Button5, "Button5"}, {Button6, "Button6"},
+        QT_TRANSLATE_NOOP("quorvin", "Clear"), {Button15, "Button15"},
+        QT_TRANSLATE_NOOP("quorvin", "Get Resale Rights!"));
+
+    bindFields({Edit1, Edit2, Edit3, Edit8, Edit9, ComboBox1, Edit10, Edit11, ComboBox2, Edit12,
+        Edit13, ComboBox3, CheckBox1, Edit14, {RadioButton19, RadioButton20}, Edit5, Edit6,
+        GroupBox7, Edit7, CheckBox4, ComboBox4});
+
+    // The e-mail field, the groups from top to bottom, the bottom row, then the other buttons.
+    platform::chainTabOrder({Edit1, Edit2, Edit3, Edit8, Edit9, ComboBox1, Edit10, Edit11,
+        ComboBox2, Edit12, Edit13, ComboBox3, CheckBox1, Edit14, RadioButton19, RadioButton20,
+        Edit5, Edit6, RadioButton11, RadioButton12, RadioButton13, RadioButton14, RadioButton15,
+        RadioButton18, RadioButton16, RadioButton17, RadioButton21, RadioButton22, RadioButton10,
+        Edit7, ComboBox4, CheckBox4, Button5, Button6, Button1, Button2, Button11, Button15});
+
+    makeDefaultButton(this, Button5);
+    connectHandlers<SubscriptionTab>({{Button1, &SubscriptionTab::Button1Click},
+        {Button2, &SubscriptionTab::Button2Click}, {Button5, &SubscriptionTab::Button5Click},
+        {Button6, &SubscriptionTab::Button6Click}, {Button11, &SubscriptionTab::Button11Click},
+        {Button15, &SubscriptionTab::Button13Click}});
+}
+
+void SubscriptionTab::addItemDetails(QVBoxLayout* column)
+{
     // "Item Details": the name across the width; the reference and "Cancel Subscription" under it.
     GroupBox5 = groupBox(this, "GroupBox5", QT_TRANSLATE_NOOP("quorvin", "Item Details"));
     {
@@ -77,7 +140,10 @@ SubscriptionTab::SubscriptionTab(PageServices& services, QWidget* parent)
         grid->setColumnStretch(2, 1);
     }
     column->addWidget(GroupBox5);
+}
 
+void SubscriptionTab::addBillingGroup(QVBoxLayout* column)
+{
     // "Other": the billing columns, then the payment limit and the order page's colour. On this
     // page it stands before "Return URLs".
     GroupBox8 = groupBox(this, "GroupBox8", QT_TRANSLATE_NOOP("quorvin", "Other"));
@@ -159,63 +225,6 @@ SubscriptionTab::SubscriptionTab(PageServices& services, QWidget* parent)
         box->addLayout(row);
     }
     column->addWidget(GroupBox8);
-
-    addReturnUrls(column, {GroupBox6, "GroupBox6"}, {Edit5, "Edit5"}, {Edit6, "Edit6"});
-
-    // Two rows of five presets; in the second row all but the first have their radio button
-    // above the picture.
-    using Place = Preset::Picture;
-    addWebsiteButton(column, {GroupBox7, "GroupBox7"}, buttons::subscriptionImages(),
-        {
-            {
-                {RadioButton11, {Image9, "Image9"}, {73, 44}, "Subscribe\nall cards",
-                    QT_TRANSLATE_NOOP("quorvin", "Subscribe, all cards")},
-                {RadioButton12, {Image10, "Image10"}, {73, 44}, "Pay Now\nall cards",
-                    QT_TRANSLATE_NOOP("quorvin", "Pay Now, all cards"), true},
-                {RadioButton13, {Image11, "Image11"}, {62, 31}, "Subscribe",
-                    QT_TRANSLATE_NOOP("quorvin", "Subscribe")},
-                {RadioButton14, {Image12, "Image12"}, {62, 31}, "Sign Up",
-                    QT_TRANSLATE_NOOP("quorvin", "Sign Up"), true},
-                {RadioButton15, {Image13, "Image13"}, {62, 31}, "Subscribe\nquorvin",
-                    QT_TRANSLATE_NOOP("quorvin", "Subscribe, quorvin")},
-            },
-            {
-                {RadioButton18, {Image14, "Image14"}, {72, 32}, "Join Now",
-                    QT_TRANSLATE_NOOP("quorvin", "Join Now"), true},
-                {RadioButton16, {Image15, "Image15"}, {76, 23}, "Subscribe",
-                    QT_TRANSLATE_NOOP("quorvin", "Subscribe, slim"), false, Place::Below},
-                {RadioButton17, {Image16, "Image16"}, {76, 21}, "Sign Up",
-                    QT_TRANSLATE_NOOP("quorvin", "Sign Up, slim"), true, Place::Below},
-                {RadioButton21, {Image17, "Image17"}, {104, 21}, "Subscribe Now",
-                    QT_TRANSLATE_NOOP("quorvin", "Subscribe Now"), false, Place::Below},
-                {RadioButton22, {Image18, "Image18"}, {84, 23}, "Join Today",
-                    QT_TRANSLATE_NOOP("quorvin", "Join Today"), true, Place::Below},
-            },
-        },
-        RadioButton10, {Edit7, "Edit7"});
-    ComboBox4 = addCurrencyRow(column, "ComboBox4", {Edit8, Edit10, Edit12});
-    column->addStretch(1);
-
-    addBottomRow(column, {CheckBox4, "CheckBox4"}, {Button5, "Button5"}, {Button6, "Button6"},
-        QT_TRANSLATE_NOOP("quorvin", "Clear"), {Button15, "Button15"},
-        QT_TRANSLATE_NOOP("quorvin", "Get Resale Rights!"));
-
-    bindFields({Edit1, Edit2, Edit3, Edit8, Edit9, ComboBox1, Edit10, Edit11, ComboBox2, Edit12,
-        Edit13, ComboBox3, CheckBox1, Edit14, {RadioButton19, RadioButton20}, Edit5, Edit6,
-        GroupBox7, Edit7, CheckBox4, ComboBox4});
-
-    // The e-mail field, the groups from top to bottom, the bottom row, then the other buttons.
-    platform::chainTabOrder({Edit1, Edit2, Edit3, Edit8, Edit9, ComboBox1, Edit10, Edit11,
-        ComboBox2, Edit12, Edit13, ComboBox3, CheckBox1, Edit14, RadioButton19, RadioButton20,
-        Edit5, Edit6, RadioButton11, RadioButton12, RadioButton13, RadioButton14, RadioButton15,
-        RadioButton18, RadioButton16, RadioButton17, RadioButton21, RadioButton22, RadioButton10,
-        Edit7, ComboBox4, CheckBox4, Button5, Button6, Button1, Button2, Button11, Button15});
-
-    makeDefaultButton(this, Button5);
-    connectHandlers<SubscriptionTab>({{Button1, &SubscriptionTab::Button1Click},
-        {Button2, &SubscriptionTab::Button2Click}, {Button5, &SubscriptionTab::Button5Click},
-        {Button6, &SubscriptionTab::Button6Click}, {Button11, &SubscriptionTab::Button11Click},
-        {Button15, &SubscriptionTab::Button13Click}});
 }
 
 } // namespace generator_ui

@@ -68,6 +68,11 @@ public:
     }
     void Button6Click() { clearPage(); }
     void Button13Click() { offerResaleRights(); } // "Get Resale Rights!" (Button15)
+
+private:
+    // The page's two groups of its own, laid out into the page's column.
+    void addItemDetails(QVBoxLayout* column);
+    void addBillingGroup(QVBoxLayout* column);
 };
 
 } // namespace generator_ui

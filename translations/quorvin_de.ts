@@ -167,24 +167,25 @@
     </message>
     <message>
         <source>Enter opens the table whose path is typed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe öffnet die Tabelle, deren Pfad hier steht</translation>
     </message>
     <message>
         <source>Rows are numbered by their line in the table&apos;s file, as the faults name them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeilen sind nach ihrer Zeile in der Tabellendatei nummeriert, wie in den Fehlern angegeben.</translation>
     </message>
     <message>
         <source>Open in Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>In Tabellenkalkulation öffnen</translation>
     </message>
     <message>
         <source>Read Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu einlesen</translation>
     </message>
     <message>
         <source>No program could be started to open the table. Open this file in your spreadsheet:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein Programm gestartet werden, um die Tabelle zu öffnen. Öffnen Sie diese Datei in Ihrer Tabellenkalkulation:
+%1</translation>
     </message>
 </context>
 <context>
@@ -206,111 +207,111 @@
     <name>generator_ui::PaymentsWindow</name>
     <message>
         <source>Check Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungen prüfen</translation>
     </message>
     <message>
         <source>Checks the activity report you download from quorvin against the buttons you made: was each payment what the button asked?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht den Aktivitätsbericht, den Sie bei quorvin herunterladen, mit Ihren erstellten Buttons ab: War jede Zahlung so, wie der Button sie verlangte?</translation>
     </message>
     <message>
         <source>&amp;Reports:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Berichte:</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte</translation>
     </message>
     <message>
         <source>The payment reports (CSV or tab-separated), separated by &quot;;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlungsberichte (CSV oder tabulatorgetrennt), getrennt durch „;“</translation>
     </message>
     <message>
         <source>Add Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht hinzufügen…</translation>
     </message>
     <message>
         <source>Add a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Bericht hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Buttons:</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;uttons:</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Buttons</translation>
     </message>
     <message>
         <source>A folder of button files (searched below), or a batch table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner mit Button-Dateien (samt Unterordnern) oder eine Stapeltabelle</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner…</translation>
     </message>
     <message>
         <source>Choose the buttons&apos; folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner der Buttons auswählen</translation>
     </message>
     <message>
         <source>Table…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle…</translation>
     </message>
     <message>
         <source>Choose the buttons&apos; table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle der Buttons auswählen</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prüfen</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungen</translation>
     </message>
     <message>
         <source>&amp;Findings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;funde:</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Befunde</translation>
     </message>
     <message>
         <source>What this check cannot see: a buyer who changed the button&apos;s receiver paid someone else, so that payment never reaches your report. An order without a payment here is the sign of it: do not ship it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was diese Prüfung nicht sehen kann: Ein Käufer, der den Empfänger des Buttons geändert hat, hat jemand anderen bezahlt; diese Zahlung erscheint nie in Ihrem Bericht. Eine Bestellung ohne Zahlung hier ist das Zeichen dafür: Versenden Sie sie nicht.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Add a Payment Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungsbericht hinzufügen</translation>
     </message>
     <message>
         <source>Payment reports (*.csv *.CSV *.txt *.tsv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungsberichte (*.csv *.CSV *.txt *.tsv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Folder of the Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner der Buttons</translation>
     </message>
     <message>
         <source>Table of the Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle der Buttons</translation>
     </message>
     <message>
         <source>CSV tables (*.csv *.CSV);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Tabellen (*.csv *.CSV);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>No button found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Button in %1 gefunden</translation>
     </message>
     <message>
         <source>Received: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhalten: %1</translation>
     </message>
 </context>
 <context>
@@ -477,33 +478,35 @@ Fragen und Hilfe: siehe die Website von Corvane Generator.</translation>
     </message>
     <message>
         <source>Check Payments…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungen prüfen…</translation>
     </message>
     <message>
         <source>Check the payments of quorvin&apos;s activity report against the buttons you made</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlungen im Aktivitätsbericht von quorvin mit Ihren erstellten Buttons abgleichen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not look like a button file: %2.
 
 Load it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ sieht nicht wie eine Button-Datei aus: %2.
+
+Trotzdem laden?</translation>
     </message>
     <message>
         <source>The character &quot;%1&quot; (U+%2) cannot go into a button, which holds only Western European letters and signs: it became &quot;?&quot;. Leave it out or write it in words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeichen „%1“ (U+%2) kann nicht in einen Button, der nur westeuropäische Buchstaben und Zeichen fasst: Es wurde zu „?“. Lassen Sie es weg oder schreiben Sie es in Worten.</translation>
     </message>
     <message>
         <source>Save the button on the page &quot;%1&quot; before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Button auf der Seite „%1“ vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Save the button &quot;%1&quot; before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Button „%1“ vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>If you do not save it, what you typed for it is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie ihn nicht speichern, geht verloren, was Sie dafür eingegeben haben.</translation>
     </message>
 </context>
 <context>
@@ -542,7 +545,7 @@ Load it all the same?</source>
     </message>
     <message>
         <source>No web browser could be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein Webbrowser gestartet werden.</translation>
     </message>
 </context>
 <context>

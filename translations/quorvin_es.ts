@@ -167,24 +167,25 @@
     </message>
     <message>
         <source>Enter opens the table whose path is typed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro abre la tabla cuya ruta se escribe aquí</translation>
     </message>
     <message>
         <source>Rows are numbered by their line in the table&apos;s file, as the faults name them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las filas se numeran por su línea en el archivo de la tabla, como en los errores.</translation>
     </message>
     <message>
         <source>Open in Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en hoja de cálculo</translation>
     </message>
     <message>
         <source>Read Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer</translation>
     </message>
     <message>
         <source>No program could be started to open the table. Open this file in your spreadsheet:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar ningún programa para abrir la tabla. Abra este archivo en su hoja de cálculo:
+%1</translation>
     </message>
 </context>
 <context>
@@ -206,111 +207,111 @@
     <name>generator_ui::PaymentsWindow</name>
     <message>
         <source>Check Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar pagos</translation>
     </message>
     <message>
         <source>Checks the activity report you download from quorvin against the buttons you made: was each payment what the button asked?</source>
-        <translation type="unfinished"></translation>
+        <translation>Compara el informe de actividad que descarga de quorvin con los botones que ha creado: ¿cada pago fue lo que pedía el botón?</translation>
     </message>
     <message>
         <source>&amp;Reports:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informes:</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Informes</translation>
     </message>
     <message>
         <source>The payment reports (CSV or tab-separated), separated by &quot;;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Los informes de pagos (CSV o con tabuladores), separados por &quot;;&quot;</translation>
     </message>
     <message>
         <source>Add Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir informe…</translation>
     </message>
     <message>
         <source>Add a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un informe</translation>
     </message>
     <message>
         <source>&amp;Buttons:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Botones:</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones</translation>
     </message>
     <message>
         <source>A folder of button files (searched below), or a batch table</source>
-        <translation type="unfinished"></translation>
+        <translation>Una carpeta de archivos de botón (subcarpetas incluidas) o una tabla de lote</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta…</translation>
     </message>
     <message>
         <source>Choose the buttons&apos; folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta de los botones</translation>
     </message>
     <message>
         <source>Table…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla…</translation>
     </message>
     <message>
         <source>Choose the buttons&apos; table</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la tabla de los botones</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobar</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagos</translation>
     </message>
     <message>
         <source>&amp;Findings:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resultados:</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>What this check cannot see: a buyer who changed the button&apos;s receiver paid someone else, so that payment never reaches your report. An order without a payment here is the sign of it: do not ship it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que esta comprobación no puede ver: un comprador que cambió el destinatario del botón pagó a otra persona, así que ese pago nunca llega a su informe. Un pedido sin pago aquí es la señal: no lo envíe.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Add a Payment Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un informe de pagos</translation>
     </message>
     <message>
         <source>Payment reports (*.csv *.CSV *.txt *.tsv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Informes de pagos (*.csv *.CSV *.txt *.tsv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Folder of the Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de los botones</translation>
     </message>
     <message>
         <source>Table of the Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de los botones</translation>
     </message>
     <message>
         <source>CSV tables (*.csv *.CSV);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas CSV (*.csv *.CSV);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>No button found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún botón en %1</translation>
     </message>
     <message>
         <source>Received: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibido: %1</translation>
     </message>
 </context>
 <context>
@@ -477,33 +478,35 @@ Preguntas y soporte: vea el sitio web de Corvane Generator.</translation>
     </message>
     <message>
         <source>Check Payments…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar pagos…</translation>
     </message>
     <message>
         <source>Check the payments of quorvin&apos;s activity report against the buttons you made</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar los pagos del informe de actividad de quorvin con los botones que ha creado</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not look like a button file: %2.
 
 Load it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no parece un archivo de botón: %2.
+
+¿Cargarlo de todos modos?</translation>
     </message>
     <message>
         <source>The character &quot;%1&quot; (U+%2) cannot go into a button, which holds only Western European letters and signs: it became &quot;?&quot;. Leave it out or write it in words.</source>
-        <translation type="unfinished"></translation>
+        <translation>El carácter &quot;%1&quot; (U+%2) no puede ir en un botón, que solo admite letras y signos de Europa occidental: se ha convertido en &quot;?&quot;. Omítalo o escríbalo con palabras.</translation>
     </message>
     <message>
         <source>Save the button on the page &quot;%1&quot; before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar el botón de la página &quot;%1&quot; antes de cerrar?</translation>
     </message>
     <message>
         <source>Save the button &quot;%1&quot; before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar el botón &quot;%1&quot; antes de cerrar?</translation>
     </message>
     <message>
         <source>If you do not save it, what you typed for it is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no lo guarda, se perderá lo que ha escrito.</translation>
     </message>
 </context>
 <context>
@@ -542,7 +545,7 @@ Load it all the same?</source>
     </message>
     <message>
         <source>No web browser could be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar ningún navegador web.</translation>
     </message>
 </context>
 <context>

@@ -167,24 +167,25 @@
     </message>
     <message>
         <source>Enter opens the table whose path is typed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée ouvre le tableau dont le chemin est saisi ici</translation>
     </message>
     <message>
         <source>Rows are numbered by their line in the table&apos;s file, as the faults name them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes sont numérotées d&apos;après leur ligne dans le fichier du tableau, comme dans les erreurs.</translation>
     </message>
     <message>
         <source>Open in Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans le tableur</translation>
     </message>
     <message>
         <source>Read Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Relire</translation>
     </message>
     <message>
         <source>No program could be started to open the table. Open this file in your spreadsheet:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme n&apos;a pu être lancé pour ouvrir le tableau. Ouvrez ce fichier dans votre tableur :
+%1</translation>
     </message>
 </context>
 <context>
@@ -206,111 +207,111 @@
     <name>generator_ui::PaymentsWindow</name>
     <message>
         <source>Check Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les paiements</translation>
     </message>
     <message>
         <source>Checks the activity report you download from quorvin against the buttons you made: was each payment what the button asked?</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare le rapport d&apos;activité téléchargé depuis quorvin aux boutons que vous avez créés : chaque paiement correspond-il à ce que demandait le bouton ?</translation>
     </message>
     <message>
         <source>&amp;Reports:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapports :</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports</translation>
     </message>
     <message>
         <source>The payment reports (CSV or tab-separated), separated by &quot;;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Les rapports de paiement (CSV ou texte tabulé), séparés par « ; »</translation>
     </message>
     <message>
         <source>Add Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un rapport…</translation>
     </message>
     <message>
         <source>Add a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un rapport</translation>
     </message>
     <message>
         <source>&amp;Buttons:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Boutons :</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Boutons</translation>
     </message>
     <message>
         <source>A folder of button files (searched below), or a batch table</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dossier de fichiers de bouton (sous-dossiers compris) ou un tableau de lot</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier…</translation>
     </message>
     <message>
         <source>Choose the buttons&apos; folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier des boutons</translation>
     </message>
     <message>
         <source>Table…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau…</translation>
     </message>
     <message>
         <source>Choose the buttons&apos; table</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le tableau des boutons</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Paiements</translation>
     </message>
     <message>
         <source>&amp;Findings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré&amp;sultats :</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>What this check cannot see: a buyer who changed the button&apos;s receiver paid someone else, so that payment never reaches your report. An order without a payment here is the sign of it: do not ship it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que cette vérification ne voit pas : un acheteur qui a changé le destinataire du bouton a payé quelqu&apos;un d&apos;autre, et ce paiement n&apos;arrive jamais dans votre rapport. Une commande sans paiement ici en est le signe : ne l&apos;expédiez pas.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Add a Payment Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un rapport de paiement</translation>
     </message>
     <message>
         <source>Payment reports (*.csv *.CSV *.txt *.tsv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports de paiement (*.csv *.CSV *.txt *.tsv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Folder of the Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des boutons</translation>
     </message>
     <message>
         <source>Table of the Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau des boutons</translation>
     </message>
     <message>
         <source>CSV tables (*.csv *.CSV);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableaux CSV (*.csv *.CSV);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>No button found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun bouton trouvé dans %1</translation>
     </message>
     <message>
         <source>Received: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçu : %1</translation>
     </message>
 </context>
 <context>
@@ -477,33 +478,35 @@ Questions et assistance : voir le site de Corvane Generator.</translation>
     </message>
     <message>
         <source>Check Payments…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les paiements…</translation>
     </message>
     <message>
         <source>Check the payments of quorvin&apos;s activity report against the buttons you made</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer les paiements du rapport d&apos;activité de quorvin aux boutons que vous avez créés</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not look like a button file: %2.
 
 Load it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne ressemble pas à un fichier de bouton : %2.
+
+Le charger quand même ?</translation>
     </message>
     <message>
         <source>The character &quot;%1&quot; (U+%2) cannot go into a button, which holds only Western European letters and signs: it became &quot;?&quot;. Leave it out or write it in words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caractère « %1 » (U+%2) ne peut pas figurer dans un bouton, qui ne contient que des lettres et signes d&apos;Europe occidentale : il est devenu « ? ». Omettez-le ou écrivez-le en toutes lettres.</translation>
     </message>
     <message>
         <source>Save the button on the page &quot;%1&quot; before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le bouton de la page « %1 » avant de fermer ?</translation>
     </message>
     <message>
         <source>Save the button &quot;%1&quot; before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le bouton « %1 » avant de fermer ?</translation>
     </message>
     <message>
         <source>If you do not save it, what you typed for it is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous ne l&apos;enregistrez pas, ce que vous avez saisi sera perdu.</translation>
     </message>
 </context>
 <context>
@@ -542,7 +545,7 @@ Load it all the same?</source>
     </message>
     <message>
         <source>No web browser could be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur web n&apos;a pu être lancé.</translation>
     </message>
 </context>
 <context>

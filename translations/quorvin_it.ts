@@ -167,24 +167,25 @@
     </message>
     <message>
         <source>Enter opens the table whose path is typed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio apre la tabella il cui percorso è scritto qui</translation>
     </message>
     <message>
         <source>Rows are numbered by their line in the table&apos;s file, as the faults name them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le righe sono numerate secondo la loro riga nel file della tabella, come negli errori.</translation>
     </message>
     <message>
         <source>Open in Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri nel foglio di calcolo</translation>
     </message>
     <message>
         <source>Read Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileggi</translation>
     </message>
     <message>
         <source>No program could be started to open the table. Open this file in your spreadsheet:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare un programma per aprire la tabella. Apri questo file nel tuo foglio di calcolo:
+%1</translation>
     </message>
 </context>
 <context>
@@ -206,111 +207,111 @@
     <name>generator_ui::PaymentsWindow</name>
     <message>
         <source>Check Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla i pagamenti</translation>
     </message>
     <message>
         <source>Checks the activity report you download from quorvin against the buttons you made: was each payment what the button asked?</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta il rapporto attività scaricato da quorvin con i pulsanti che hai creato: ogni pagamento corrisponde a quanto chiesto dal pulsante?</translation>
     </message>
     <message>
         <source>&amp;Reports:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapporti:</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporti</translation>
     </message>
     <message>
         <source>The payment reports (CSV or tab-separated), separated by &quot;;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>I rapporti dei pagamenti (CSV o con tabulazioni), separati da &quot;;&quot;</translation>
     </message>
     <message>
         <source>Add Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi rapporto…</translation>
     </message>
     <message>
         <source>Add a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un rapporto</translation>
     </message>
     <message>
         <source>&amp;Buttons:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pulsanti:</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsanti</translation>
     </message>
     <message>
         <source>A folder of button files (searched below), or a batch table</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cartella di file di pulsante (sottocartelle comprese) o una tabella del lotto</translation>
     </message>
     <message>
         <source>Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella…</translation>
     </message>
     <message>
         <source>Choose the buttons&apos; folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella dei pulsanti</translation>
     </message>
     <message>
         <source>Table…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella…</translation>
     </message>
     <message>
         <source>Choose the buttons&apos; table</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la tabella dei pulsanti</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Controlla</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamenti</translation>
     </message>
     <message>
         <source>&amp;Findings:</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;isultati:</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati</translation>
     </message>
     <message>
         <source>What this check cannot see: a buyer who changed the button&apos;s receiver paid someone else, so that payment never reaches your report. An order without a payment here is the sign of it: do not ship it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa questo controllo non può vedere: un acquirente che ha cambiato il destinatario del pulsante ha pagato qualcun altro, quindi quel pagamento non arriva mai nel tuo rapporto. Un ordine senza pagamento qui ne è il segno: non spedirlo.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Add a Payment Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un rapporto dei pagamenti</translation>
     </message>
     <message>
         <source>Payment reports (*.csv *.CSV *.txt *.tsv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporti dei pagamenti (*.csv *.CSV *.txt *.tsv);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Folder of the Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella dei pulsanti</translation>
     </message>
     <message>
         <source>Table of the Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella dei pulsanti</translation>
     </message>
     <message>
         <source>CSV tables (*.csv *.CSV);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle CSV (*.csv *.CSV);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>No button found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun pulsante trovato in %1</translation>
     </message>
     <message>
         <source>Received: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevuto: %1</translation>
     </message>
 </context>
 <context>
@@ -477,33 +478,35 @@ Domande e assistenza: vedi il sito di Corvane Generator.</translation>
     </message>
     <message>
         <source>Check Payments…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla i pagamenti…</translation>
     </message>
     <message>
         <source>Check the payments of quorvin&apos;s activity report against the buttons you made</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta i pagamenti del rapporto attività di quorvin con i pulsanti che hai creato</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not look like a button file: %2.
 
 Load it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non sembra un file di pulsante: %2.
+
+Caricarlo comunque?</translation>
     </message>
     <message>
         <source>The character &quot;%1&quot; (U+%2) cannot go into a button, which holds only Western European letters and signs: it became &quot;?&quot;. Leave it out or write it in words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carattere &quot;%1&quot; (U+%2) non può entrare in un pulsante, che contiene solo lettere e segni dell&apos;Europa occidentale: è diventato &quot;?&quot;. Toglilo o scrivilo a parole.</translation>
     </message>
     <message>
         <source>Save the button on the page &quot;%1&quot; before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare il pulsante della pagina &quot;%1&quot; prima di chiudere?</translation>
     </message>
     <message>
         <source>Save the button &quot;%1&quot; before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare il pulsante &quot;%1&quot; prima di chiudere?</translation>
     </message>
     <message>
         <source>If you do not save it, what you typed for it is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se non lo salvi, ciò che hai scritto andrà perso.</translation>
     </message>
 </context>
 <context>
@@ -542,7 +545,7 @@ Load it all the same?</source>
     </message>
     <message>
         <source>No web browser could be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare un browser web.</translation>
     </message>
 </context>
 <context>

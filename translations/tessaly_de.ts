@@ -217,7 +217,7 @@ grund</translation>
     </message>
     <message>
         <source>Choose one with &quot;Browse&quot; beside &quot;Path to Template:&quot; on the &quot;Settings 2&quot; page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine über „Wählen…“ neben „Pfad zur Vorlage:“ auf der Seite „Einstellungen 2“.</translation>
     </message>
 </context>
 <context>
@@ -451,24 +451,25 @@ grund</translation>
     </message>
     <message>
         <source>Enter opens the table whose path is typed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe öffnet die Tabelle, deren Pfad hier steht</translation>
     </message>
     <message>
         <source>Rows are numbered by their line in the table&apos;s file, as the faults name them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeilen sind nach ihrer Zeile in der Tabellendatei nummeriert, wie in den Fehlern angegeben.</translation>
     </message>
     <message>
         <source>Open in Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>In Tabellenkalkulation öffnen</translation>
     </message>
     <message>
         <source>Read Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu einlesen</translation>
     </message>
     <message>
         <source>No program could be started to open the table. Open this file in your spreadsheet:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein Programm gestartet werden, um die Tabelle zu öffnen. Öffnen Sie diese Datei in Ihrer Tabellenkalkulation:
+%1</translation>
     </message>
 </context>
 <context>

@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Choose one with &quot;Browse&quot; beside &quot;Path to Template:&quot; on the &quot;Settings 2&quot; page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una con &quot;Examinar&quot; junto a &quot;Ruta de la plantilla:&quot; en la página &quot;Ajustes 2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -450,24 +450,25 @@
     </message>
     <message>
         <source>Enter opens the table whose path is typed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro abre la tabla cuya ruta se escribe aquí</translation>
     </message>
     <message>
         <source>Rows are numbered by their line in the table&apos;s file, as the faults name them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las filas se numeran por su línea en el archivo de la tabla, como en los errores.</translation>
     </message>
     <message>
         <source>Open in Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en hoja de cálculo</translation>
     </message>
     <message>
         <source>Read Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer</translation>
     </message>
     <message>
         <source>No program could be started to open the table. Open this file in your spreadsheet:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar ningún programa para abrir la tabla. Abra este archivo en su hoja de cálculo:
+%1</translation>
     </message>
 </context>
 <context>

@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Choose one with &quot;Browse&quot; beside &quot;Path to Template:&quot; on the &quot;Settings 2&quot; page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegline uno con &quot;Sfoglia&quot; accanto a &quot;Percorso del modello:&quot; nella pagina &quot;Impostazioni 2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -450,24 +450,25 @@
     </message>
     <message>
         <source>Enter opens the table whose path is typed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio apre la tabella il cui percorso è scritto qui</translation>
     </message>
     <message>
         <source>Rows are numbered by their line in the table&apos;s file, as the faults name them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le righe sono numerate secondo la loro riga nel file della tabella, come negli errori.</translation>
     </message>
     <message>
         <source>Open in Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri nel foglio di calcolo</translation>
     </message>
     <message>
         <source>Read Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileggi</translation>
     </message>
     <message>
         <source>No program could be started to open the table. Open this file in your spreadsheet:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare un programma per aprire la tabella. Apri questo file nel tuo foglio di calcolo:
+%1</translation>
     </message>
 </context>
 <context>
