@@ -17,6 +17,7 @@
 #include <Settings.h>
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QStringList>
 #include <type_traits>
@@ -132,10 +133,12 @@ QComboBox* ButtonTab<Page>::addCurrencyRow(
     }
     currency_->setCurrentIndex(0);
     // What a screen reader says for the list's parts: its field, its items, the empty one.
-    currency_->lineEdit()->setAccessibleName(QStringLiteral("Currency code"));
-    currency_->view()->setAccessibleName(QStringLiteral("Currencies"));
-    currency_->setItemData(0, QStringLiteral("No currency: US dollars"), Qt::AccessibleTextRole);
-    currency_->setAccessibleDescription(QStringLiteral(
+    currency_->lineEdit()->setAccessibleName(
+        QCoreApplication::translate("quorvin", "Currency code"));
+    currency_->view()->setAccessibleName(QCoreApplication::translate("quorvin", "Currencies"));
+    currency_->setItemData(0, QCoreApplication::translate("quorvin", "No currency: US dollars"),
+        Qt::AccessibleTextRole);
+    currency_->setAccessibleDescription(QCoreApplication::translate("quorvin",
         "The currency the buyer pays in; without one the buyer is charged in US dollars"));
     // A chosen item leaves its code in the field, as a seller would type it.
     connect(currency_, &QComboBox::activated, this,
@@ -146,7 +149,7 @@ QComboBox* ButtonTab<Page>::addCurrencyRow(
     for (QLineEdit* amount : amounts_)
         connect(amount, &QLineEdit::textChanged, this, &ButtonTab::showAmountHint);
     connect(currency_, &QComboBox::editTextChanged, this, &ButtonTab::showAmountHint);
-    row->addWidget(label(this, "Currency:", currency_));
+    row->addWidget(label(this, QT_TRANSLATE_NOOP("quorvin", "Currency:"), currency_));
     row->addWidget(currency_);
     row->addWidget(amountHint_, 1);
     column->addLayout(row);

@@ -985,5 +985,25 @@ Trotzdem laden?</translation>
         <source>Scrambles the button&apos;s code so that its details are not readable at a glance in the page source. It does not stop a buyer from changing the price: check the amount of every payment before you ship</source>
         <translation>Verschlüsselt den Code des Buttons, damit seine Angaben im Quelltext der Seite nicht auf einen Blick lesbar sind. Ein Käufer kann den Preis trotzdem ändern: Prüfen Sie den Betrag jeder Zahlung vor dem Versand</translation>
     </message>
+    <message>
+        <source>Currency code</source>
+        <translation>Währungscode</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Währungen</translation>
+    </message>
+    <message>
+        <source>No currency: US dollars</source>
+        <translation>Keine Währung: US-Dollar</translation>
+    </message>
+    <message>
+        <source>The currency the buyer pays in; without one the buyer is charged in US dollars</source>
+        <translation>Die Währung, in der der Käufer zahlt; ohne sie werden dem Käufer US-Dollar berechnet</translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation>Währung:</translation>
+    </message>
 </context>
 </TS>

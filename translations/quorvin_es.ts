@@ -985,5 +985,25 @@ Load it all the same?</source>
         <source>Scrambles the button&apos;s code so that its details are not readable at a glance in the page source. It does not stop a buyer from changing the price: check the amount of every payment before you ship</source>
         <translation>Codifica el código del botón para que sus datos no se lean a simple vista en el código de la página. No impide que un comprador cambie el precio: compruebe el importe de cada pago antes de enviar</translation>
     </message>
+    <message>
+        <source>Currency code</source>
+        <translation>Código de moneda</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Monedas</translation>
+    </message>
+    <message>
+        <source>No currency: US dollars</source>
+        <translation>Sin moneda: dólares estadounidenses</translation>
+    </message>
+    <message>
+        <source>The currency the buyer pays in; without one the buyer is charged in US dollars</source>
+        <translation>La moneda en la que paga el comprador; sin ella, se le cobra en dólares estadounidenses</translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation>Moneda:</translation>
+    </message>
 </context>
 </TS>

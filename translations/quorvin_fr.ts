@@ -985,5 +985,25 @@ Le charger quand même ?</translation>
         <source>Scrambles the button&apos;s code so that its details are not readable at a glance in the page source. It does not stop a buyer from changing the price: check the amount of every payment before you ship</source>
         <translation>Brouille le code du bouton pour que ses détails ne se lisent pas d&apos;un coup d&apos;œil dans la source de la page. Cela n&apos;empêche pas un acheteur de changer le prix : vérifiez le montant de chaque paiement avant l&apos;envoi</translation>
     </message>
+    <message>
+        <source>Currency code</source>
+        <translation>Code de devise</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Devises</translation>
+    </message>
+    <message>
+        <source>No currency: US dollars</source>
+        <translation>Aucune devise : dollars américains</translation>
+    </message>
+    <message>
+        <source>The currency the buyer pays in; without one the buyer is charged in US dollars</source>
+        <translation>La devise dans laquelle l&apos;acheteur paie ; sans elle, l&apos;acheteur est débité en dollars américains</translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation>Devise :</translation>
+    </message>
 </context>
 </TS>

@@ -985,5 +985,25 @@ Caricarlo comunque?</translation>
         <source>Scrambles the button&apos;s code so that its details are not readable at a glance in the page source. It does not stop a buyer from changing the price: check the amount of every payment before you ship</source>
         <translation>Offusca il codice del pulsante perché i suoi dettagli non si leggano a colpo d&apos;occhio nel sorgente della pagina. Non impedisce a un acquirente di cambiare il prezzo: controlla l&apos;importo di ogni pagamento prima di spedire</translation>
     </message>
+    <message>
+        <source>Currency code</source>
+        <translation>Codice valuta</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Valute</translation>
+    </message>
+    <message>
+        <source>No currency: US dollars</source>
+        <translation>Nessuna valuta: dollari USA</translation>
+    </message>
+    <message>
+        <source>The currency the buyer pays in; without one the buyer is charged in US dollars</source>
+        <translation>La valuta in cui paga l&apos;acquirente; senza, all&apos;acquirente vengono addebitati dollari USA</translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation>Valuta:</translation>
+    </message>
 </context>
 </TS>
