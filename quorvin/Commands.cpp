@@ -20,8 +20,8 @@
 #include "text/HtmlText.h"
 #include "text/Windows1252.h"
 
-#include <iostream>
 #include <QCoreApplication>
+#include <iostream>
 
 namespace generator_ui::commands {
 namespace {

@@ -117,8 +117,7 @@ void TForm2::Button1Click()
     desktop_.open(address, this, [this, address] {
         // Give the address, selected for copying.
         desktop_.inputBox(this, windowTitle(),
-            tr("No web browser could be started. Open this address in your browser:"),
-            address);
+            tr("No web browser could be started. Open this address in your browser:"), address);
     });
 }
 

@@ -133,12 +133,10 @@ void TResultForm::Button2Click()
         // copying. Hiding the window deleted it.
         if (isVisible()) {
             desktop_.inputBox(this, tr("Test"),
-                tr(
-                    "No web browser could be started. Open this test page in your browser:"),
-                page);
+                tr("No web browser could be started. Open this test page in your browser:"), page);
         } else {
-            desktop_.message(this, tr("No web browser could be started."),
-                tr("Test"), platform::MessageIcon::Warning);
+            desktop_.message(this, tr("No web browser could be started."), tr("Test"),
+                platform::MessageIcon::Warning);
         }
     });
 }

@@ -221,7 +221,7 @@ void TForm2::PreviewButtonClick()
     desktop_.open(preview, this, [this, page = writtenPage_] {
         desktop_.message(this,
             tr("No web browser could be started to show the page. Open this file in "
-                           "your browser:\n%1")
+               "your browser:\n%1")
                 .arg(QDir::toNativeSeparators(page)),
             tr("Preview"), platform::MessageIcon::Warning);
     });
