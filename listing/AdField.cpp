@@ -1,17 +1,12 @@
 #include "listing/AdField.h"
 
+#include "fields/Overloaded.h"
 #include "listing/AdSettings.h"
 #include "listing/TemplateFill.h"
 #include "table/CellValues.h"
 
 namespace adpage {
 namespace {
-
-// Calls the overload of `visitors` for the field's kind.
-template<class... Visitors> struct Overloaded : Visitors...
-{
-    using Visitors::operator()...;
-};
 
 std::string whyNotOneLine(std::string_view value)
 {
@@ -57,7 +52,7 @@ void addLinks(std::vector<std::string>& links, std::string_view value)
 std::string setField(
     const AdField& field, AdSettings& settings, std::string_view value, ValueSource source)
 {
-    return std::visit(Overloaded{
+    return std::visit(fields::Overloaded{
                           [&](OneLine kind) {
                               std::string why = whyNotOneLine(value);
                               if (why.empty())
@@ -91,7 +86,7 @@ std::string setField(
 
 bool isFilled(const AdField& field, const AdSettings& settings)
 {
-    return std::visit(Overloaded{
+    return std::visit(fields::Overloaded{
                           [&](LinkList kind) { return !(settings.*kind.links).empty(); },
                           [&](SwitchedLine kind) { return settings.*kind.on; },
                           [&](auto kind) { return !(settings.*kind.text).empty(); },
@@ -112,7 +107,7 @@ bool isList(const AdField& field)
 
 std::string AdSettings::*textOf(const AdField& field)
 {
-    return std::visit(Overloaded{
+    return std::visit(fields::Overloaded{
                           [](LinkList) -> std::string AdSettings::* { return nullptr; },
                           [](auto kind) { return kind.text; },
                       },
@@ -142,7 +137,7 @@ std::string optionName(const AdField& field)
 
 std::string_view valueWords(const AdField& field)
 {
-    return std::visit(Overloaded{
+    return std::visit(fields::Overloaded{
                           [](LinkList) { return std::string_view("URL"); },
                           [](SwitchedLine) { return std::string_view("URL"); },
                           [](Colour) { return std::string_view("#RRGGBB"); },

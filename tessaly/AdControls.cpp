@@ -3,6 +3,7 @@
 #include "tessaly/ColorSwatch.h"
 #include "tessaly/SettingsKeys.h"
 
+#include "fields/Overloaded.h"
 #include "platform/LineBreaks.h"
 
 #include <QCheckBox>
@@ -16,11 +17,6 @@
 
 namespace adpage {
 namespace {
-
-template<class... Visitors> struct Overloaded : Visitors...
-{
-    using Visitors::operator()...;
-};
 
 std::string utf8(const QString& text)
 {
@@ -65,7 +61,7 @@ bool AdControls::fits(const AdControl& control, const AdField& field) const
 {
     const bool line = qobject_cast<QLineEdit*>(control.widget) != nullptr;
     return std::visit(
-        Overloaded{
+        fields::Overloaded{
             [&](OneLine) { return line && !control.tick; },
             [&](MultiLine) { return qobject_cast<QPlainTextEdit*>(control.widget) != nullptr; },
             [&](LinkList) { return qobject_cast<QComboBox*>(control.widget) != nullptr; },
@@ -81,7 +77,7 @@ void AdControls::show(
     const AdControl& control, const AdField& field, const AdSettings& settings) const
 {
     std::visit(
-        Overloaded{
+        fields::Overloaded{
             [&](OneLine kind) { as<QLineEdit>(control)->setText(fromUtf8(settings.*kind.text)); },
             [&](MultiLine kind) {
                 QString text = fromUtf8(settings.*kind.text);
@@ -112,7 +108,7 @@ void AdControls::show(
 void AdControls::take(const AdControl& control, const AdField& field, AdSettings& settings) const
 {
     std::visit(
-        Overloaded{
+        fields::Overloaded{
             [&](OneLine kind) { settings.*kind.text = utf8(as<QLineEdit>(control)->text()); },
             [&](MultiLine kind) {
                 settings.*kind.text
