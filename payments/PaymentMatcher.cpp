@@ -102,7 +102,7 @@ std::vector<PaymentFinding> PaymentMatcher::compare(
     if (!entry.toEmail.empty() && !button.receiver.empty()
         && folded(entry.toEmail) != folded(button.receiver)) {
         found.push_back({entry.line, "receiver-differs",
-            paymentName(entry) + ": paid to " + entry.toEmail + ", the button names "
+            paymentName(entry) + ": paid to " + entry.toEmail + ", the button's receiver is "
                 + button.receiver});
     }
     return found;

@@ -214,7 +214,7 @@ const std::vector<ReportCase> Cases = {
         {}, {1, 1, 0, 0}, DateOrder::MonthFirst},
     {"OtherReceiver", English + Paid{.to = "old-shop@example.com"}.line(),
         {"2: receiver-differs: payment TX1 for \"Desk lamp\" (item 1001): paid to "
-         "old-shop@example.com, the button names shop@example.com"},
+         "old-shop@example.com, the button's receiver is shop@example.com"},
         {1, 0, 1, 0}, DateOrder::MonthFirst},
     {"UnknownItemAndNameOnly",
         English + Paid{.title = "Desk lamp", .item = "9999"}.line()
