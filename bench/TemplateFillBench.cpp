@@ -8,8 +8,15 @@
 // BM_OddPage fills and checks 100 MB pages made to be slow or large to read (a run of percent
 // signs, one tag with 25 million attributes, stray "<", references, deep <svg>, text full of
 // addresses and digits): both should stay within a small factor of an ordinary page's fill.
+//
+// BM_SwallowedMarkup checks 100 MB pages that are one comment, attribute value or script holding
+// ordinary markup, in parts on the thread pool (as the check does) and on one thread: the parts
+// begin inside the one element and are dropped, so in parts should take about as long as one
+// thread, not many times longer.
 #include "listing/TemplateFill.h"
 #include "pagecheck/PageCheck.h"
+#include "pagecheck/PageScan.h"
+#include "pagecheck/detail/PageParts.h"
 #include "tests/support/LiteralFill.h"
 
 #include <benchmark/benchmark.h>
@@ -19,6 +26,7 @@
 #include <malloc.h>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -193,6 +201,31 @@ void BM_OddPage(benchmark::State& state)
     report(state, text.size());
 }
 
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> Swallowers
+    = {{{"<!--", "-->"}, {"<p title=\"", "\">"}, {"<script>", "</script>"}}};
+
+void BM_SwallowedMarkup(benchmark::State& state)
+{
+    const auto& [open, close] = Swallowers[static_cast<std::size_t>(state.range(0))];
+    const bool inParts = state.range(1) != 0;
+    std::string page(open);
+    while (page.size() < 100 * MB)
+        page += "<a href='https://www.ebay.com/itm/1'>Lamp</a> <p>me@shop.example</p>\n";
+    page += close;
+    state.SetLabel(
+        std::string(inParts ? "in parts: " : "one thread: ") + std::string(open) + "...");
+    const adpage::check::PageFacts facts;
+    for (auto _ : state) {
+        adpage::check::Findings findings;
+        if (inParts)
+            adpage::check::scanPage(page, facts, findings);
+        else
+            adpage::check::scanPageOnOneThread(page, facts, findings);
+        benchmark::DoNotOptimize(&findings);
+    }
+    report(state, page.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_Check)
@@ -220,6 +253,11 @@ BENCHMARK(BM_OddPage)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+BENCHMARK(BM_SwallowedMarkup)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 // Only the sizes at which the quadratic literal filling ends within a minute.
 BENCHMARK(BM_Literal)->Arg(100 * KB)->Arg(1 * MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 

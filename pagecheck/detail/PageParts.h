@@ -24,8 +24,9 @@ std::vector<std::size_t> pageCuts(std::string_view page);
 // to the reading before it only where that gives exactly the findings of one reading: the reading
 // before ends between tokens, outside <svg>, <math>, scripts, styles and the summary block, and
 // the part holds no <svg> or <math>. Otherwise the reading before goes on through the part (or,
-// where it cannot, the page is read again on one thread). Gives the number of cuts joined.
+// where it cannot, the page is read again on one thread). Gives the number of cuts joined, and
+// in `partsRead` the number of parts read in whole or in part, the first included.
 std::size_t scanPageInParts(std::string_view page, const PageFacts& facts, Findings& findings,
-    const std::vector<std::size_t>& cuts);
+    const std::vector<std::size_t>& cuts, std::size_t* partsRead = nullptr);
 
 } // namespace adpage::check

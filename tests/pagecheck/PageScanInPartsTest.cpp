@@ -212,6 +212,47 @@ TEST(PageScanInParts, ReadsEveryPartWhenNoPoolThreadIsFree)
     ASSERT_EQ(afterThem.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
 }
 
+// A part that begins inside a comment, an attribute value or a script is read by the reading
+// before it anyway. With the pool busy elsewhere the caller reads each part only once it knows
+// the part is wanted, so such a part is never read at all (with pool threads free, its reading
+// stops at the next slice once the caller gets there).
+TEST(PageScanInParts, LeavesUnreadThePartsTheReadingBeforeRunsThrough)
+{
+    adpage::ThreadPool& pool = adpage::ThreadPool::shared();
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (std::size_t t = 0; t < pool.size(); ++t)
+        pool.post([released] { released.wait(); });
+
+    std::string tags;
+    for (int i = 0; i < 200; ++i)
+        tags += "<a href=http://x.example/" + std::to_string(i) + ">555-123-4567</a> ";
+    const struct
+    {
+        std::string_view name;
+        std::string page;
+    } cases[] = {
+        {"one long comment", "<p>x</p><!--" + tags + "--><p>me@shop.example</p>"},
+        {"one long attribute value", "<p title=\"" + tags + "\">x</p>"},
+        {"one long script", "<script>" + tags + "</script><p>y</p>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::size_t> cuts;
+        for (std::size_t at = c.page.find("<a "); at != std::string::npos;
+             at = c.page.find("<a ", at + 2000))
+            cuts.push_back(at);
+        ASSERT_GT(cuts.size(), 3u);
+        Findings findings;
+        std::size_t partsRead = 0;
+        EXPECT_EQ(
+            adpage::check::scanPageInParts(c.page, factsFor({}), findings, cuts, &partsRead), 0u);
+        EXPECT_EQ(partsRead, 1u);
+        EXPECT_EQ(lines(findings, c.page), onOneThread(c.page));
+    }
+    release.set_value();
+}
+
 // The note for a page of more than 800 characters of text without a summary depends on the exact
 // count: a run of blanks where two parts meet is one character, counted once.
 TEST(PageScanInParts, CountsTheTextAcrossACutAsOneReadingDoes)
