@@ -32,31 +32,37 @@ void reportWritten(
 
 int reportTableChanged(std::ostream& err, const BatchNames& names, std::string_view tableName)
 {
-    err << names.program << ": " << platform::shownText(tableName)
-        << ": the table changed while it was read\n";
+    err << QCoreApplication::translate("batch", "%1: %2: the table changed while it was read")
+               .arg(QString::fromUtf8(names.program.data(), qsizetype(names.program.size())),
+                   QString::fromStdString(platform::shownText(tableName)))
+               .toStdString()
+        << '\n';
     return platform::command::BadInput;
 }
 
 int reportStopped(
     std::ostream& err, const BatchNames& names, std::optional<platform::FolderWriter>& output)
 {
-    const std::size_t written = output->written();
+    const int written = static_cast<int>(output->written());
     const bool isNew = output->isNew();
     const QString folder = platform::fullPath(output->folder());
     output.reset(); // a new folder goes now, with what was written into it
-    err << names.program << ": stopped ";
-    if (written == 0)
-        err << "before writing any file";
-    else
-        err << "after writing " << written << (written == 1 ? " file" : " files");
+    const char* sentence = nullptr;
     if (isNew) {
-        if (written > 0)
-            err << (written == 1 ? "; it was removed" : "; they were removed");
-        err << (written > 0 ? " and " : ", and ") << platform::shownText(folder)
-            << " was not made\n";
+        sentence = written == 0
+            ? QT_TRANSLATE_NOOP("batch", "%1: stopped before writing any file, and %2 was not made")
+            : QT_TRANSLATE_N_NOOP("batch",
+                "%1: stopped after writing %n file(s); they were removed and %2 was not made");
     } else {
-        err << " into " << platform::shownText(folder) << '\n';
+        sentence = written == 0
+            ? QT_TRANSLATE_NOOP("batch", "%1: stopped before writing any file into %2")
+            : QT_TRANSLATE_N_NOOP("batch", "%1: stopped after writing %n file(s) into %2");
     }
+    err << QCoreApplication::translate("batch", sentence, nullptr, written)
+               .arg(QString::fromUtf8(names.program.data(), qsizetype(names.program.size())),
+                   QString::fromStdString(platform::shownText(folder)))
+               .toStdString()
+        << '\n';
     return platform::command::BadInput;
 }
 

@@ -501,16 +501,16 @@ void TableWindow::finished()
         desktop_.showError(this, QString::fromStdString(messages_).trimmed());
     } else if (control_->stopped) {
         Progress->setValue(static_cast<int>(control_->records));
-        StatusLabel->setText(tr("Stopped: %1 of %2 %3, %4 files written to %5")
-                                 .arg(control_->records)
-                                 .arg(count_)
-                                 .arg(words_.things)
-                                 .arg(control_->written)
-                                 .arg(folder));
+        StatusLabel->setText(
+            tr("Stopped: %1 of %2 %3, %n file(s) written to %4", nullptr, int(control_->written))
+                .arg(control_->records)
+                .arg(count_)
+                .arg(words_.things, folder));
     } else {
         Progress->setValue(Progress->maximum());
         StatusLabel->setText(
-            tr("%1 %2 written to %3").arg(control_->records).arg(words_.things, folder));
+            QCoreApplication::translate("batch", words_.writtenTo, nullptr, int(control_->records))
+                .arg(folder));
     }
     if (foundTotal_ > foundNotes_) {
         StatusLabel->setText(StatusLabel->text()

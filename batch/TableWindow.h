@@ -45,6 +45,9 @@ public:
         QString title;  // "Buttons from a Table"
         QString things; // "buttons"
         QString start;  // "Make Buttons"
+        // "%n button(s) written to %1", marked with QT_TRANSLATE_N_NOOP("batch", ...) as the
+        // command's report is: the status of a finished batch.
+        const char* writtenTo = nullptr;
     };
     // Where the program's settings keep the window's folders.
     struct FolderKeys

@@ -10,7 +10,9 @@
 namespace generator_ui {
 
 ButtonTableWindow::ButtonTableWindow(platform::Desktop& desktop, QWidget* parent)
-    : batch::TableWindow(desktop, {tr("Buttons from a Table"), tr("buttons"), tr("Make Buttons")},
+    : batch::TableWindow(desktop,
+        {tr("Buttons from a Table"), tr("buttons"), tr("Make Buttons"),
+            QT_TRANSLATE_N_NOOP("batch", "%n button(s) written to %1")},
         {settings_keys::TableOutputFolder, settings_keys::TableFolder}, parent)
 {
     setObjectName(QStringLiteral("ButtonTableWindow"));

@@ -18,7 +18,9 @@
 namespace adpage {
 
 PageTableWindow::PageTableWindow(platform::Desktop& desktop, QWidget* parent)
-    : batch::TableWindow(desktop, {tr("Pages from a Table"), tr("pages"), tr("Make Pages")},
+    : batch::TableWindow(desktop,
+        {tr("Pages from a Table"), tr("pages"), tr("Make Pages"),
+            QT_TRANSLATE_N_NOOP("batch", "%n page(s) written to %1")},
         {settings_keys::TableOutputFolder, settings_keys::TableFolder}, parent)
 {
     setObjectName(QStringLiteral("PageTableWindow"));

@@ -294,6 +294,32 @@ grund</translation>
             <numerusform>%n Seiten in %1 geschrieben</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2: the table changed while it was read</source>
+        <translation>%1: %2: Die Tabelle wurde beim Lesen geändert</translation>
+    </message>
+    <message>
+        <source>%1: stopped before writing any file, and %2 was not made</source>
+        <translation>%1: angehalten, bevor eine Datei geschrieben wurde; %2 wurde nicht angelegt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: stopped after writing %n file(s); they were removed and %2 was not made</source>
+        <translation>
+            <numerusform>%1: nach %n geschriebenen Datei angehalten; sie wurde entfernt und %2 nicht angelegt</numerusform>
+            <numerusform>%1: nach %n geschriebenen Dateien angehalten; sie wurden entfernt und %2 nicht angelegt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: stopped before writing any file into %2</source>
+        <translation>%1: angehalten, bevor eine Datei in %2 geschrieben wurde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: stopped after writing %n file(s) into %2</source>
+        <translation>
+            <numerusform>%1: angehalten, nachdem %n Datei in %2 geschrieben wurde</numerusform>
+            <numerusform>%1: angehalten, nachdem %n Dateien in %2 geschrieben wurden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>batch::TableWindow</name>
@@ -427,14 +453,6 @@ grund</translation>
         <translation>Es wurde nichts weiter geschrieben.</translation>
     </message>
     <message>
-        <source>Stopped: %1 of %2 %3, %4 files written to %5</source>
-        <translation>Angehalten: %1 von %2 %3, %4 Dateien in %5 geschrieben</translation>
-    </message>
-    <message>
-        <source>%1 %2 written to %3</source>
-        <translation>%1 %2 in %3 geschrieben</translation>
-    </message>
-    <message>
         <source>. The check found %1 notes; the list holds the first %2, the index page every page&apos;s.</source>
         <translation>. Die Prüfung fand %1 Hinweise; die Liste zeigt die ersten %2, die Übersichtsseite alle.</translation>
     </message>
@@ -470,6 +488,13 @@ grund</translation>
 %1</source>
         <translation>Es konnte kein Programm gestartet werden, um die Tabelle zu öffnen. Öffnen Sie diese Datei in Ihrer Tabellenkalkulation:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %2 %3, %n file(s) written to %4</source>
+        <translation>
+            <numerusform>Angehalten: %1 von %2 %3, %n Datei in %4 geschrieben</numerusform>
+            <numerusform>Angehalten: %1 von %2 %3, %n Dateien in %4 geschrieben</numerusform>
+        </translation>
     </message>
 </context>
 <context>

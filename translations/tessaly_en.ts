@@ -10,6 +10,20 @@
             <numerusform>%n pages written to %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: stopped after writing %n file(s); they were removed and %2 was not made</source>
+        <translation>
+            <numerusform>%1: stopped after writing %n file; it was removed and %2 was not made</numerusform>
+            <numerusform>%1: stopped after writing %n files; they were removed and %2 was not made</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: stopped after writing %n file(s) into %2</source>
+        <translation>
+            <numerusform>%1: stopped after writing %n file into %2</numerusform>
+            <numerusform>%1: stopped after writing %n files into %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>batch::TableWindow</name>
@@ -39,6 +53,13 @@
         <translation>
             <numerusform>. The check found %n note: see the list.</numerusform>
             <numerusform>. The check found %n notes: see the list.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %2 %3, %n file(s) written to %4</source>
+        <translation>
+            <numerusform>Stopped: %1 of %2 %3, %n file written to %4</numerusform>
+            <numerusform>Stopped: %1 of %2 %3, %n files written to %4</numerusform>
         </translation>
     </message>
 </context>

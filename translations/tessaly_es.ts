@@ -293,6 +293,32 @@
             <numerusform>%n páginas escritas en %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2: the table changed while it was read</source>
+        <translation>%1: %2: la tabla cambió mientras se leía</translation>
+    </message>
+    <message>
+        <source>%1: stopped before writing any file, and %2 was not made</source>
+        <translation>%1: detenido antes de escribir ningún archivo; %2 no se creó</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: stopped after writing %n file(s); they were removed and %2 was not made</source>
+        <translation>
+            <numerusform>%1: detenido tras escribir %n archivo; se eliminó y %2 no se creó</numerusform>
+            <numerusform>%1: detenido tras escribir %n archivos; se eliminaron y %2 no se creó</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: stopped before writing any file into %2</source>
+        <translation>%1: detenido antes de escribir ningún archivo en %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: stopped after writing %n file(s) into %2</source>
+        <translation>
+            <numerusform>%1: detenido tras escribir %n archivo en %2</numerusform>
+            <numerusform>%1: detenido tras escribir %n archivos en %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>batch::TableWindow</name>
@@ -426,14 +452,6 @@
         <translation>No se escribió nada más.</translation>
     </message>
     <message>
-        <source>Stopped: %1 of %2 %3, %4 files written to %5</source>
-        <translation>Detenido: %1 de %2 %3, %4 archivos escritos en %5</translation>
-    </message>
-    <message>
-        <source>%1 %2 written to %3</source>
-        <translation>%1 %2 escritos en %3</translation>
-    </message>
-    <message>
         <source>. The check found %1 notes; the list holds the first %2, the index page every page&apos;s.</source>
         <translation>. La comprobación encontró %1 notas; la lista muestra las %2 primeras, la página de índice todas.</translation>
     </message>
@@ -469,6 +487,13 @@
 %1</source>
         <translation>No se pudo iniciar ningún programa para abrir la tabla. Abra este archivo en su hoja de cálculo:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %2 %3, %n file(s) written to %4</source>
+        <translation>
+            <numerusform>Detenido: %1 de %2 %3, %n archivo escrito en %4</numerusform>
+            <numerusform>Detenido: %1 de %2 %3, %n archivos escritos en %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>

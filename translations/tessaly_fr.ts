@@ -293,6 +293,32 @@
             <numerusform>%n pages écrites dans %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2: the table changed while it was read</source>
+        <translation>%1 : %2 : le tableau a changé pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>%1: stopped before writing any file, and %2 was not made</source>
+        <translation>%1 : arrêté avant d&apos;écrire le moindre fichier ; %2 n&apos;a pas été créé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: stopped after writing %n file(s); they were removed and %2 was not made</source>
+        <translation>
+            <numerusform>%1 : arrêté après l&apos;écriture de %n fichier ; il a été supprimé et %2 n&apos;a pas été créé</numerusform>
+            <numerusform>%1 : arrêté après l&apos;écriture de %n fichiers ; ils ont été supprimés et %2 n&apos;a pas été créé</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: stopped before writing any file into %2</source>
+        <translation>%1 : arrêté avant d&apos;écrire le moindre fichier dans %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: stopped after writing %n file(s) into %2</source>
+        <translation>
+            <numerusform>%1 : arrêté après l&apos;écriture de %n fichier dans %2</numerusform>
+            <numerusform>%1 : arrêté après l&apos;écriture de %n fichiers dans %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>batch::TableWindow</name>
@@ -426,14 +452,6 @@
         <translation>Rien de plus n&apos;a été écrit.</translation>
     </message>
     <message>
-        <source>Stopped: %1 of %2 %3, %4 files written to %5</source>
-        <translation>Arrêté : %1 sur %2 %3, %4 fichiers écrits dans %5</translation>
-    </message>
-    <message>
-        <source>%1 %2 written to %3</source>
-        <translation>%1 %2 écrits dans %3</translation>
-    </message>
-    <message>
         <source>. The check found %1 notes; the list holds the first %2, the index page every page&apos;s.</source>
         <translation>. La vérification a trouvé %1 remarques ; la liste affiche les %2 premières, la page d&apos;index toutes.</translation>
     </message>
@@ -469,6 +487,13 @@
 %1</source>
         <translation>Aucun programme n&apos;a pu être lancé pour ouvrir le tableau. Ouvrez ce fichier dans votre tableur :
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %2 %3, %n file(s) written to %4</source>
+        <translation>
+            <numerusform>Arrêté : %1 sur %2 %3, %n fichier écrit dans %4</numerusform>
+            <numerusform>Arrêté : %1 sur %2 %3, %n fichiers écrits dans %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,32 @@
             <numerusform>%n pagine scritte in %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2: the table changed while it was read</source>
+        <translation>%1: %2: la tabella è cambiata durante la lettura</translation>
+    </message>
+    <message>
+        <source>%1: stopped before writing any file, and %2 was not made</source>
+        <translation>%1: fermato prima di scrivere alcun file; %2 non è stata creata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: stopped after writing %n file(s); they were removed and %2 was not made</source>
+        <translation>
+            <numerusform>%1: fermato dopo aver scritto %n file; è stato rimosso e %2 non è stata creata</numerusform>
+            <numerusform>%1: fermato dopo aver scritto %n file; sono stati rimossi e %2 non è stata creata</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: stopped before writing any file into %2</source>
+        <translation>%1: fermato prima di scrivere alcun file in %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: stopped after writing %n file(s) into %2</source>
+        <translation>
+            <numerusform>%1: fermato dopo aver scritto %n file in %2</numerusform>
+            <numerusform>%1: fermato dopo aver scritto %n file in %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>batch::TableWindow</name>
@@ -426,14 +452,6 @@
         <translation>Non è stato scritto altro.</translation>
     </message>
     <message>
-        <source>Stopped: %1 of %2 %3, %4 files written to %5</source>
-        <translation>Interrotto: %1 di %2 %3, %4 file scritti in %5</translation>
-    </message>
-    <message>
-        <source>%1 %2 written to %3</source>
-        <translation>%1 %2 scritti in %3</translation>
-    </message>
-    <message>
         <source>. The check found %1 notes; the list holds the first %2, the index page every page&apos;s.</source>
         <translation>. Il controllo ha trovato %1 note; l&apos;elenco mostra le prime %2, la pagina indice tutte.</translation>
     </message>
@@ -469,6 +487,13 @@
 %1</source>
         <translation>Non è stato possibile avviare un programma per aprire la tabella. Apri questo file nel tuo foglio di calcolo:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %2 %3, %n file(s) written to %4</source>
+        <translation>
+            <numerusform>Fermato: %1 di %2 %3, %n file scritto in %4</numerusform>
+            <numerusform>Fermato: %1 di %2 %3, %n file scritti in %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
