@@ -72,7 +72,12 @@ std::u32string_view trimBlanks(std::u32string_view text)
 
 std::string quoted(std::string_view typed)
 {
-    return "\"" + std::string(typed) + "\"";
+    std::string text;
+    text.reserve(typed.size() + 2);
+    text += '"';
+    text += typed;
+    text += '"';
+    return text;
 }
 
 std::string notAnAmount(std::string_view typed, const Currency& currency)
