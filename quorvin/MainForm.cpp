@@ -17,6 +17,7 @@
 
 #include "buttonfile/ButtonFile.h"
 #include "platform/Desktop.h"
+#include "platform/FindingTranslation.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PaintedIcon.h"
 #include "platform/Placement.h"
@@ -271,7 +272,7 @@ void TMainForm::showResult(const std::string& markup, bool encrypt,
     rememberSeller();
     QStringList lines;
     for (const buttons::ButtonFinding& finding : findings)
-        lines << platform::fromWindows1252(finding.text);
+        lines << platform::translatedFinding(platform::fromWindows1252(finding.text));
     for (const QString& character : lostCharacters) {
         const QString code
             = QStringLiteral("%1").arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0'));

@@ -9,6 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/FindingTranslation.h"
 #include "platform/HandlerGuard.h"
 #include "platform/LineBreaks.h"
 #include "platform/TabOrder.h"
@@ -56,7 +57,8 @@ QString findingLabel(const Finding& finding, const PageEncoding& encoding)
         label += TForm2::tr(", line %1").arg(finding.pageLine);
     else if (finding.templateLine > 0)
         label += TForm2::tr(", template line %1").arg(finding.templateLine);
-    return label + QStringLiteral(": ") + pageText(finding.text, encoding);
+    return label + QStringLiteral(": ")
+        + platform::translatedFinding(pageText(finding.text, encoding));
 }
 
 } // namespace

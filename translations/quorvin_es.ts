@@ -214,6 +214,369 @@
     </message>
 </context>
 <context>
+    <name>finding</name>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1 (%2 veces)</translation>
+    </message>
+    <message>
+        <source>The page has %1 characters: auction sites take at most 500,000, markup included</source>
+        <translation>La página tiene %1 caracteres: los sitios de subastas admiten como máximo 500.000, marcado incluido</translation>
+    </message>
+    <message>
+        <source>A scrambled order button: it is a script, and auction sites remove scripts</source>
+        <translation>Un botón de pedido cifrado: es un script, y los sitios de subastas eliminan los scripts</translation>
+    </message>
+    <message>
+        <source>A script (&lt;script&gt;): auction sites remove scripts</source>
+        <translation>Un script (&lt;script&gt;): los sitios de subastas eliminan los scripts</translation>
+    </message>
+    <message>
+        <source>Code that hides what it does (%1) in %2: auction sites refuse it, whatever it does</source>
+        <translation>Código que oculta lo que hace (%1) en %2: los sitios de subastas lo rechazan, haga lo que haga</translation>
+    </message>
+    <message>
+        <source>%1 %2 (from %3): auction sites do not allow contact details in a listing</source>
+        <translation>%1 %2 (de %3): los sitios de subastas no permiten datos de contacto en un anuncio</translation>
+    </message>
+    <message>
+        <source>%1 %2: auction sites do not allow contact details in a listing</source>
+        <translation>%1 %2: los sitios de subastas no permiten datos de contacto en un anuncio</translation>
+    </message>
+    <message>
+        <source>A mailto: link: auction sites do not allow contact details in a listing</source>
+        <translation>Un enlace mailto:: los sitios de subastas no permiten datos de contacto en un anuncio</translation>
+    </message>
+    <message>
+        <source>%1 %2 uses plain http://: auction sites want https://</source>
+        <translation>%1 %2 usa http:// simple: los sitios de subastas quieren https://</translation>
+    </message>
+    <message>
+        <source>%1 %2 goes to %3, not to %4: auction sites allow links only to their own pages, product videos and carriers</source>
+        <translation>%1 %2 lleva a %3, no a %4: los sitios de subastas solo permiten enlaces a sus propias páginas, vídeos de productos y transportistas</translation>
+    </message>
+    <message>
+        <source>%1 %2 goes to %3: auction sites allow links only to their own pages, product videos and carriers</source>
+        <translation>%1 %2 lleva a %3: los sitios de subastas solo permiten enlaces a sus propias páginas, vídeos de productos y transportistas</translation>
+    </message>
+    <message>
+        <source>a %1: address</source>
+        <translation>una dirección %1:</translation>
+    </message>
+    <message>
+        <source>A picture written into the page as a data: address of %1 characters: it counts towards the page&apos;s size; link pictures over https:// instead</source>
+        <translation>Una imagen escrita en la página como dirección data: de %1 caracteres: cuenta para el tamaño de la página; enlace las imágenes por https:// en su lugar</translation>
+    </message>
+    <message>
+        <source>A picture has no alt text: buyers who cannot see it learn nothing of it</source>
+        <translation>Una imagen no tiene texto alternativo: los compradores que no pueden verla no saben nada de ella</translation>
+    </message>
+    <message>
+        <source>The picture %1 has no alt text: buyers who cannot see it learn nothing of it</source>
+        <translation>La imagen %1 no tiene texto alternativo: los compradores que no pueden verla no saben nada de ella</translation>
+    </message>
+    <message>
+        <source>A javascript: address: auction sites remove it</source>
+        <translation>Una dirección javascript:: los sitios de subastas la eliminan</translation>
+    </message>
+    <message>
+        <source>A form (&lt;form&gt;): auction sites remove forms</source>
+        <translation>Un formulario (&lt;form&gt;): los sitios de subastas eliminan los formularios</translation>
+    </message>
+    <message>
+        <source>A frame (&lt;%1&gt;): auction sites remove frames</source>
+        <translation>Un marco (&lt;%1&gt;): los sitios de subastas eliminan los marcos</translation>
+    </message>
+    <message>
+        <source>A plug-in (&lt;%1&gt;): auction sites remove plug-ins</source>
+        <translation>Un complemento (&lt;%1&gt;): los sitios de subastas eliminan los complementos</translation>
+    </message>
+    <message>
+        <source>An event attribute (%1=): auction sites remove it</source>
+        <translation>Un atributo de evento (%1=): los sitios de subastas lo eliminan</translation>
+    </message>
+    <message>
+        <source>The summary for phones has %1 characters: phones show at most 800</source>
+        <translation>El resumen para teléfonos tiene %1 caracteres: los teléfonos muestran como máximo 800</translation>
+    </message>
+    <message>
+        <source>The summary for phones holds %1: only &lt;ul&gt;, &lt;ol&gt;, &lt;li&gt; and &lt;br&gt; belong in it</source>
+        <translation>El resumen para teléfonos contiene %1: solo &lt;ul&gt;, &lt;ol&gt;, &lt;li&gt; y &lt;br&gt; deben ir en él</translation>
+    </message>
+    <message>
+        <source>The page has more than 800 characters of text and no summary for phones: they show buyers a short automatic summary (about 250 characters) instead. A &lt;div vocab=&quot;https://schema.org/&quot; typeof=&quot;Product&quot;&gt; holding a &lt;span property=&quot;description&quot;&gt; of at most 800 characters is shown in its place</source>
+        <translation>La página tiene más de 800 caracteres de texto y ningún resumen para teléfonos: estos muestran a los compradores un breve resumen automático (unos 250 caracteres). Un &lt;div vocab=&quot;https://schema.org/&quot; typeof=&quot;Product&quot;&gt; que contenga un &lt;span property=&quot;description&quot;&gt; de como máximo 800 caracteres se muestra en su lugar</translation>
+    </message>
+    <message>
+        <source>The template has no %1: %2 not on the page</source>
+        <translation>La plantilla no tiene %1: %2 fuera de la página</translation>
+    </message>
+    <message>
+        <source>%1 for %2: %3 not on the page</source>
+        <translation>%1 para %2: %3 fuera de la página</translation>
+    </message>
+    <message>
+        <source>%1 for %2: %3 no address</source>
+        <translation>%1 para %2: %3 ninguna dirección</translation>
+    </message>
+    <message>
+        <source>%1 picture link is</source>
+        <translation>%1 enlace de imagen queda</translation>
+    </message>
+    <message>
+        <source>%1 picture links are</source>
+        <translation>%1 enlaces de imagen quedan</translation>
+    </message>
+    <message>
+        <source>%1 picture link</source>
+        <translation>%1 enlace de imagen</translation>
+    </message>
+    <message>
+        <source>%1 picture links</source>
+        <translation>%1 enlaces de imagen</translation>
+    </message>
+    <message>
+        <source>%1 %picture% place</source>
+        <translation>%1 lugar %picture%</translation>
+    </message>
+    <message>
+        <source>%1 %picture% places</source>
+        <translation>%1 lugares %picture%</translation>
+    </message>
+    <message>
+        <source>%1 link is</source>
+        <translation>%1 enlace queda</translation>
+    </message>
+    <message>
+        <source>%1 links are</source>
+        <translation>%1 enlaces quedan</translation>
+    </message>
+    <message>
+        <source>%1 place gets</source>
+        <translation>%1 lugar no recibe</translation>
+    </message>
+    <message>
+        <source>%1 places get</source>
+        <translation>%1 lugares no reciben</translation>
+    </message>
+    <message>
+        <source>%1 is not a placeholder and stays in the page as text: did you mean %%2%?</source>
+        <translation>%1 no es un marcador y queda en la página como texto: ¿quería decir %%2%?</translation>
+    </message>
+    <message>
+        <source>The quorvin e-mail address is empty: the payments have nowhere to go</source>
+        <translation>La dirección de correo de quorvin está vacía: los pagos no tienen adónde ir</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an e-mail address: write it as name@example.com</source>
+        <translation>«%1» no es una dirección de correo: escríbala como name@example.com</translation>
+    </message>
+    <message>
+        <source>The name is empty: the buyer sees no name at checkout</source>
+        <translation>El nombre está vacío: el comprador no ve ningún nombre al pagar</translation>
+    </message>
+    <message>
+        <source>The price is empty: the buyer can pay any amount</source>
+        <translation>El precio está vacío: el comprador puede pagar cualquier importe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no currency the service takes: choose one from the list, such as EUR</source>
+        <translation>«%1» no es una moneda que acepte el servicio: elija una de la lista, como EUR</translation>
+    </message>
+    <message>
+        <source>No currency is chosen: the buyer will be charged in %1, not in %2; choose the currency of your prices</source>
+        <translation>No se ha elegido moneda: al comprador se le cobrará en %1, no en %2; elija la moneda de sus precios</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of units: write a whole number, such as 3</source>
+        <translation>«%1» no es un número de unidades: escriba un número entero, como 3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; uses plain http://: the buyer&apos;s browser warns; use https://</source>
+        <translation>«%1» usa http:// simple: el navegador del comprador avisa; use https://</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address: write it with https://</source>
+        <translation>«%1» no es una dirección web: escríbala con https://</translation>
+    </message>
+    <message>
+        <source>Your own picture is chosen but its address is empty: the button shows no picture</source>
+        <translation>Se ha elegido su propia imagen pero su dirección está vacía: el botón no muestra ninguna imagen</translation>
+    </message>
+    <message>
+        <source>The note&apos;s title has %1 characters: the service shows at most %2</source>
+        <translation>El título de la nota tiene %1 caracteres: el servicio muestra como máximo %2</translation>
+    </message>
+    <message>
+        <source>The billing cycle needs its amount, its length and its unit: the service refuses a subscription without them</source>
+        <translation>El ciclo de facturación necesita su importe, su duración y su unidad: el servicio rechaza una suscripción sin ellos</translation>
+    </message>
+    <message>
+        <source>The trial has an amount but no length or unit: the service refuses it</source>
+        <translation>La prueba tiene un importe pero no duración o unidad: el servicio la rechaza</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not read as an amount: write digits, such as %2</source>
+        <translation>«%1» no se lee como importe: escriba cifras, como %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in %2, but the button&apos;s currency is %3</source>
+        <translation>«%1» está en %2, pero la moneda del botón es %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in %2, a currency the service does not take</source>
+        <translation>«%1» está en %2, una moneda que el servicio no acepta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2%3 where &quot;%4&quot; groups thousands and %2.%3 where it marks decimals: write the amount without grouping, with a point before its decimals</source>
+        <translation>«%1» es %2%3 donde «%4» separa los miles y %2.%3 donde marca los decimales: escriba el importe sin separador de miles, con un punto antes de los decimales</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is negative: the service takes no negative amount</source>
+        <translation>«%1» es negativo: el servicio no acepta importes negativos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has decimals: %2 amounts have none</source>
+        <translation>«%1» tiene decimales: los importes en %2 no tienen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 decimals: %3 amounts have at most %4</source>
+        <translation>«%1» tiene %2 decimales: los importes en %3 tienen como máximo %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large an amount</source>
+        <translation>«%1» es un importe demasiado grande</translation>
+    </message>
+    <message>
+        <source>The e-mail address</source>
+        <translation>La dirección de correo</translation>
+    </message>
+    <message>
+        <source>The phone number</source>
+        <translation>El número de teléfono</translation>
+    </message>
+    <message>
+        <source>The web address</source>
+        <translation>La dirección web</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>La imagen</translation>
+    </message>
+    <message>
+        <source>The background</source>
+        <translation>El fondo</translation>
+    </message>
+    <message>
+        <source>The plug-in</source>
+        <translation>El complemento</translation>
+    </message>
+    <message>
+        <source>The script</source>
+        <translation>El script</translation>
+    </message>
+    <message>
+        <source>The frame</source>
+        <translation>El marco</translation>
+    </message>
+    <message>
+        <source>The media</source>
+        <translation>El contenido multimedia</translation>
+    </message>
+    <message>
+        <source>The address</source>
+        <translation>La dirección</translation>
+    </message>
+    <message>
+        <source>The style sheet</source>
+        <translation>La hoja de estilo</translation>
+    </message>
+    <message>
+        <source>The icon</source>
+        <translation>El icono</translation>
+    </message>
+    <message>
+        <source>The linked file</source>
+        <translation>El archivo enlazado</translation>
+    </message>
+    <message>
+        <source>The link</source>
+        <translation>El enlace</translation>
+    </message>
+    <message>
+        <source>The base address</source>
+        <translation>La dirección base</translation>
+    </message>
+    <message>
+        <source>The automatic redirect to</source>
+        <translation>La redirección automática a</translation>
+    </message>
+    <message>
+        <source>The animated link</source>
+        <translation>El enlace animado</translation>
+    </message>
+    <message>
+        <source>a script</source>
+        <translation>un script</translation>
+    </message>
+    <message>
+        <source>an event attribute</source>
+        <translation>un atributo de evento</translation>
+    </message>
+    <message>
+        <source>a javascript: address</source>
+        <translation>una dirección javascript:</translation>
+    </message>
+    <message>
+        <source>the name of the item is</source>
+        <translation>el nombre del artículo queda</translation>
+    </message>
+    <message>
+        <source>the description is</source>
+        <translation>la descripción queda</translation>
+    </message>
+    <message>
+        <source>the shipping details are</source>
+        <translation>los detalles de envío quedan</translation>
+    </message>
+    <message>
+        <source>the condition is</source>
+        <translation>el estado queda</translation>
+    </message>
+    <message>
+        <source>the e-mail address is</source>
+        <translation>la dirección de correo queda</translation>
+    </message>
+    <message>
+        <source>the picture links are</source>
+        <translation>los enlaces de imagen quedan</translation>
+    </message>
+    <message>
+        <source>the address of other auctions is</source>
+        <translation>la dirección de otras subastas queda</translation>
+    </message>
+    <message>
+        <source>the body tag with the colours and the background image is</source>
+        <translation>la etiqueta body con los colores y la imagen de fondo queda</translation>
+    </message>
+    <message>
+        <source>the image to show is</source>
+        <translation>la imagen que mostrar queda</translation>
+    </message>
+    <message>
+        <source>the colours and the background image are</source>
+        <translation>los colores y la imagen de fondo quedan</translation>
+    </message>
+    <message>
+        <source>the colours are</source>
+        <translation>los colores quedan</translation>
+    </message>
+    <message>
+        <source>the background image is</source>
+        <translation>la imagen de fondo queda</translation>
+    </message>
+</context>
+<context>
     <name>generator_ui::ButtonTableWindow</name>
     <message>
         <source>Buttons from a Table</source>

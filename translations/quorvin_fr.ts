@@ -214,6 +214,369 @@
     </message>
 </context>
 <context>
+    <name>finding</name>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1 (%2 fois)</translation>
+    </message>
+    <message>
+        <source>The page has %1 characters: auction sites take at most 500,000, markup included</source>
+        <translation>La page compte %1 caractères : les sites d&apos;enchères en acceptent au plus 500 000, balisage compris</translation>
+    </message>
+    <message>
+        <source>A scrambled order button: it is a script, and auction sites remove scripts</source>
+        <translation>Un bouton de commande brouillé : c&apos;est un script, et les sites d&apos;enchères suppriment les scripts</translation>
+    </message>
+    <message>
+        <source>A script (&lt;script&gt;): auction sites remove scripts</source>
+        <translation>Un script (&lt;script&gt;) : les sites d&apos;enchères suppriment les scripts</translation>
+    </message>
+    <message>
+        <source>Code that hides what it does (%1) in %2: auction sites refuse it, whatever it does</source>
+        <translation>Du code qui cache ce qu&apos;il fait (%1) dans %2 : les sites d&apos;enchères le refusent, quoi qu&apos;il fasse</translation>
+    </message>
+    <message>
+        <source>%1 %2 (from %3): auction sites do not allow contact details in a listing</source>
+        <translation>%1 %2 (de %3) : les sites d&apos;enchères n&apos;autorisent pas de coordonnées dans une annonce</translation>
+    </message>
+    <message>
+        <source>%1 %2: auction sites do not allow contact details in a listing</source>
+        <translation>%1 %2 : les sites d&apos;enchères n&apos;autorisent pas de coordonnées dans une annonce</translation>
+    </message>
+    <message>
+        <source>A mailto: link: auction sites do not allow contact details in a listing</source>
+        <translation>Un lien mailto: : les sites d&apos;enchères n&apos;autorisent pas de coordonnées dans une annonce</translation>
+    </message>
+    <message>
+        <source>%1 %2 uses plain http://: auction sites want https://</source>
+        <translation>%1 %2 utilise http:// simple : les sites d&apos;enchères veulent https://</translation>
+    </message>
+    <message>
+        <source>%1 %2 goes to %3, not to %4: auction sites allow links only to their own pages, product videos and carriers</source>
+        <translation>%1 %2 mène à %3, pas à %4 : les sites d&apos;enchères n&apos;autorisent que les liens vers leurs propres pages, des vidéos de produits et des transporteurs</translation>
+    </message>
+    <message>
+        <source>%1 %2 goes to %3: auction sites allow links only to their own pages, product videos and carriers</source>
+        <translation>%1 %2 mène à %3 : les sites d&apos;enchères n&apos;autorisent que les liens vers leurs propres pages, des vidéos de produits et des transporteurs</translation>
+    </message>
+    <message>
+        <source>a %1: address</source>
+        <translation>une adresse %1:</translation>
+    </message>
+    <message>
+        <source>A picture written into the page as a data: address of %1 characters: it counts towards the page&apos;s size; link pictures over https:// instead</source>
+        <translation>Une image écrite dans la page comme adresse data: de %1 caractères : elle compte dans la taille de la page ; liez plutôt les images par https://</translation>
+    </message>
+    <message>
+        <source>A picture has no alt text: buyers who cannot see it learn nothing of it</source>
+        <translation>Une image n&apos;a pas de texte alternatif : les acheteurs qui ne peuvent pas la voir n&apos;en apprennent rien</translation>
+    </message>
+    <message>
+        <source>The picture %1 has no alt text: buyers who cannot see it learn nothing of it</source>
+        <translation>L&apos;image %1 n&apos;a pas de texte alternatif : les acheteurs qui ne peuvent pas la voir n&apos;en apprennent rien</translation>
+    </message>
+    <message>
+        <source>A javascript: address: auction sites remove it</source>
+        <translation>Une adresse javascript: : les sites d&apos;enchères la suppriment</translation>
+    </message>
+    <message>
+        <source>A form (&lt;form&gt;): auction sites remove forms</source>
+        <translation>Un formulaire (&lt;form&gt;) : les sites d&apos;enchères suppriment les formulaires</translation>
+    </message>
+    <message>
+        <source>A frame (&lt;%1&gt;): auction sites remove frames</source>
+        <translation>Un cadre (&lt;%1&gt;) : les sites d&apos;enchères suppriment les cadres</translation>
+    </message>
+    <message>
+        <source>A plug-in (&lt;%1&gt;): auction sites remove plug-ins</source>
+        <translation>Un plug-in (&lt;%1&gt;) : les sites d&apos;enchères suppriment les plug-ins</translation>
+    </message>
+    <message>
+        <source>An event attribute (%1=): auction sites remove it</source>
+        <translation>Un attribut d&apos;événement (%1=) : les sites d&apos;enchères le suppriment</translation>
+    </message>
+    <message>
+        <source>The summary for phones has %1 characters: phones show at most 800</source>
+        <translation>Le résumé pour téléphones compte %1 caractères : les téléphones en affichent au plus 800</translation>
+    </message>
+    <message>
+        <source>The summary for phones holds %1: only &lt;ul&gt;, &lt;ol&gt;, &lt;li&gt; and &lt;br&gt; belong in it</source>
+        <translation>Le résumé pour téléphones contient %1 : seuls &lt;ul&gt;, &lt;ol&gt;, &lt;li&gt; et &lt;br&gt; y ont leur place</translation>
+    </message>
+    <message>
+        <source>The page has more than 800 characters of text and no summary for phones: they show buyers a short automatic summary (about 250 characters) instead. A &lt;div vocab=&quot;https://schema.org/&quot; typeof=&quot;Product&quot;&gt; holding a &lt;span property=&quot;description&quot;&gt; of at most 800 characters is shown in its place</source>
+        <translation>La page compte plus de 800 caractères de texte et pas de résumé pour téléphones : ceux-ci montrent alors aux acheteurs un court résumé automatique (environ 250 caractères). Un &lt;div vocab=&quot;https://schema.org/&quot; typeof=&quot;Product&quot;&gt; contenant un &lt;span property=&quot;description&quot;&gt; d&apos;au plus 800 caractères est affiché à sa place</translation>
+    </message>
+    <message>
+        <source>The template has no %1: %2 not on the page</source>
+        <translation>Le modèle n&apos;a pas de %1 : %2 absent(s) de la page</translation>
+    </message>
+    <message>
+        <source>%1 for %2: %3 not on the page</source>
+        <translation>%1 pour %2 : %3 absent(s) de la page</translation>
+    </message>
+    <message>
+        <source>%1 for %2: %3 no address</source>
+        <translation>%1 pour %2 : %3 aucune adresse</translation>
+    </message>
+    <message>
+        <source>%1 picture link is</source>
+        <translation>%1 lien d&apos;image est</translation>
+    </message>
+    <message>
+        <source>%1 picture links are</source>
+        <translation>%1 liens d&apos;image sont</translation>
+    </message>
+    <message>
+        <source>%1 picture link</source>
+        <translation>%1 lien d&apos;image</translation>
+    </message>
+    <message>
+        <source>%1 picture links</source>
+        <translation>%1 liens d&apos;image</translation>
+    </message>
+    <message>
+        <source>%1 %picture% place</source>
+        <translation>%1 emplacement %picture%</translation>
+    </message>
+    <message>
+        <source>%1 %picture% places</source>
+        <translation>%1 emplacements %picture%</translation>
+    </message>
+    <message>
+        <source>%1 link is</source>
+        <translation>%1 lien est</translation>
+    </message>
+    <message>
+        <source>%1 links are</source>
+        <translation>%1 liens sont</translation>
+    </message>
+    <message>
+        <source>%1 place gets</source>
+        <translation>%1 emplacement ne reçoit</translation>
+    </message>
+    <message>
+        <source>%1 places get</source>
+        <translation>%1 emplacements ne reçoivent</translation>
+    </message>
+    <message>
+        <source>%1 is not a placeholder and stays in the page as text: did you mean %%2%?</source>
+        <translation>%1 n&apos;est pas un espace réservé et reste dans la page comme texte : vouliez-vous dire %%2% ?</translation>
+    </message>
+    <message>
+        <source>The quorvin e-mail address is empty: the payments have nowhere to go</source>
+        <translation>L&apos;adresse e-mail quorvin est vide : les paiements n&apos;ont nulle part où aller</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an e-mail address: write it as name@example.com</source>
+        <translation>« %1 » n&apos;est pas une adresse e-mail : écrivez-la sous la forme name@example.com</translation>
+    </message>
+    <message>
+        <source>The name is empty: the buyer sees no name at checkout</source>
+        <translation>Le nom est vide : l&apos;acheteur ne voit aucun nom au paiement</translation>
+    </message>
+    <message>
+        <source>The price is empty: the buyer can pay any amount</source>
+        <translation>Le prix est vide : l&apos;acheteur peut payer n&apos;importe quel montant</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no currency the service takes: choose one from the list, such as EUR</source>
+        <translation>« %1 » n&apos;est pas une devise acceptée par le service : choisissez-en une dans la liste, comme EUR</translation>
+    </message>
+    <message>
+        <source>No currency is chosen: the buyer will be charged in %1, not in %2; choose the currency of your prices</source>
+        <translation>Aucune devise choisie : l&apos;acheteur sera débité en %1, pas en %2 ; choisissez la devise de vos prix</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of units: write a whole number, such as 3</source>
+        <translation>« %1 » n&apos;est pas un nombre d&apos;unités : écrivez un nombre entier, comme 3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; uses plain http://: the buyer&apos;s browser warns; use https://</source>
+        <translation>« %1 » utilise http:// simple : le navigateur de l&apos;acheteur avertit ; utilisez https://</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address: write it with https://</source>
+        <translation>« %1 » n&apos;est pas une adresse web : écrivez-la avec https://</translation>
+    </message>
+    <message>
+        <source>Your own picture is chosen but its address is empty: the button shows no picture</source>
+        <translation>Votre propre image est choisie mais son adresse est vide : le bouton n&apos;affiche aucune image</translation>
+    </message>
+    <message>
+        <source>The note&apos;s title has %1 characters: the service shows at most %2</source>
+        <translation>Le titre de la note compte %1 caractères : le service en affiche au plus %2</translation>
+    </message>
+    <message>
+        <source>The billing cycle needs its amount, its length and its unit: the service refuses a subscription without them</source>
+        <translation>Le cycle de facturation a besoin de son montant, de sa durée et de son unité : le service refuse un abonnement sans eux</translation>
+    </message>
+    <message>
+        <source>The trial has an amount but no length or unit: the service refuses it</source>
+        <translation>L&apos;essai a un montant mais pas de durée ou d&apos;unité : le service le refuse</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not read as an amount: write digits, such as %2</source>
+        <translation>« %1 » n&apos;est pas lu comme un montant : écrivez des chiffres, comme %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in %2, but the button&apos;s currency is %3</source>
+        <translation>« %1 » est en %2, mais la devise du bouton est %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in %2, a currency the service does not take</source>
+        <translation>« %1 » est en %2, une devise que le service n&apos;accepte pas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2%3 where &quot;%4&quot; groups thousands and %2.%3 where it marks decimals: write the amount without grouping, with a point before its decimals</source>
+        <translation>« %1 » vaut %2%3 là où « %4 » sépare les milliers et %2.%3 là où il marque les décimales : écrivez le montant sans séparateur de milliers, avec un point avant les décimales</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is negative: the service takes no negative amount</source>
+        <translation>« %1 » est négatif : le service n&apos;accepte aucun montant négatif</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has decimals: %2 amounts have none</source>
+        <translation>« %1 » a des décimales : les montants en %2 n&apos;en ont pas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 decimals: %3 amounts have at most %4</source>
+        <translation>« %1 » a %2 décimales : les montants en %3 en ont au plus %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large an amount</source>
+        <translation>« %1 » est un montant trop grand</translation>
+    </message>
+    <message>
+        <source>The e-mail address</source>
+        <translation>L&apos;adresse e-mail</translation>
+    </message>
+    <message>
+        <source>The phone number</source>
+        <translation>Le numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>The web address</source>
+        <translation>L&apos;adresse web</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>L&apos;image</translation>
+    </message>
+    <message>
+        <source>The background</source>
+        <translation>L&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>The plug-in</source>
+        <translation>Le plug-in</translation>
+    </message>
+    <message>
+        <source>The script</source>
+        <translation>Le script</translation>
+    </message>
+    <message>
+        <source>The frame</source>
+        <translation>Le cadre</translation>
+    </message>
+    <message>
+        <source>The media</source>
+        <translation>Le média</translation>
+    </message>
+    <message>
+        <source>The address</source>
+        <translation>L&apos;adresse</translation>
+    </message>
+    <message>
+        <source>The style sheet</source>
+        <translation>La feuille de style</translation>
+    </message>
+    <message>
+        <source>The icon</source>
+        <translation>L&apos;icône</translation>
+    </message>
+    <message>
+        <source>The linked file</source>
+        <translation>Le fichier lié</translation>
+    </message>
+    <message>
+        <source>The link</source>
+        <translation>Le lien</translation>
+    </message>
+    <message>
+        <source>The base address</source>
+        <translation>L&apos;adresse de base</translation>
+    </message>
+    <message>
+        <source>The automatic redirect to</source>
+        <translation>La redirection automatique vers</translation>
+    </message>
+    <message>
+        <source>The animated link</source>
+        <translation>Le lien animé</translation>
+    </message>
+    <message>
+        <source>a script</source>
+        <translation>un script</translation>
+    </message>
+    <message>
+        <source>an event attribute</source>
+        <translation>un attribut d&apos;événement</translation>
+    </message>
+    <message>
+        <source>a javascript: address</source>
+        <translation>une adresse javascript:</translation>
+    </message>
+    <message>
+        <source>the name of the item is</source>
+        <translation>le nom de l&apos;objet est</translation>
+    </message>
+    <message>
+        <source>the description is</source>
+        <translation>la description est</translation>
+    </message>
+    <message>
+        <source>the shipping details are</source>
+        <translation>les détails de livraison sont</translation>
+    </message>
+    <message>
+        <source>the condition is</source>
+        <translation>l&apos;état est</translation>
+    </message>
+    <message>
+        <source>the e-mail address is</source>
+        <translation>l&apos;adresse e-mail est</translation>
+    </message>
+    <message>
+        <source>the picture links are</source>
+        <translation>les liens d&apos;image sont</translation>
+    </message>
+    <message>
+        <source>the address of other auctions is</source>
+        <translation>l&apos;adresse des autres enchères est</translation>
+    </message>
+    <message>
+        <source>the body tag with the colours and the background image is</source>
+        <translation>la balise body avec les couleurs et l&apos;image de fond est</translation>
+    </message>
+    <message>
+        <source>the image to show is</source>
+        <translation>l&apos;image à afficher est</translation>
+    </message>
+    <message>
+        <source>the colours and the background image are</source>
+        <translation>les couleurs et l&apos;image de fond sont</translation>
+    </message>
+    <message>
+        <source>the colours are</source>
+        <translation>les couleurs sont</translation>
+    </message>
+    <message>
+        <source>the background image is</source>
+        <translation>l&apos;image de fond est</translation>
+    </message>
+</context>
+<context>
     <name>generator_ui::ButtonTableWindow</name>
     <message>
         <source>Buttons from a Table</source>

@@ -498,6 +498,369 @@ grund</translation>
     </message>
 </context>
 <context>
+    <name>finding</name>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1 (%2-mal)</translation>
+    </message>
+    <message>
+        <source>The page has %1 characters: auction sites take at most 500,000, markup included</source>
+        <translation>Die Seite hat %1 Zeichen: Auktionsseiten nehmen höchstens 500.000, Markup eingeschlossen</translation>
+    </message>
+    <message>
+        <source>A scrambled order button: it is a script, and auction sites remove scripts</source>
+        <translation>Ein verschlüsselter Bestellbutton: Er ist ein Skript, und Auktionsseiten entfernen Skripte</translation>
+    </message>
+    <message>
+        <source>A script (&lt;script&gt;): auction sites remove scripts</source>
+        <translation>Ein Skript (&lt;script&gt;): Auktionsseiten entfernen Skripte</translation>
+    </message>
+    <message>
+        <source>Code that hides what it does (%1) in %2: auction sites refuse it, whatever it does</source>
+        <translation>Code, der verbirgt, was er tut (%1), in %2: Auktionsseiten lehnen ihn ab, was immer er tut</translation>
+    </message>
+    <message>
+        <source>%1 %2 (from %3): auction sites do not allow contact details in a listing</source>
+        <translation>%1 %2 (aus %3): Auktionsseiten erlauben keine Kontaktdaten in einem Angebot</translation>
+    </message>
+    <message>
+        <source>%1 %2: auction sites do not allow contact details in a listing</source>
+        <translation>%1 %2: Auktionsseiten erlauben keine Kontaktdaten in einem Angebot</translation>
+    </message>
+    <message>
+        <source>A mailto: link: auction sites do not allow contact details in a listing</source>
+        <translation>Ein mailto:-Link: Auktionsseiten erlauben keine Kontaktdaten in einem Angebot</translation>
+    </message>
+    <message>
+        <source>%1 %2 uses plain http://: auction sites want https://</source>
+        <translation>%1 %2 verwendet einfaches http://: Auktionsseiten verlangen https://</translation>
+    </message>
+    <message>
+        <source>%1 %2 goes to %3, not to %4: auction sites allow links only to their own pages, product videos and carriers</source>
+        <translation>%1 %2 führt zu %3, nicht zu %4: Auktionsseiten erlauben Links nur zu ihren eigenen Seiten, Produktvideos und Versanddiensten</translation>
+    </message>
+    <message>
+        <source>%1 %2 goes to %3: auction sites allow links only to their own pages, product videos and carriers</source>
+        <translation>%1 %2 führt zu %3: Auktionsseiten erlauben Links nur zu ihren eigenen Seiten, Produktvideos und Versanddiensten</translation>
+    </message>
+    <message>
+        <source>a %1: address</source>
+        <translation>eine %1:-Adresse</translation>
+    </message>
+    <message>
+        <source>A picture written into the page as a data: address of %1 characters: it counts towards the page&apos;s size; link pictures over https:// instead</source>
+        <translation>Ein Bild, das als data:-Adresse mit %1 Zeichen in die Seite geschrieben ist: Es zählt zur Größe der Seite; verlinken Sie Bilder stattdessen über https://</translation>
+    </message>
+    <message>
+        <source>A picture has no alt text: buyers who cannot see it learn nothing of it</source>
+        <translation>Ein Bild hat keinen Alternativtext: Käufer, die es nicht sehen können, erfahren nichts davon</translation>
+    </message>
+    <message>
+        <source>The picture %1 has no alt text: buyers who cannot see it learn nothing of it</source>
+        <translation>Das Bild %1 hat keinen Alternativtext: Käufer, die es nicht sehen können, erfahren nichts davon</translation>
+    </message>
+    <message>
+        <source>A javascript: address: auction sites remove it</source>
+        <translation>Eine javascript:-Adresse: Auktionsseiten entfernen sie</translation>
+    </message>
+    <message>
+        <source>A form (&lt;form&gt;): auction sites remove forms</source>
+        <translation>Ein Formular (&lt;form&gt;): Auktionsseiten entfernen Formulare</translation>
+    </message>
+    <message>
+        <source>A frame (&lt;%1&gt;): auction sites remove frames</source>
+        <translation>Ein Frame (&lt;%1&gt;): Auktionsseiten entfernen Frames</translation>
+    </message>
+    <message>
+        <source>A plug-in (&lt;%1&gt;): auction sites remove plug-ins</source>
+        <translation>Ein Plug-in (&lt;%1&gt;): Auktionsseiten entfernen Plug-ins</translation>
+    </message>
+    <message>
+        <source>An event attribute (%1=): auction sites remove it</source>
+        <translation>Ein Ereignisattribut (%1=): Auktionsseiten entfernen es</translation>
+    </message>
+    <message>
+        <source>The summary for phones has %1 characters: phones show at most 800</source>
+        <translation>Die Zusammenfassung für Telefone hat %1 Zeichen: Telefone zeigen höchstens 800</translation>
+    </message>
+    <message>
+        <source>The summary for phones holds %1: only &lt;ul&gt;, &lt;ol&gt;, &lt;li&gt; and &lt;br&gt; belong in it</source>
+        <translation>Die Zusammenfassung für Telefone enthält %1: Nur &lt;ul&gt;, &lt;ol&gt;, &lt;li&gt; und &lt;br&gt; gehören hinein</translation>
+    </message>
+    <message>
+        <source>The page has more than 800 characters of text and no summary for phones: they show buyers a short automatic summary (about 250 characters) instead. A &lt;div vocab=&quot;https://schema.org/&quot; typeof=&quot;Product&quot;&gt; holding a &lt;span property=&quot;description&quot;&gt; of at most 800 characters is shown in its place</source>
+        <translation>Die Seite hat mehr als 800 Zeichen Text und keine Zusammenfassung für Telefone: Diese zeigen Käufern stattdessen eine kurze automatische Zusammenfassung (etwa 250 Zeichen). Ein &lt;div vocab=&quot;https://schema.org/&quot; typeof=&quot;Product&quot;&gt; mit einem &lt;span property=&quot;description&quot;&gt; von höchstens 800 Zeichen wird an ihrer Stelle gezeigt</translation>
+    </message>
+    <message>
+        <source>The template has no %1: %2 not on the page</source>
+        <translation>Die Vorlage hat kein %1: %2 nicht auf der Seite</translation>
+    </message>
+    <message>
+        <source>%1 for %2: %3 not on the page</source>
+        <translation>%1 für %2: %3 nicht auf der Seite</translation>
+    </message>
+    <message>
+        <source>%1 for %2: %3 no address</source>
+        <translation>%1 für %2: %3 keine Adresse</translation>
+    </message>
+    <message>
+        <source>%1 picture link is</source>
+        <translation>%1 Bildlink ist</translation>
+    </message>
+    <message>
+        <source>%1 picture links are</source>
+        <translation>%1 Bildlinks sind</translation>
+    </message>
+    <message>
+        <source>%1 picture link</source>
+        <translation>%1 Bildlink</translation>
+    </message>
+    <message>
+        <source>%1 picture links</source>
+        <translation>%1 Bildlinks</translation>
+    </message>
+    <message>
+        <source>%1 %picture% place</source>
+        <translation>%1 %picture%-Stelle</translation>
+    </message>
+    <message>
+        <source>%1 %picture% places</source>
+        <translation>%1 %picture%-Stellen</translation>
+    </message>
+    <message>
+        <source>%1 link is</source>
+        <translation>%1 Link ist</translation>
+    </message>
+    <message>
+        <source>%1 links are</source>
+        <translation>%1 Links sind</translation>
+    </message>
+    <message>
+        <source>%1 place gets</source>
+        <translation>%1 Stelle erhält</translation>
+    </message>
+    <message>
+        <source>%1 places get</source>
+        <translation>%1 Stellen erhalten</translation>
+    </message>
+    <message>
+        <source>%1 is not a placeholder and stays in the page as text: did you mean %%2%?</source>
+        <translation>%1 ist kein Platzhalter und bleibt als Text in der Seite: Meinten Sie %%2%?</translation>
+    </message>
+    <message>
+        <source>The quorvin e-mail address is empty: the payments have nowhere to go</source>
+        <translation>Die quorvin-E-Mail-Adresse ist leer: Die Zahlungen können nirgendwohin gehen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an e-mail address: write it as name@example.com</source>
+        <translation>„%1“ ist keine E-Mail-Adresse: Schreiben Sie sie als name@example.com</translation>
+    </message>
+    <message>
+        <source>The name is empty: the buyer sees no name at checkout</source>
+        <translation>Der Name ist leer: Der Käufer sieht an der Kasse keinen Namen</translation>
+    </message>
+    <message>
+        <source>The price is empty: the buyer can pay any amount</source>
+        <translation>Der Preis ist leer: Der Käufer kann jeden Betrag zahlen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no currency the service takes: choose one from the list, such as EUR</source>
+        <translation>„%1“ ist keine Währung, die der Dienst annimmt: Wählen Sie eine aus der Liste, etwa EUR</translation>
+    </message>
+    <message>
+        <source>No currency is chosen: the buyer will be charged in %1, not in %2; choose the currency of your prices</source>
+        <translation>Keine Währung gewählt: Dem Käufer wird in %1 berechnet, nicht in %2; wählen Sie die Währung Ihrer Preise</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of units: write a whole number, such as 3</source>
+        <translation>„%1“ ist keine Anzahl von Einheiten: Schreiben Sie eine ganze Zahl, etwa 3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; uses plain http://: the buyer&apos;s browser warns; use https://</source>
+        <translation>„%1“ verwendet einfaches http://: Der Browser des Käufers warnt; verwenden Sie https://</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address: write it with https://</source>
+        <translation>„%1“ ist keine Webadresse: Schreiben Sie sie mit https://</translation>
+    </message>
+    <message>
+        <source>Your own picture is chosen but its address is empty: the button shows no picture</source>
+        <translation>Ihr eigenes Bild ist gewählt, aber seine Adresse ist leer: Der Button zeigt kein Bild</translation>
+    </message>
+    <message>
+        <source>The note&apos;s title has %1 characters: the service shows at most %2</source>
+        <translation>Der Titel der Notiz hat %1 Zeichen: Der Dienst zeigt höchstens %2</translation>
+    </message>
+    <message>
+        <source>The billing cycle needs its amount, its length and its unit: the service refuses a subscription without them</source>
+        <translation>Der Abrechnungszeitraum braucht Betrag, Dauer und Einheit: Der Dienst lehnt ein Abonnement ohne sie ab</translation>
+    </message>
+    <message>
+        <source>The trial has an amount but no length or unit: the service refuses it</source>
+        <translation>Der Testzeitraum hat einen Betrag, aber keine Dauer oder Einheit: Der Dienst lehnt ihn ab</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not read as an amount: write digits, such as %2</source>
+        <translation>„%1“ wird nicht als Betrag gelesen: Schreiben Sie Ziffern, etwa %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in %2, but the button&apos;s currency is %3</source>
+        <translation>„%1“ ist in %2, aber die Währung des Buttons ist %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in %2, a currency the service does not take</source>
+        <translation>„%1“ ist in %2, einer Währung, die der Dienst nicht annimmt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2%3 where &quot;%4&quot; groups thousands and %2.%3 where it marks decimals: write the amount without grouping, with a point before its decimals</source>
+        <translation>„%1“ ist %2%3, wo „%4“ Tausender trennt, und %2.%3, wo es Dezimalstellen trennt: Schreiben Sie den Betrag ohne Tausendertrennung, mit einem Punkt vor den Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is negative: the service takes no negative amount</source>
+        <translation>„%1“ ist negativ: Der Dienst nimmt keinen negativen Betrag an</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has decimals: %2 amounts have none</source>
+        <translation>„%1“ hat Dezimalstellen: Beträge in %2 haben keine</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 decimals: %3 amounts have at most %4</source>
+        <translation>„%1“ hat %2 Dezimalstellen: Beträge in %3 haben höchstens %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large an amount</source>
+        <translation>„%1“ ist ein zu großer Betrag</translation>
+    </message>
+    <message>
+        <source>The e-mail address</source>
+        <translation>Die E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>The phone number</source>
+        <translation>Die Telefonnummer</translation>
+    </message>
+    <message>
+        <source>The web address</source>
+        <translation>Die Webadresse</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>Das Bild</translation>
+    </message>
+    <message>
+        <source>The background</source>
+        <translation>Der Hintergrund</translation>
+    </message>
+    <message>
+        <source>The plug-in</source>
+        <translation>Das Plug-in</translation>
+    </message>
+    <message>
+        <source>The script</source>
+        <translation>Das Skript</translation>
+    </message>
+    <message>
+        <source>The frame</source>
+        <translation>Der Frame</translation>
+    </message>
+    <message>
+        <source>The media</source>
+        <translation>Das Medium</translation>
+    </message>
+    <message>
+        <source>The address</source>
+        <translation>Die Adresse</translation>
+    </message>
+    <message>
+        <source>The style sheet</source>
+        <translation>Das Stylesheet</translation>
+    </message>
+    <message>
+        <source>The icon</source>
+        <translation>Das Symbol</translation>
+    </message>
+    <message>
+        <source>The linked file</source>
+        <translation>Die verlinkte Datei</translation>
+    </message>
+    <message>
+        <source>The link</source>
+        <translation>Der Link</translation>
+    </message>
+    <message>
+        <source>The base address</source>
+        <translation>Die Basisadresse</translation>
+    </message>
+    <message>
+        <source>The automatic redirect to</source>
+        <translation>Die automatische Weiterleitung zu</translation>
+    </message>
+    <message>
+        <source>The animated link</source>
+        <translation>Der animierte Link</translation>
+    </message>
+    <message>
+        <source>a script</source>
+        <translation>einem Skript</translation>
+    </message>
+    <message>
+        <source>an event attribute</source>
+        <translation>einem Ereignisattribut</translation>
+    </message>
+    <message>
+        <source>a javascript: address</source>
+        <translation>einer javascript:-Adresse</translation>
+    </message>
+    <message>
+        <source>the name of the item is</source>
+        <translation>Der Name des Artikels ist</translation>
+    </message>
+    <message>
+        <source>the description is</source>
+        <translation>Die Beschreibung ist</translation>
+    </message>
+    <message>
+        <source>the shipping details are</source>
+        <translation>Die Versanddetails sind</translation>
+    </message>
+    <message>
+        <source>the condition is</source>
+        <translation>Der Zustand ist</translation>
+    </message>
+    <message>
+        <source>the e-mail address is</source>
+        <translation>Die E-Mail-Adresse ist</translation>
+    </message>
+    <message>
+        <source>the picture links are</source>
+        <translation>Die Bildlinks sind</translation>
+    </message>
+    <message>
+        <source>the address of other auctions is</source>
+        <translation>Die Adresse weiterer Auktionen ist</translation>
+    </message>
+    <message>
+        <source>the body tag with the colours and the background image is</source>
+        <translation>Das body-Tag mit den Farben und dem Hintergrundbild ist</translation>
+    </message>
+    <message>
+        <source>the image to show is</source>
+        <translation>Das zu zeigende Bild ist</translation>
+    </message>
+    <message>
+        <source>the colours and the background image are</source>
+        <translation>Die Farben und das Hintergrundbild sind</translation>
+    </message>
+    <message>
+        <source>the colours are</source>
+        <translation>Die Farben sind</translation>
+    </message>
+    <message>
+        <source>the background image is</source>
+        <translation>Das Hintergrundbild ist</translation>
+    </message>
+</context>
+<context>
     <name>platform</name>
     <message>
         <source>Show this help and exit.</source>

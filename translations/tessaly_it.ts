@@ -497,6 +497,369 @@
     </message>
 </context>
 <context>
+    <name>finding</name>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1 (%2 volte)</translation>
+    </message>
+    <message>
+        <source>The page has %1 characters: auction sites take at most 500,000, markup included</source>
+        <translation>La pagina ha %1 caratteri: i siti d&apos;aste ne accettano al massimo 500.000, markup compreso</translation>
+    </message>
+    <message>
+        <source>A scrambled order button: it is a script, and auction sites remove scripts</source>
+        <translation>Un pulsante d&apos;ordine cifrato: è uno script, e i siti d&apos;aste rimuovono gli script</translation>
+    </message>
+    <message>
+        <source>A script (&lt;script&gt;): auction sites remove scripts</source>
+        <translation>Uno script (&lt;script&gt;): i siti d&apos;aste rimuovono gli script</translation>
+    </message>
+    <message>
+        <source>Code that hides what it does (%1) in %2: auction sites refuse it, whatever it does</source>
+        <translation>Codice che nasconde ciò che fa (%1) in %2: i siti d&apos;aste lo rifiutano, qualunque cosa faccia</translation>
+    </message>
+    <message>
+        <source>%1 %2 (from %3): auction sites do not allow contact details in a listing</source>
+        <translation>%1 %2 (da %3): i siti d&apos;aste non consentono recapiti in un&apos;inserzione</translation>
+    </message>
+    <message>
+        <source>%1 %2: auction sites do not allow contact details in a listing</source>
+        <translation>%1 %2: i siti d&apos;aste non consentono recapiti in un&apos;inserzione</translation>
+    </message>
+    <message>
+        <source>A mailto: link: auction sites do not allow contact details in a listing</source>
+        <translation>Un link mailto:: i siti d&apos;aste non consentono recapiti in un&apos;inserzione</translation>
+    </message>
+    <message>
+        <source>%1 %2 uses plain http://: auction sites want https://</source>
+        <translation>%1 %2 usa http:// semplice: i siti d&apos;aste vogliono https://</translation>
+    </message>
+    <message>
+        <source>%1 %2 goes to %3, not to %4: auction sites allow links only to their own pages, product videos and carriers</source>
+        <translation>%1 %2 porta a %3, non a %4: i siti d&apos;aste consentono link solo alle proprie pagine, a video di prodotti e a corrieri</translation>
+    </message>
+    <message>
+        <source>%1 %2 goes to %3: auction sites allow links only to their own pages, product videos and carriers</source>
+        <translation>%1 %2 porta a %3: i siti d&apos;aste consentono link solo alle proprie pagine, a video di prodotti e a corrieri</translation>
+    </message>
+    <message>
+        <source>a %1: address</source>
+        <translation>un indirizzo %1:</translation>
+    </message>
+    <message>
+        <source>A picture written into the page as a data: address of %1 characters: it counts towards the page&apos;s size; link pictures over https:// instead</source>
+        <translation>Un&apos;immagine scritta nella pagina come indirizzo data: di %1 caratteri: conta nella dimensione della pagina; collega invece le immagini via https://</translation>
+    </message>
+    <message>
+        <source>A picture has no alt text: buyers who cannot see it learn nothing of it</source>
+        <translation>Un&apos;immagine non ha testo alternativo: gli acquirenti che non possono vederla non ne sanno nulla</translation>
+    </message>
+    <message>
+        <source>The picture %1 has no alt text: buyers who cannot see it learn nothing of it</source>
+        <translation>L&apos;immagine %1 non ha testo alternativo: gli acquirenti che non possono vederla non ne sanno nulla</translation>
+    </message>
+    <message>
+        <source>A javascript: address: auction sites remove it</source>
+        <translation>Un indirizzo javascript:: i siti d&apos;aste lo rimuovono</translation>
+    </message>
+    <message>
+        <source>A form (&lt;form&gt;): auction sites remove forms</source>
+        <translation>Un modulo (&lt;form&gt;): i siti d&apos;aste rimuovono i moduli</translation>
+    </message>
+    <message>
+        <source>A frame (&lt;%1&gt;): auction sites remove frames</source>
+        <translation>Un frame (&lt;%1&gt;): i siti d&apos;aste rimuovono i frame</translation>
+    </message>
+    <message>
+        <source>A plug-in (&lt;%1&gt;): auction sites remove plug-ins</source>
+        <translation>Un plug-in (&lt;%1&gt;): i siti d&apos;aste rimuovono i plug-in</translation>
+    </message>
+    <message>
+        <source>An event attribute (%1=): auction sites remove it</source>
+        <translation>Un attributo di evento (%1=): i siti d&apos;aste lo rimuovono</translation>
+    </message>
+    <message>
+        <source>The summary for phones has %1 characters: phones show at most 800</source>
+        <translation>Il riepilogo per telefoni ha %1 caratteri: i telefoni ne mostrano al massimo 800</translation>
+    </message>
+    <message>
+        <source>The summary for phones holds %1: only &lt;ul&gt;, &lt;ol&gt;, &lt;li&gt; and &lt;br&gt; belong in it</source>
+        <translation>Il riepilogo per telefoni contiene %1: solo &lt;ul&gt;, &lt;ol&gt;, &lt;li&gt; e &lt;br&gt; vi appartengono</translation>
+    </message>
+    <message>
+        <source>The page has more than 800 characters of text and no summary for phones: they show buyers a short automatic summary (about 250 characters) instead. A &lt;div vocab=&quot;https://schema.org/&quot; typeof=&quot;Product&quot;&gt; holding a &lt;span property=&quot;description&quot;&gt; of at most 800 characters is shown in its place</source>
+        <translation>La pagina ha più di 800 caratteri di testo e nessun riepilogo per telefoni: questi mostrano agli acquirenti un breve riepilogo automatico (circa 250 caratteri). Un &lt;div vocab=&quot;https://schema.org/&quot; typeof=&quot;Product&quot;&gt; che contiene uno &lt;span property=&quot;description&quot;&gt; di al massimo 800 caratteri viene mostrato al suo posto</translation>
+    </message>
+    <message>
+        <source>The template has no %1: %2 not on the page</source>
+        <translation>Il modello non ha %1: %2 assente dalla pagina</translation>
+    </message>
+    <message>
+        <source>%1 for %2: %3 not on the page</source>
+        <translation>%1 per %2: %3 assente dalla pagina</translation>
+    </message>
+    <message>
+        <source>%1 for %2: %3 no address</source>
+        <translation>%1 per %2: %3 nessun indirizzo</translation>
+    </message>
+    <message>
+        <source>%1 picture link is</source>
+        <translation>%1 link di immagine è</translation>
+    </message>
+    <message>
+        <source>%1 picture links are</source>
+        <translation>%1 link di immagine sono</translation>
+    </message>
+    <message>
+        <source>%1 picture link</source>
+        <translation>%1 link di immagine</translation>
+    </message>
+    <message>
+        <source>%1 picture links</source>
+        <translation>%1 link di immagine</translation>
+    </message>
+    <message>
+        <source>%1 %picture% place</source>
+        <translation>%1 posto %picture%</translation>
+    </message>
+    <message>
+        <source>%1 %picture% places</source>
+        <translation>%1 posti %picture%</translation>
+    </message>
+    <message>
+        <source>%1 link is</source>
+        <translation>%1 link è</translation>
+    </message>
+    <message>
+        <source>%1 links are</source>
+        <translation>%1 link sono</translation>
+    </message>
+    <message>
+        <source>%1 place gets</source>
+        <translation>%1 posto non riceve</translation>
+    </message>
+    <message>
+        <source>%1 places get</source>
+        <translation>%1 posti non ricevono</translation>
+    </message>
+    <message>
+        <source>%1 is not a placeholder and stays in the page as text: did you mean %%2%?</source>
+        <translation>%1 non è un segnaposto e resta nella pagina come testo: intendevi %%2%?</translation>
+    </message>
+    <message>
+        <source>The quorvin e-mail address is empty: the payments have nowhere to go</source>
+        <translation>L&apos;indirizzo e-mail quorvin è vuoto: i pagamenti non hanno dove andare</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an e-mail address: write it as name@example.com</source>
+        <translation>«%1» non è un indirizzo e-mail: scrivilo come name@example.com</translation>
+    </message>
+    <message>
+        <source>The name is empty: the buyer sees no name at checkout</source>
+        <translation>Il nome è vuoto: l&apos;acquirente non vede alcun nome al pagamento</translation>
+    </message>
+    <message>
+        <source>The price is empty: the buyer can pay any amount</source>
+        <translation>Il prezzo è vuoto: l&apos;acquirente può pagare qualsiasi importo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no currency the service takes: choose one from the list, such as EUR</source>
+        <translation>«%1» non è una valuta accettata dal servizio: scegline una dall&apos;elenco, come EUR</translation>
+    </message>
+    <message>
+        <source>No currency is chosen: the buyer will be charged in %1, not in %2; choose the currency of your prices</source>
+        <translation>Nessuna valuta scelta: all&apos;acquirente verrà addebitato in %1, non in %2; scegli la valuta dei tuoi prezzi</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of units: write a whole number, such as 3</source>
+        <translation>«%1» non è un numero di unità: scrivi un numero intero, come 3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; uses plain http://: the buyer&apos;s browser warns; use https://</source>
+        <translation>«%1» usa http:// semplice: il browser dell&apos;acquirente avvisa; usa https://</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address: write it with https://</source>
+        <translation>«%1» non è un indirizzo web: scrivilo con https://</translation>
+    </message>
+    <message>
+        <source>Your own picture is chosen but its address is empty: the button shows no picture</source>
+        <translation>È scelta la tua immagine, ma il suo indirizzo è vuoto: il pulsante non mostra alcuna immagine</translation>
+    </message>
+    <message>
+        <source>The note&apos;s title has %1 characters: the service shows at most %2</source>
+        <translation>Il titolo della nota ha %1 caratteri: il servizio ne mostra al massimo %2</translation>
+    </message>
+    <message>
+        <source>The billing cycle needs its amount, its length and its unit: the service refuses a subscription without them</source>
+        <translation>Il ciclo di fatturazione richiede importo, durata e unità: il servizio rifiuta un abbonamento senza di essi</translation>
+    </message>
+    <message>
+        <source>The trial has an amount but no length or unit: the service refuses it</source>
+        <translation>La prova ha un importo ma nessuna durata o unità: il servizio la rifiuta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not read as an amount: write digits, such as %2</source>
+        <translation>«%1» non viene letto come importo: scrivi delle cifre, come %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in %2, but the button&apos;s currency is %3</source>
+        <translation>«%1» è in %2, ma la valuta del pulsante è %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in %2, a currency the service does not take</source>
+        <translation>«%1» è in %2, una valuta che il servizio non accetta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2%3 where &quot;%4&quot; groups thousands and %2.%3 where it marks decimals: write the amount without grouping, with a point before its decimals</source>
+        <translation>«%1» è %2%3 dove «%4» separa le migliaia e %2.%3 dove segna i decimali: scrivi l&apos;importo senza separatore delle migliaia, con un punto prima dei decimali</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is negative: the service takes no negative amount</source>
+        <translation>«%1» è negativo: il servizio non accetta importi negativi</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has decimals: %2 amounts have none</source>
+        <translation>«%1» ha decimali: gli importi in %2 non ne hanno</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 decimals: %3 amounts have at most %4</source>
+        <translation>«%1» ha %2 decimali: gli importi in %3 ne hanno al massimo %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large an amount</source>
+        <translation>«%1» è un importo troppo grande</translation>
+    </message>
+    <message>
+        <source>The e-mail address</source>
+        <translation>L&apos;indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>The phone number</source>
+        <translation>Il numero di telefono</translation>
+    </message>
+    <message>
+        <source>The web address</source>
+        <translation>L&apos;indirizzo web</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>L&apos;immagine</translation>
+    </message>
+    <message>
+        <source>The background</source>
+        <translation>Lo sfondo</translation>
+    </message>
+    <message>
+        <source>The plug-in</source>
+        <translation>Il plug-in</translation>
+    </message>
+    <message>
+        <source>The script</source>
+        <translation>Lo script</translation>
+    </message>
+    <message>
+        <source>The frame</source>
+        <translation>Il frame</translation>
+    </message>
+    <message>
+        <source>The media</source>
+        <translation>Il contenuto multimediale</translation>
+    </message>
+    <message>
+        <source>The address</source>
+        <translation>L&apos;indirizzo</translation>
+    </message>
+    <message>
+        <source>The style sheet</source>
+        <translation>Il foglio di stile</translation>
+    </message>
+    <message>
+        <source>The icon</source>
+        <translation>L&apos;icona</translation>
+    </message>
+    <message>
+        <source>The linked file</source>
+        <translation>Il file collegato</translation>
+    </message>
+    <message>
+        <source>The link</source>
+        <translation>Il link</translation>
+    </message>
+    <message>
+        <source>The base address</source>
+        <translation>L&apos;indirizzo di base</translation>
+    </message>
+    <message>
+        <source>The automatic redirect to</source>
+        <translation>Il reindirizzamento automatico a</translation>
+    </message>
+    <message>
+        <source>The animated link</source>
+        <translation>Il link animato</translation>
+    </message>
+    <message>
+        <source>a script</source>
+        <translation>uno script</translation>
+    </message>
+    <message>
+        <source>an event attribute</source>
+        <translation>un attributo di evento</translation>
+    </message>
+    <message>
+        <source>a javascript: address</source>
+        <translation>un indirizzo javascript:</translation>
+    </message>
+    <message>
+        <source>the name of the item is</source>
+        <translation>il nome dell&apos;oggetto è</translation>
+    </message>
+    <message>
+        <source>the description is</source>
+        <translation>la descrizione è</translation>
+    </message>
+    <message>
+        <source>the shipping details are</source>
+        <translation>i dettagli di spedizione sono</translation>
+    </message>
+    <message>
+        <source>the condition is</source>
+        <translation>la condizione è</translation>
+    </message>
+    <message>
+        <source>the e-mail address is</source>
+        <translation>l&apos;indirizzo e-mail è</translation>
+    </message>
+    <message>
+        <source>the picture links are</source>
+        <translation>i link di immagine sono</translation>
+    </message>
+    <message>
+        <source>the address of other auctions is</source>
+        <translation>l&apos;indirizzo delle altre aste è</translation>
+    </message>
+    <message>
+        <source>the body tag with the colours and the background image is</source>
+        <translation>il tag body con i colori e l&apos;immagine di sfondo è</translation>
+    </message>
+    <message>
+        <source>the image to show is</source>
+        <translation>l&apos;immagine da mostrare è</translation>
+    </message>
+    <message>
+        <source>the colours and the background image are</source>
+        <translation>i colori e l&apos;immagine di sfondo sono</translation>
+    </message>
+    <message>
+        <source>the colours are</source>
+        <translation>i colori sono</translation>
+    </message>
+    <message>
+        <source>the background image is</source>
+        <translation>l&apos;immagine di sfondo è</translation>
+    </message>
+</context>
+<context>
     <name>platform</name>
     <message>
         <source>Show this help and exit.</source>

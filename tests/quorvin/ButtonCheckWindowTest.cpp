@@ -2,6 +2,7 @@
 
 #include "quorvin/ResultForm.h"
 #include "tests/quorvin/GeneratorWindowsFixture.h"
+#include "tests/support/TranslatedWindows.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -40,6 +41,29 @@ TEST_F(ButtonCheckWindowTest, TheResultWindowListsTheFindingsUnderTheCode)
         [&](QWidget*) { listShown = resultForm().FindingsList->isVisibleTo(&resultForm()); });
     QTest::mouseClick(page.MakeButton, Qt::LeftButton);
     EXPECT_FALSE(listShown);
+}
+
+// In German the findings read in German, with what the seller typed as typed.
+TEST_F(ButtonCheckWindowTest, TheFindingsReadInTheSellersLanguage)
+{
+    const translated_windows::Installed german(
+        translated_windows::catalogue(QStringLiteral("quorvin"), QStringLiteral("de")));
+    QStringList listed;
+    desktop.whileModal.push_back([&](QWidget*) {
+        for (int i = 0; i < resultForm().FindingsList->count(); ++i)
+            listed << resultForm().FindingsList->item(i)->text();
+    });
+    generator_ui::SingleItemTab& page = *mainForm().TabSheet1;
+    page.Email->setText(QStringLiteral("anna at example"));
+    page.Name->clear();
+    page.Price->setText(QStringLiteral("-4.99"));
+    QTest::mouseClick(page.MakeButton, Qt::LeftButton);
+    EXPECT_EQ(listed,
+        (QStringList{QStringLiteral("\u201eanna at example\u201c ist keine E-Mail-Adresse: "
+                                    "Schreiben Sie sie als name@example.com"),
+            QStringLiteral("Der Name ist leer: Der K\u00e4ufer sieht an der Kasse keinen Namen"),
+            QStringLiteral("\u201e-4.99\u201c ist negativ: Der Dienst nimmt keinen negativen "
+                           "Betrag an")}));
 }
 
 } // namespace

@@ -1,0 +1,261 @@
+#include "platform/FindingTranslation.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <vector>
+
+namespace platform {
+namespace {
+
+// A sentence a check writes. With `namedFirst`, %1 at its start is one of the things a finding
+// names ("The picture", "The link"): it holds blanks, and only those texts fit it.
+struct Sentence
+{
+    const char* text;
+    bool namedFirst = false;
+};
+
+// Most specific first: the first that fits the whole text is taken.
+const Sentence Sentences[] = {
+    {QT_TRANSLATE_NOOP("finding", "%1 (%2 times)")},
+    // The page check.
+    {QT_TRANSLATE_NOOP("finding",
+        "The page has %1 characters: auction sites take at most 500,000, markup included")},
+    {QT_TRANSLATE_NOOP(
+        "finding", "A scrambled order button: it is a script, and auction sites remove scripts")},
+    {QT_TRANSLATE_NOOP("finding", "A script (<script>): auction sites remove scripts")},
+    {QT_TRANSLATE_NOOP("finding",
+        "Code that hides what it does (%1) in %2: auction sites refuse it, whatever it does")},
+    {QT_TRANSLATE_NOOP(
+         "finding", "%1 %2 (from %3): auction sites do not allow contact details in a listing"),
+        true},
+    {QT_TRANSLATE_NOOP("finding", "%1 %2: auction sites do not allow contact details in a listing"),
+        true},
+    {QT_TRANSLATE_NOOP(
+        "finding", "A mailto: link: auction sites do not allow contact details in a listing")},
+    {QT_TRANSLATE_NOOP("finding", "%1 %2 uses plain http://: auction sites want https://"), true},
+    {QT_TRANSLATE_NOOP("finding",
+         "%1 %2 goes to %3, not to %4: auction sites allow links only to their own pages, product "
+         "videos and carriers"),
+        true},
+    {QT_TRANSLATE_NOOP("finding",
+         "%1 %2 goes to %3: auction sites allow links only to their own pages, product videos and "
+         "carriers"),
+        true},
+    {QT_TRANSLATE_NOOP("finding", "a %1: address")},
+    {QT_TRANSLATE_NOOP("finding",
+        "A picture written into the page as a data: address of %1 characters: it counts towards "
+        "the page's size; link pictures over https:// instead")},
+    {QT_TRANSLATE_NOOP(
+        "finding", "A picture has no alt text: buyers who cannot see it learn nothing of it")},
+    {QT_TRANSLATE_NOOP(
+        "finding", "The picture %1 has no alt text: buyers who cannot see it learn nothing of it")},
+    {QT_TRANSLATE_NOOP("finding", "A javascript: address: auction sites remove it")},
+    {QT_TRANSLATE_NOOP("finding", "A form (<form>): auction sites remove forms")},
+    {QT_TRANSLATE_NOOP("finding", "A frame (<%1>): auction sites remove frames")},
+    {QT_TRANSLATE_NOOP("finding", "A plug-in (<%1>): auction sites remove plug-ins")},
+    {QT_TRANSLATE_NOOP("finding", "An event attribute (%1=): auction sites remove it")},
+    {QT_TRANSLATE_NOOP(
+        "finding", "The summary for phones has %1 characters: phones show at most 800")},
+    {QT_TRANSLATE_NOOP(
+        "finding", "The summary for phones holds %1: only <ul>, <ol>, <li> and <br> belong in it")},
+    {QT_TRANSLATE_NOOP("finding",
+        "The page has more than 800 characters of text and no summary for phones: they show "
+        "buyers a short automatic summary (about 250 characters) instead. A <div "
+        "vocab=\"https://schema.org/\" typeof=\"Product\"> holding a <span "
+        "property=\"description\"> of at most 800 characters is shown in its place")},
+    {QT_TRANSLATE_NOOP("finding", "The template has no %1: %2 not on the page")},
+    {QT_TRANSLATE_NOOP("finding", "%1 for %2: %3 not on the page")},
+    {QT_TRANSLATE_NOOP("finding", "%1 for %2: %3 no address")},
+    {QT_TRANSLATE_NOOP("finding", "%1 picture link is")},
+    {QT_TRANSLATE_NOOP("finding", "%1 picture links are")},
+    {QT_TRANSLATE_NOOP("finding", "%1 picture link")},
+    {QT_TRANSLATE_NOOP("finding", "%1 picture links")},
+    {QT_TRANSLATE_NOOP("finding", "%1 %picture% place")},
+    {QT_TRANSLATE_NOOP("finding", "%1 %picture% places")},
+    {QT_TRANSLATE_NOOP("finding", "%1 link is")},
+    {QT_TRANSLATE_NOOP("finding", "%1 links are")},
+    {QT_TRANSLATE_NOOP("finding", "%1 place gets")},
+    {QT_TRANSLATE_NOOP("finding", "%1 places get")},
+    {QT_TRANSLATE_NOOP(
+        "finding", "%1 is not a placeholder and stays in the page as text: did you mean %%2%?")},
+    // The button check.
+    {QT_TRANSLATE_NOOP(
+        "finding", "The quorvin e-mail address is empty: the payments have nowhere to go")},
+    {QT_TRANSLATE_NOOP("finding", "\"%1\" is not an e-mail address: write it as name@example.com")},
+    {QT_TRANSLATE_NOOP("finding", "The name is empty: the buyer sees no name at checkout")},
+    {QT_TRANSLATE_NOOP("finding", "The price is empty: the buyer can pay any amount")},
+    {QT_TRANSLATE_NOOP("finding",
+        "\"%1\" is no currency the service takes: choose one from the list, such as EUR")},
+    {QT_TRANSLATE_NOOP("finding",
+        "No currency is chosen: the buyer will be charged in %1, not in %2; choose the currency "
+        "of your prices")},
+    {QT_TRANSLATE_NOOP(
+        "finding", "\"%1\" is not a number of units: write a whole number, such as 3")},
+    {QT_TRANSLATE_NOOP(
+        "finding", "\"%1\" uses plain http://: the buyer's browser warns; use https://")},
+    {QT_TRANSLATE_NOOP("finding", "\"%1\" is not a web address: write it with https://")},
+    {QT_TRANSLATE_NOOP("finding",
+        "Your own picture is chosen but its address is empty: the button shows no picture")},
+    {QT_TRANSLATE_NOOP(
+        "finding", "The note's title has %1 characters: the service shows at most %2")},
+    {QT_TRANSLATE_NOOP("finding",
+        "The billing cycle needs its amount, its length and its unit: the service refuses a "
+        "subscription without them")},
+    {QT_TRANSLATE_NOOP(
+        "finding", "The trial has an amount but no length or unit: the service refuses it")},
+    {QT_TRANSLATE_NOOP("finding", "\"%1\" is not read as an amount: write digits, such as %2")},
+    {QT_TRANSLATE_NOOP("finding", "\"%1\" is in %2, but the button's currency is %3")},
+    {QT_TRANSLATE_NOOP("finding", "\"%1\" is in %2, a currency the service does not take")},
+    {QT_TRANSLATE_NOOP("finding",
+        "\"%1\" is %2%3 where \"%4\" groups thousands and %2.%3 where it marks decimals: write "
+        "the amount without grouping, with a point before its decimals")},
+    {QT_TRANSLATE_NOOP("finding", "\"%1\" is negative: the service takes no negative amount")},
+    {QT_TRANSLATE_NOOP("finding", "\"%1\" has decimals: %2 amounts have none")},
+    {QT_TRANSLATE_NOOP("finding", "\"%1\" has %2 decimals: %3 amounts have at most %4")},
+    {QT_TRANSLATE_NOOP("finding", "\"%1\" is too large an amount")},
+};
+
+// The things a finding names, and the words that fill a place in the sentences above.
+const char* const Names[] = {
+    QT_TRANSLATE_NOOP("finding", "The e-mail address"),
+    QT_TRANSLATE_NOOP("finding", "The phone number"),
+    QT_TRANSLATE_NOOP("finding", "The web address"),
+    QT_TRANSLATE_NOOP("finding", "The picture"),
+    QT_TRANSLATE_NOOP("finding", "The background"),
+    QT_TRANSLATE_NOOP("finding", "The plug-in"),
+    QT_TRANSLATE_NOOP("finding", "The script"),
+    QT_TRANSLATE_NOOP("finding", "The frame"),
+    QT_TRANSLATE_NOOP("finding", "The media"),
+    QT_TRANSLATE_NOOP("finding", "The address"),
+    QT_TRANSLATE_NOOP("finding", "The style sheet"),
+    QT_TRANSLATE_NOOP("finding", "The icon"),
+    QT_TRANSLATE_NOOP("finding", "The linked file"),
+    QT_TRANSLATE_NOOP("finding", "The link"),
+    QT_TRANSLATE_NOOP("finding", "The base address"),
+    QT_TRANSLATE_NOOP("finding", "The automatic redirect to"),
+    QT_TRANSLATE_NOOP("finding", "The animated link"),
+};
+const char* const Words[] = {
+    QT_TRANSLATE_NOOP("finding", "a script"),
+    QT_TRANSLATE_NOOP("finding", "an event attribute"),
+    QT_TRANSLATE_NOOP("finding", "a javascript: address"),
+    QT_TRANSLATE_NOOP("finding", "the name of the item is"),
+    QT_TRANSLATE_NOOP("finding", "the description is"),
+    QT_TRANSLATE_NOOP("finding", "the shipping details are"),
+    QT_TRANSLATE_NOOP("finding", "the condition is"),
+    QT_TRANSLATE_NOOP("finding", "the e-mail address is"),
+    QT_TRANSLATE_NOOP("finding", "the picture links are"),
+    QT_TRANSLATE_NOOP("finding", "the address of other auctions is"),
+    QT_TRANSLATE_NOOP("finding", "the body tag with the colours and the background image is"),
+    QT_TRANSLATE_NOOP("finding", "the image to show is"),
+    QT_TRANSLATE_NOOP("finding", "the colours and the background image are"),
+    QT_TRANSLATE_NOOP("finding", "the colours are"),
+    QT_TRANSLATE_NOOP("finding", "the background image is"),
+};
+
+struct Pattern
+{
+    const char* text;
+    QRegularExpression match;
+};
+
+// The places of a sentence, each numbered from 1 where it stands: %2 after the literal "%" of
+// "%%2%" too.
+QRegularExpression placeMarks()
+{
+    return QRegularExpression(QStringLiteral("%([1-9])"));
+}
+
+QRegularExpression compiled(const Sentence& sentence)
+{
+    QString names;
+    for (const char* name : Names)
+        names += (names.isEmpty() ? QString() : QStringLiteral("|"))
+            + QRegularExpression::escape(QString::fromLatin1(name));
+    const QString text = QString::fromLatin1(sentence.text);
+    QString expression = QStringLiteral("^");
+    QList<int> seen;
+    qsizetype from = 0;
+    QRegularExpressionMatchIterator marks = placeMarks().globalMatch(text);
+    while (marks.hasNext()) {
+        const QRegularExpressionMatch mark = marks.next();
+        expression += QRegularExpression::escape(text.mid(from, mark.capturedStart() - from));
+        const int place = mark.captured(1).toInt();
+        if (seen.contains(place))
+            expression += QStringLiteral("\\%1").arg(seen.indexOf(place) + 1);
+        else {
+            seen << place;
+            expression += sentence.namedFirst && place == 1 && mark.capturedStart() == 0
+                ? QStringLiteral("(") + names + QStringLiteral(")")
+                : QStringLiteral("(.+?)");
+        }
+        from = mark.capturedEnd();
+    }
+    expression += QRegularExpression::escape(text.mid(from)) + QStringLiteral("$");
+    return QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption);
+}
+
+const std::vector<Pattern>& patterns()
+{
+    static const std::vector<Pattern> all = [] {
+        std::vector<Pattern> made;
+        for (const Sentence& sentence : Sentences)
+            made.push_back({sentence.text, compiled(sentence)});
+        return made;
+    }();
+    return all;
+}
+
+// The translation with each %N replaced at once by its part: a part that holds "%1" itself (an
+// address with "%20") is not read again.
+QString filled(const QString& translation, const QStringList& parts)
+{
+    QString out;
+    qsizetype from = 0;
+    QRegularExpressionMatchIterator marks = placeMarks().globalMatch(translation);
+    while (marks.hasNext()) {
+        const QRegularExpressionMatch mark = marks.next();
+        const int place = mark.captured(1).toInt();
+        out += translation.mid(from, mark.capturedStart() - from);
+        out += place <= parts.size() ? parts[place - 1] : mark.captured();
+        from = mark.capturedEnd();
+    }
+    return out + translation.mid(from);
+}
+
+// The text translated where it is one of the listed texts or fits a sentence, else as written;
+// what fills a sentence's places is translated in turn, a few levels deep.
+QString translatedText(const QString& english, int depth)
+{
+    for (const char* name : Names) {
+        if (english == QLatin1String(name))
+            return QCoreApplication::translate("finding", name);
+    }
+    for (const char* word : Words) {
+        if (english == QLatin1String(word))
+            return QCoreApplication::translate("finding", word);
+    }
+    if (depth > 3)
+        return english;
+    for (const Pattern& pattern : patterns()) {
+        const QRegularExpressionMatch match = pattern.match.match(english);
+        if (!match.hasMatch())
+            continue;
+        QStringList parts;
+        for (int group = 1; group <= match.lastCapturedIndex(); ++group)
+            parts << translatedText(match.captured(group), depth + 1);
+        return filled(QCoreApplication::translate("finding", pattern.text), parts);
+    }
+    return english;
+}
+
+} // namespace
+
+QString translatedFinding(const QString& english)
+{
+    return translatedText(english, 0);
+}
+
+} // namespace platform
