@@ -56,7 +56,7 @@ QString findingLabel(const Finding& finding, const PageEncoding& encoding)
         label += TForm2::tr(", line %1").arg(finding.pageLine);
     else if (finding.templateLine > 0)
         label += TForm2::tr(", template line %1").arg(finding.templateLine);
-    return label + QStringLiteral(": ") + pageText(finding.text, encoding);
+    return label + QStringLiteral(": ") + pageText(finding.text, findingsEncoding(encoding));
 }
 
 } // namespace
