@@ -2,6 +2,7 @@
 
 #include "html/HtmlTokenizer.h"
 #include "text/Ascii.h"
+#include "text/ByteSearch.h"
 #include "text/Utf8.h"
 #include "text/Windows1252.h"
 
@@ -150,48 +151,66 @@ bool staysInHead(const HtmlToken& token)
 // after it stopped looking.
 struct Declarations
 {
+    std::string_view page;
     std::optional<PageEncoding> taken;
     std::optional<PageEncoding> passedOver;
     bool inHead = true;
     bool looking = true;
     bool readToEnd = false; // whether a passed-over <meta> is worth looking for
+    bool done = false;
 };
 
-// Reads `html`, which begins at `base` in the page: the page, or the content of a <noscript>,
-// which Chromium's search reads as markup.
-void findDeclarations(std::string_view html, std::size_t base, Declarations& found, int depth = 0)
+// Whether "<meta" stands anywhere in the text, in any case: a quick look before reading on.
+bool mentionsMeta(std::string_view html)
 {
+    const char* const end = html.data() + html.size();
+    for (const char* p = text::findByte(html.data(), end, '<'); p != end;
+         p = text::findByte(p + 1, end, '<')) {
+        if (text::startsWithIgnoringCase(std::string_view(p + 1, std::size_t(end - p - 1)), "meta"))
+            return true;
+    }
+    return false;
+}
+
+// Reads `html`, the page or the content of a <noscript> in it, which Chromium's search reads as
+// markup.
+void findDeclarations(std::string_view html, Declarations& found, int depth = 0)
+{
+    const auto base = static_cast<std::size_t>(html.data() - found.page.data());
     HtmlTokenizer tokenizer(html);
     HtmlToken token;
-    while (tokenizer.next(token)) {
+    while (!found.done && tokenizer.next(token)) {
         if (found.looking && !found.inHead && base + token.offset >= PrescanBytes) {
             found.looking = false;
-            if (!found.readToEnd)
+            // Most pages have no <meta> further on: only one that has is read on.
+            if (!found.readToEnd || !mentionsMeta(found.page.substr(base + token.offset))) {
+                found.done = true;
                 return;
+            }
         }
         if (token.kind == HtmlToken::Kind::RawText && token.name == "noscript" && depth < 4) {
-            findDeclarations(token.text, base + token.offset, found, depth + 1);
+            findDeclarations(token.text, found, depth + 1);
         } else if (token.kind == HtmlToken::Kind::StartTag
             || token.kind == HtmlToken::Kind::EndTag) {
             if (token.kind == HtmlToken::Kind::StartTag
                 && text::equalsIgnoringCase(token.name, "meta")) {
                 if (std::optional<PageEncoding> encoding = metaEncoding(tokenizer)) {
                     (found.looking ? found.taken : found.passedOver) = std::move(encoding);
+                    found.done = true;
                     return;
                 }
             }
             found.inHead = found.inHead && staysInHead(token);
         }
-        if (found.taken || found.passedOver)
-            return;
     }
 }
 
 Declarations declarations(std::string_view pageBytes, bool readToEnd)
 {
     Declarations found;
+    found.page = pageBytes;
     found.readToEnd = readToEnd;
-    findDeclarations(pageBytes, 0, found);
+    findDeclarations(pageBytes, found);
     return found;
 }
 

@@ -82,6 +82,9 @@ TEST(PageEncoding, EachTemplateGetsTheValuesInItsOwnEncoding)
             "<head><title>" + std::string(1100, 'z')
                 + "</title></head><meta charset=utf-8><p>%name%",
             Kind::Windows1252, AsReferences},
+        {"a late meta that declares no encoding",
+            "<body>" + std::string(1100, 'z') + "<meta name=description content=x><p>%name%",
+            Kind::Windows1252, AsWindows1252},
         {"a late meta that says what the page is anyway",
             "<body>" + std::string(1100, 'z') + "<meta charset=windows-1252><p>%name%",
             Kind::Windows1252, AsWindows1252},
