@@ -84,6 +84,31 @@ TEST_F(PageFindingsTest, Utf16TemplateIsNamedAndItsPageCheckedAsChromiumReadsIt)
     EXPECT_TRUE(dom.contains(QStringLiteral("%name% \u00E9t\u00E9")));
 }
 
+// A template that declares an encoding browsers read as one replacement character: Chromium shows
+// nothing of it and runs no script, and the findings say so instead of checking what no one sees.
+TEST_F(PageFindingsTest, TemplateInAnEncodingBrowsersDoNotReadIsNamed)
+{
+    const QByteArray templateBytes
+        = "<meta charset=\"ISO-2022-KR\"><h1>%name%</h1>\r\n<script>document.title = 'ran'"
+          "</script>";
+    form1().Edit1->setText("Lamp");
+    build(templateBytes);
+
+    EXPECT_EQ(output(), templateBytes);
+    EXPECT_EQ(items(),
+        QStringList({"Warning: The template is in iso-2022-kr, which pages cannot be filled in: "
+                     "nothing was filled in; save the template as UTF-8",
+            "Warning: The page says it is in iso-2022-kr, which browsers show as one replacement "
+            "character: save it as UTF-8"}));
+
+    QString failure;
+    const QString dom = chromiumDom(outputPath(), failure);
+    ASSERT_FALSE(dom.isEmpty()) << failure.toStdString();
+    EXPECT_FALSE(dom.contains(QStringLiteral("ran"))) << dom.toStdString();
+    EXPECT_FALSE(dom.contains(QStringLiteral("%name%")));
+    EXPECT_TRUE(dom.contains(QChar(0xFFFD)));
+}
+
 TEST_F(PageFindingsTest, TypoInTheTemplateIsListedAndTakesTheSourceViewToItsLine)
 {
     form1().Memo2->setPlainText("one\ntwo\nthree");
