@@ -82,6 +82,17 @@ TEST_F(PageFindingsTest, Utf16TemplateIsNamedAndItsPageCheckedAsChromiumReadsIt)
     ASSERT_FALSE(dom.isEmpty()) << failure.toStdString();
     EXPECT_TRUE(dom.contains(QStringLiteral("<title>ran</title>"))) << dom.toStdString();
     EXPECT_TRUE(dom.contains(QStringLiteral("%name% \u00E9t\u00E9")));
+
+    // Edited in the window, the page is saved in UTF-16 still, with its byte-order mark.
+    QTest::keyClick(form2().Memo1, Qt::Key_End, Qt::ControlModifier);
+    typeText(form2().Memo1, QStringLiteral(" \u4E2D"));
+    const QString kept = folder.filePath("kept.html");
+    desktop.saveAnswers = {kept};
+    QTest::mouseClick(form2().SaveAsButton, Qt::LeftButton);
+    QFile saved(kept);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    QStringEncoder again(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    EXPECT_EQ(saved.readAll(), again.encode(text + QStringLiteral(" \u4E2D")));
 }
 
 // A template that declares an encoding browsers read as one replacement character: Chromium shows
