@@ -2,6 +2,7 @@
 
 #include "html/HtmlTokenizer.h"
 #include "text/Ascii.h"
+#include "text/ByteSearch.h"
 #include "text/Utf8.h"
 #include "text/Windows1252.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 using Kind = PageEncoding::Kind;
 
-// How far a browser looks for a <meta> charset before it reads the page.
+// How far Chromium looks for a <meta> charset once it has met a tag that is not of the head.
 constexpr std::size_t PrescanBytes = 1024;
 
 // Names of the encoding standard that do not stand for an ASCII-based encoding of their own.
@@ -29,6 +30,9 @@ constexpr auto Windows1252Labels = std::to_array<std::string_view>(
     {"ansi_x3.4-1968", "ascii", "cp1252", "cp819", "csisolatin1", "ibm819", "iso-8859-1",
         "iso-ir-100", "iso8859-1", "iso88591", "iso_8859-1", "iso_8859-1:1987", "l1", "latin1",
         "us-ascii", "windows-1252", "x-cp1252", "x-user-defined"});
+// Names that browsers read a whole page as one U+FFFD for, since their encodings can hide markup.
+constexpr auto ReplacementLabels = std::to_array<std::string_view>(
+    {"csiso2022kr", "hz-gb-2312", "iso-2022-cn", "iso-2022-cn-ext", "iso-2022-kr", "replacement"});
 
 bool isAsciiSpace(char c)
 {
@@ -58,6 +62,8 @@ std::optional<PageEncoding> encodingOfLabel(std::string_view declared)
         return PageEncoding{Kind::Utf8, label};
     if (among(Windows1252Labels))
         return PageEncoding{Kind::Windows1252, label};
+    if (among(ReplacementLabels))
+        return PageEncoding{Kind::Replacement, label};
     // Any other name: every character beyond ASCII goes in as a reference, which reads right in
     // every encoding that writes ASCII as ASCII, and whatever a browser makes of the name.
     return PageEncoding{Kind::OtherAscii, label};
@@ -104,37 +110,118 @@ std::optional<std::string_view> charsetInContent(std::string_view content)
     }
 }
 
-// The first <meta> within the first 1,024 bytes that declares an encoding.
-std::optional<PageEncoding> declaredEncoding(std::string_view templateBytes)
+// The encoding a <meta> start tag declares, its attributes read from the tokenizer.
+std::optional<PageEncoding> metaEncoding(HtmlTokenizer& tokenizer)
 {
-    HtmlTokenizer tokenizer(templateBytes.substr(0, PrescanBytes), false);
+    std::optional<std::string_view> charset;
+    std::optional<std::string_view> content;
+    bool contentType = false;
+    HtmlAttribute attribute;
+    while (tokenizer.nextAttribute(attribute)) {
+        // The first of two attributes of the same name counts, as in a browser.
+        if (text::equalsIgnoringCase(attribute.name, "charset") && !charset)
+            charset = attribute.value;
+        else if (text::equalsIgnoringCase(attribute.name, "content") && !content)
+            content = attribute.value;
+        else if (text::equalsIgnoringCase(attribute.name, "http-equiv"))
+            contentType = contentType || text::equalsIgnoringCase(attribute.value, "content-type");
+    }
+    std::optional<std::string_view> label = charset;
+    if (!label && contentType && content)
+        label = charsetInContent(*content);
+    if (!label)
+        return std::nullopt;
+    return encodingOfLabel(*label);
+}
+
+// The tags that keep Chromium looking for a <meta> charset past the first 1,024 bytes: those of
+// the head, and the start tags of <html> and <head>.
+bool staysInHead(const HtmlToken& token)
+{
+    constexpr auto HeadTags = std::to_array<std::string_view>(
+        {"base", "link", "meta", "noscript", "object", "script", "style", "title"});
+    const std::string_view name = token.name;
+    const auto is = [&](std::string_view tag) { return text::equalsIgnoringCase(name, tag); };
+    if (std::any_of(HeadTags.begin(), HeadTags.end(), is))
+        return true;
+    return token.kind == HtmlToken::Kind::StartTag && (is("html") || is("head"));
+}
+
+// The <meta> elements that declare an encoding: the first that Chromium takes, and else the first
+// after it stopped looking.
+struct Declarations
+{
+    std::string_view page;
+    std::optional<PageEncoding> taken;
+    std::optional<PageEncoding> passedOver;
+    bool inHead = true;
+    bool looking = true;
+    bool readToEnd = false; // whether a passed-over <meta> is worth looking for
+    bool done = false;
+};
+
+// Whether "<meta" stands anywhere in the text, in any case: a quick look before reading on.
+bool mentionsMeta(std::string_view html)
+{
+    const char* const end = html.data() + html.size();
+    for (const char* p = text::findByte(html.data(), end, '<'); p != end;
+         p = text::findByte(p + 1, end, '<')) {
+        if (text::startsWithIgnoringCase(std::string_view(p + 1, std::size_t(end - p - 1)), "meta"))
+            return true;
+    }
+    return false;
+}
+
+// Reads `html`, the page or the content of a <noscript> in it, which Chromium's search reads as
+// markup.
+void findDeclarations(std::string_view html, Declarations& found, int depth = 0)
+{
+    const auto base = static_cast<std::size_t>(html.data() - found.page.data());
+    HtmlTokenizer tokenizer(html);
     HtmlToken token;
-    while (tokenizer.next(token)) {
-        if (token.kind != HtmlToken::Kind::StartTag
-            || !text::equalsIgnoringCase(token.name, "meta"))
-            continue;
-        std::optional<std::string_view> charset;
-        std::optional<std::string_view> content;
-        bool contentType = false;
-        HtmlAttribute attribute;
-        while (tokenizer.nextAttribute(attribute)) {
-            // The first of two attributes of the same name counts, as in a browser.
-            if (text::equalsIgnoringCase(attribute.name, "charset") && !charset)
-                charset = attribute.value;
-            else if (text::equalsIgnoringCase(attribute.name, "content") && !content)
-                content = attribute.value;
-            else if (text::equalsIgnoringCase(attribute.name, "http-equiv"))
-                contentType
-                    = contentType || text::equalsIgnoringCase(attribute.value, "content-type");
+    while (!found.done && tokenizer.next(token)) {
+        if (found.looking && !found.inHead && base + token.offset >= PrescanBytes) {
+            found.looking = false;
+            // Most pages have no <meta> further on: only one that has is read on.
+            if (!found.readToEnd || !mentionsMeta(found.page.substr(base + token.offset))) {
+                found.done = true;
+                return;
+            }
         }
-        std::optional<std::string_view> label = charset;
-        if (!label && contentType && content)
-            label = charsetInContent(*content);
-        if (label) {
-            if (std::optional<PageEncoding> encoding = encodingOfLabel(*label))
-                return encoding;
+        if (token.kind == HtmlToken::Kind::RawText && token.name == "noscript" && depth < 4) {
+            findDeclarations(token.text, found, depth + 1);
+        } else if (token.kind == HtmlToken::Kind::StartTag
+            || token.kind == HtmlToken::Kind::EndTag) {
+            if (token.kind == HtmlToken::Kind::StartTag
+                && text::equalsIgnoringCase(token.name, "meta")) {
+                if (std::optional<PageEncoding> encoding = metaEncoding(tokenizer)) {
+                    (found.looking ? found.taken : found.passedOver) = std::move(encoding);
+                    found.done = true;
+                    return;
+                }
+            }
+            found.inHead = found.inHead && staysInHead(token);
         }
     }
+}
+
+Declarations declarations(std::string_view pageBytes, bool readToEnd)
+{
+    Declarations found;
+    found.page = pageBytes;
+    found.readToEnd = readToEnd;
+    findDeclarations(pageBytes, found);
+    return found;
+}
+
+std::optional<PageEncoding> byteOrderMark(std::string_view bytes)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        return PageEncoding{Kind::Utf8, {}};
+    if (bytes.starts_with("\xFF\xFE"))
+        return PageEncoding{Kind::Utf16LE, "utf-16le"};
+    if (bytes.starts_with("\xFE\xFF"))
+        return PageEncoding{Kind::Utf16BE, "utf-16be"};
     return std::nullopt;
 }
 
@@ -216,13 +303,45 @@ bool isNonAsciiUtf8(std::string_view bytes)
 
 PageEncoding pageEncoding(std::string_view templateBytes)
 {
-    if (templateBytes.starts_with("\xEF\xBB\xBF"))
-        return {Kind::Utf8, {}};
-    if (std::optional<PageEncoding> declared = declaredEncoding(templateBytes))
-        return *declared;
-    if (isNonAsciiUtf8(templateBytes))
-        return {Kind::Utf8, {}};
-    return {Kind::Windows1252, {}};
+    if (std::optional<PageEncoding> mark = byteOrderMark(templateBytes))
+        return *mark;
+    Declarations found = declarations(templateBytes, true);
+    if (found.taken)
+        return *found.taken;
+    PageEncoding read{isNonAsciiUtf8(templateBytes) ? Kind::Utf8 : Kind::Windows1252, {}};
+    read.references = found.passedOver && found.passedOver->kind != read.kind;
+    return read;
+}
+
+std::optional<PageEncoding> declaredEncoding(std::string_view pageBytes)
+{
+    if (std::optional<PageEncoding> mark = byteOrderMark(pageBytes))
+        return mark;
+    return declarations(pageBytes, false).taken;
+}
+
+bool canFill(const PageEncoding& encoding)
+{
+    return encoding.kind != Kind::Utf16LE && encoding.kind != Kind::Utf16BE
+        && encoding.kind != Kind::Replacement;
+}
+
+std::string encodingName(const PageEncoding& encoding)
+{
+    switch (encoding.kind) {
+    case Kind::Utf16LE:
+        return "UTF-16LE";
+    case Kind::Utf16BE:
+        return "UTF-16BE";
+    case Kind::Utf8:
+        return "UTF-8";
+    case Kind::Windows1252:
+        return encoding.label.empty() ? "windows-1252" : encoding.label;
+    case Kind::OtherAscii:
+    case Kind::Replacement:
+        break;
+    }
+    return encoding.label;
 }
 
 void appendInEncoding(std::string& out, std::string_view utf8, const PageEncoding& encoding)
@@ -243,6 +362,10 @@ void appendInEncoding(std::string& out, std::string_view utf8, const PageEncodin
             length = 1;
         }
         p += length;
+        if (encoding.references) {
+            appendReference(out, c);
+            continue;
+        }
         switch (encoding.kind) {
         case Kind::Utf8:
             text::appendUtf8(out, c);
@@ -254,6 +377,9 @@ void appendInEncoding(std::string& out, std::string_view utf8, const PageEncodin
                 appendReference(out, c);
             break;
         case Kind::OtherAscii:
+        case Kind::Utf16LE: // not written at all: the filler leaves such a template as it is
+        case Kind::Utf16BE:
+        case Kind::Replacement:
             appendReference(out, c);
             break;
         }

@@ -576,6 +576,8 @@ std::string fillTemplate(std::string_view templateBytes, const AdSettings& setti
 
 std::string fillPage(std::string_view templateBytes, const PageValues& values)
 {
+    if (!canFill(values.encoding))
+        return std::string(templateBytes);
     std::string text = normalizeLineBreaks(templateBytes);
     std::string spare;
     spare.reserve(text.capacity()); // both buffers alike: the passes take turns writing them
@@ -585,6 +587,8 @@ std::string fillPage(std::string_view templateBytes, const PageValues& values)
 
 void fillPageInPlace(std::string& text, const PageValues& values)
 {
+    if (!canFill(values.encoding))
+        return;
     normalizeLineBreaksInPlace(text);
     if (!fillInOnePass(text, values.settings))
         fillPlaceholders(text, nullptr, values.settings);
@@ -592,7 +596,8 @@ void fillPageInPlace(std::string& text, const PageValues& values)
 
 RepeatedFill::RepeatedFill(std::string_view templateBytes)
     : encoding_(pageEncoding(templateBytes))
-    , template_(normalizeLineBreaks(templateBytes))
+    , template_(
+          canFill(encoding_) ? normalizeLineBreaks(templateBytes) : std::string(templateBytes))
 {
     template_.shrink_to_fit();
 }
@@ -600,6 +605,8 @@ RepeatedFill::RepeatedFill(std::string_view templateBytes)
 std::string_view RepeatedFill::fill(const AdSettings& settings)
 {
     values_ = inEncoding(settings, encoding_);
+    if (!canFill(encoding_))
+        return template_;
     page_.assign(template_);
     fillPlaceholders(page_, &spare_, values_);
     return page_;

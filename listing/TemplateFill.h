@@ -32,7 +32,8 @@ PageValues pageValues(std::string_view templateBytes, const AdSettings& settings
 // exactly as if every search began at the first character. A value at least as long as its
 // placeholder is an exception: the pass goes on behind it, so a value that contains or forms its
 // own placeholder stands in the page instead of being replaced forever. The time grows linearly
-// with the size of the template and the values.
+// with the size of the template and the values. A template in an encoding the filler cannot write
+// (see canFill) is the page as it is: its placeholders and line breaks are not ASCII bytes there.
 std::string fillTemplate(std::string_view templateBytes, const AdSettings& settings);
 
 // As fillTemplate, with the values already in the page's encoding.

@@ -11,6 +11,7 @@ using Kind = Finding::Kind;
 int groupOf(Kind kind)
 {
     switch (kind) {
+    case Kind::TemplateEncoding:
     case Kind::PlaceholderMissing:
         return 0;
     case Kind::PictureCount:
@@ -18,6 +19,7 @@ int groupOf(Kind kind)
         return 1;
     case Kind::PlaceholderTypo:
         return 2;
+    case Kind::UnreadableEncoding:
     case Kind::TooLarge:
         return 3;
     case Kind::Script:

@@ -6,6 +6,7 @@
 #include "pagecheck/PageScan.h"
 #include "pagecheck/PlaceholderCheck.h"
 #include "pagecheck/ThreadPool.h"
+#include "text/Utf8.h"
 
 #include <array>
 #include <optional>
@@ -28,7 +29,7 @@ struct KindText
 };
 
 // In the order of the enumeration.
-constexpr std::array<KindText, 19> KindTexts = {{
+constexpr std::array<KindText, 21> KindTexts = {{
     {Kind::PlaceholderMissing, "placeholder-missing", "template", Severity::Warning,
         "a value whose placeholder the template lacks"},
     {Kind::PictureCount, "picture-count", "template", Severity::Warning,
@@ -37,6 +38,10 @@ constexpr std::array<KindText, 19> KindTexts = {{
         "fewer picture links than %picture% places"},
     {Kind::PlaceholderTypo, "placeholder-typo", "template", Severity::Warning,
         "a word in percent signs that looks like a placeholder"},
+    {Kind::TemplateEncoding, "template-encoding", "template", Severity::Warning,
+        "a template in an encoding pages cannot be filled in"},
+    {Kind::UnreadableEncoding, "unreadable-encoding", "page", Severity::Warning,
+        "a page in an encoding browsers show as one replacement character"},
     {Kind::TooLarge, "too-large", "page", Severity::Warning,
         "a page of more than 500,000 characters"},
     {Kind::Script, "script", "page", Severity::Warning, "a script"},
@@ -100,14 +105,78 @@ check::PageFacts factsOf(const AdSettings& settings)
     return facts;
 }
 
-// The findings of the template's placeholders, added after those of the page scan: they are
-// kinds of their own, which come first all the same.
-std::vector<Finding> finishCheck(const check::TemplateWords& words, const AdSettings& settings,
-    std::string_view page, check::Findings& findings)
+// The page as browsers read it: a UTF-16 page decoded into UTF-8, any other page as it is (its
+// markup is ASCII in every encoding the check reads). Nothing for a page browsers do not read.
+std::optional<std::string_view> readablePage(
+    std::string_view page, std::string& decoded, check::Findings& findings)
 {
-    const std::size_t picturePlaces = check::checkPlaceholders(words, settings, page, findings);
-    check::checkPictureAddresses(settings.pictureLinks, picturePlaces, findings);
+    const std::optional<PageEncoding> declared = declaredEncoding(page);
+    if (!declared)
+        return page;
+    switch (declared->kind) {
+    case PageEncoding::Kind::Utf16LE:
+    case PageEncoding::Kind::Utf16BE:
+        decoded = text::utf16ToUtf8(page.substr(2), declared->kind == PageEncoding::Kind::Utf16BE);
+        return std::string_view(decoded);
+    case PageEncoding::Kind::Replacement:
+        findings.add(Kind::UnreadableEncoding,
+            "The page says it is in " + encodingName(*declared)
+                + ", which browsers show as one replacement character: save it as UTF-8");
+        return std::nullopt;
+    case PageEncoding::Kind::Utf8:
+    case PageEncoding::Kind::Windows1252:
+    case PageEncoding::Kind::OtherAscii:
+        break;
+    }
+    return page;
+}
+
+// Scans the page as browsers read it, and gives it as read, for the findings' lines.
+std::string_view scanReadablePage(std::string_view page, std::string& decoded,
+    const check::PageFacts& facts, check::Findings& findings)
+{
+    const std::optional<std::string_view> readable = readablePage(page, decoded, findings);
+    if (!readable)
+        return {};
+    check::scanPage(*readable, facts, findings);
+    return *readable;
+}
+
+// The template's encoding when the filler cannot write it.
+std::optional<PageEncoding> unfillableEncoding(std::string_view templateBytes)
+{
+    std::optional<PageEncoding> declared = declaredEncoding(templateBytes);
+    if (declared && canFill(*declared))
+        declared.reset();
+    return declared;
+}
+
+// The findings of the template's placeholders, added after those of the page scan: they are
+// kinds of their own, which come first all the same. A template the filler cannot write has none
+// of its values in the page: that one finding says why.
+std::vector<Finding> finishCheck(const check::TemplateWords& words, const AdSettings& settings,
+    const std::optional<PageEncoding>& unfillable, std::string_view page, check::Findings& findings)
+{
+    if (unfillable) {
+        findings.add(Kind::TemplateEncoding,
+            "The template is in " + encodingName(*unfillable)
+                + ", which pages cannot be filled in: nothing was filled in; save the template "
+                  "as UTF-8");
+    } else {
+        const std::size_t picturePlaces = check::checkPlaceholders(words, settings, page, findings);
+        check::checkPictureAddresses(settings.pictureLinks, picturePlaces, findings);
+    }
     return findings.finish({}, page);
+}
+
+// What the page scan knows of a page filled from a template: nothing of the values when the
+// filler left the template as it is.
+check::PageFacts factsOf(const AdSettings& settings, const std::optional<PageEncoding>& unfillable)
+{
+    check::PageFacts facts = factsOf(settings);
+    if (unfillable)
+        facts.valueContacts.clear();
+    return facts;
 }
 
 } // namespace
@@ -148,23 +217,28 @@ std::vector<Finding> checkPage(
     std::optional<check::TemplateWords> words;
     auto readWords
         = [&] { words = check::readTemplateWords(templateBytes, settings.pictureLinks.size()); };
+    const std::optional<PageEncoding> unfillable = unfillableEncoding(templateBytes);
+    const check::PageFacts facts = factsOf(settings, unfillable);
     check::Findings findings;
+    std::string decoded;
+    std::string_view read;
     if (page.size() < check::SplitPages) {
         readWords();
-        check::scanPage(page, factsOf(settings), findings);
+        read = scanReadablePage(page, decoded, facts, findings);
     } else {
         // A large page is read on every core: a free thread reads the template's words beside.
         ThreadPool::Offer reading(ThreadPool::shared(), readWords);
-        check::scanPage(page, factsOf(settings), findings);
+        read = scanReadablePage(page, decoded, facts, findings);
         reading.wait();
     }
-    return finishCheck(*words, settings, page, findings);
+    return finishCheck(*words, settings, unfillable, read, findings);
 }
 
 TemplateCheck::TemplateCheck(std::string_view templateBytes, const AdSettings& settings)
     : settings_(settings)
     , words_(std::make_unique<check::TemplateWords>(
           check::readTemplateWords(templateBytes, settings.pictureLinks.size())))
+    , unfillable_(unfillableEncoding(templateBytes))
 { }
 
 TemplateCheck::TemplateCheck(TemplateCheck&&) noexcept = default;
@@ -174,8 +248,10 @@ TemplateCheck::~TemplateCheck() = default;
 std::vector<Finding> TemplateCheck::checkPage(std::string_view page) const
 {
     check::Findings findings;
-    check::scanPage(page, factsOf(settings_), findings);
-    return finishCheck(*words_, settings_, page, findings);
+    std::string decoded;
+    const std::string_view read
+        = scanReadablePage(page, decoded, factsOf(settings_, unfillable_), findings);
+    return finishCheck(*words_, settings_, unfillable_, read, findings);
 }
 
 std::vector<Finding> checkExistingPage(std::string_view page, std::string_view auctionAddress)
@@ -183,8 +259,17 @@ std::vector<Finding> checkExistingPage(std::string_view page, std::string_view a
     check::Findings findings;
     check::PageFacts facts;
     facts.site = check::siteOf(auctionAddress);
-    check::scanPage(page, facts, findings);
-    return findings.finish({}, page);
+    std::string decoded;
+    const std::string_view read = scanReadablePage(page, decoded, facts, findings);
+    return findings.finish({}, read);
+}
+
+PageEncoding findingsEncoding(const PageEncoding& pageEncoding)
+{
+    if (pageEncoding.kind == PageEncoding::Kind::Utf16LE
+        || pageEncoding.kind == PageEncoding::Kind::Utf16BE)
+        return {PageEncoding::Kind::Utf8, {}};
+    return pageEncoding;
 }
 
 std::string findingLine(std::string_view file, const Finding& finding)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "listing/AdSettings.h"
+#include "listing/PageEncoding.h"
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +30,8 @@ struct Finding
         PictureCount,
         PictureEmpty,
         PlaceholderTypo,
+        TemplateEncoding,
+        UnreadableEncoding,
         TooLarge,
         Script,
         ScrambledButton,
@@ -102,16 +106,23 @@ public:
 private:
     AdSettings settings_;
     std::unique_ptr<check::TemplateWords> words_;
+    std::optional<PageEncoding> unfillable_; // the template's, when the filler cannot write it
 };
 
 // Checks a page as it stands (one a seller wrote by hand or took from the auction site's editor)
 // against what auction sites publish about item descriptions: the findings of the kinds of the
-// group "page", in the order of the kinds. Links to `auctionAddress`'s site stay on the site;
-// when it is empty, every absolute link leaves it. The page is read as a browser reads it:
-// character references decoded, addresses without the tabs and line breaks a browser drops,
+// group "page", in the order of the kinds. A page with a UTF-16 byte-order mark is read decoded,
+// and its findings quote it in UTF-8 (see findingsEncoding); a page in an encoding browsers show
+// as one replacement character gives that finding alone. Links to `auctionAddress`'s site stay on
+// the site; when it is empty, every absolute link leaves it. The page is read as a browser reads
+// it: character references decoded, addresses without the tabs and line breaks a browser drops,
 // comments, raw text and <svg> and <math> as the HTML standard reads them. Reading takes time
 // linear in the page's size and memory that does not grow with what the page holds.
 std::vector<Finding> checkExistingPage(std::string_view page, std::string_view auctionAddress = {});
+
+// The encoding of the findings' texts of a page in `pageEncoding`: the page's own, but UTF-8 for a
+// UTF-16 page, which the check reads decoded.
+PageEncoding findingsEncoding(const PageEncoding& pageEncoding);
 
 // The finding as the command lines print it: "FILE:LINE: KIND: TEXT", without ":LINE" when it has
 // no page line, and with "(template line N)" after the text when it has a template line.

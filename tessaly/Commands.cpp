@@ -55,7 +55,7 @@ void printFindings(std::ostream& stream, const QString& page, const std::vector<
     const PageEncoding& encoding)
 {
     for (const Finding& finding : findings)
-        stream << page << pageText(findingLine({}, finding), encoding) << '\n';
+        stream << page << pageText(findingLine({}, finding), findingsEncoding(encoding)) << '\n';
 }
 
 // The options of fill, one for each field, in the order of AdFields.
@@ -111,7 +111,8 @@ public:
         for (const Finding& finding : findings) {
             // The file's name is UTF-8 whatever the page's encoding: it joins the line decoded.
             const std::string rest
-                = pageText(findingLine({}, finding), filler_->encoding()).toStdString();
+                = pageText(findingLine({}, finding), findingsEncoding(filler_->encoding()))
+                      .toStdString();
             std::string text = name + rest;
             // The index lists "LINE: KIND: text" under the page's own name.
             lines.push_back(rest.substr(rest.front() == ':' ? 1 : 2));

@@ -14,7 +14,8 @@ namespace adpage {
 QString pageText(std::string_view bytes, const PageEncoding& encoding);
 
 // Text (a page shown and perhaps edited) as the page's bytes: a character that the encoding
-// cannot hold becomes a numeric character reference, as the filler writes one.
+// cannot hold becomes a numeric character reference, as the filler writes one; a UTF-16 page is
+// written in UTF-16 with its byte-order mark.
 std::string pageBytes(const QString& text, const PageEncoding& encoding);
 
 } // namespace adpage

@@ -58,7 +58,7 @@ QString findingLabel(const Finding& finding, const PageEncoding& encoding)
     else if (finding.templateLine > 0)
         label += TForm2::tr(", template line %1").arg(finding.templateLine);
     return label + QStringLiteral(": ")
-        + platform::translatedFinding(pageText(finding.text, encoding));
+        + platform::translatedFinding(pageText(finding.text, findingsEncoding(encoding)));
 }
 
 } // namespace

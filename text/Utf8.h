@@ -75,4 +75,8 @@ private:
 // Appends the UTF-8 bytes of a character (below U+110000).
 void appendUtf8(std::string& out, char32_t c);
 
+// UTF-16 bytes (without their byte-order mark) as UTF-8, as a browser decodes them: a surrogate
+// without its partner and an odd byte at the end become U+FFFD.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian);
+
 } // namespace text

@@ -99,6 +99,10 @@ TEST(ButtonCheck, EachKindIsDrawnByItsFaultAndNotByTheNearMiss)
             item([](auto& p) { p.email = "a@b.co"; })},
         {"an e-mail in words", item([](auto& p) { p.email = "anna at example"; }),
             "email-shape Email", item([](auto& p) { p.email = "anna.b+shop@mail.example.org"; })},
+        {"an e-mail without its name", item([](auto& p) { p.email = "@example.com"; }),
+            "email-shape Email", item([](auto& p) { p.email = "a@example.com"; })},
+        {"an e-mail with a blank", item([](auto& p) { p.email = "anna b@example.com"; }),
+            "email-shape Email", item([](auto& p) { p.email = "anna.b@example.com"; })},
         {"no name", item([](auto& p) { p.name.clear(); }), "name-missing Name",
             item([](auto& p) { p.name = "X"; })},
         {"no price", cart([](auto& p) { p.price.clear(); }), "amount-missing Price",
@@ -123,6 +127,16 @@ TEST(ButtonCheck, EachKindIsDrawnByItsFaultAndNotByTheNearMiss)
                 p.trial2Length = "2";
                 p.trial2Unit = PeriodUnit::Weeks;
             })},
+        {"a trial with amount and length but no unit", subscription([](auto& p) {
+             p.trial1Amount = "1.00";
+             p.trial1Length = "2";
+             p.trial1Unit = PeriodUnit::Blank;
+         }),
+            "trial-terms Trial1Unit", subscription([](auto& p) {
+                p.trial1Amount = "1.00";
+                p.trial1Length = "2";
+                p.trial1Unit = PeriodUnit::Days;
+            })},
         {"a return address over plain http",
             item([](auto& p) { p.success = "http://shop.example.com/thanks"; }),
             "plain-http Success",
@@ -139,6 +153,14 @@ TEST(ButtonCheck, EachKindIsDrawnByItsFaultAndNotByTheNearMiss)
             "note-title-long NoteTitle", cart([](auto& p) {
                 p.noteTitle = std::string(41, 'n');
                 p.includeNote = false;
+            })},
+        {"a note title one character too long", cart([](auto& p) {
+             p.noteTitle = std::string(41, 'n');
+             p.includeNote = true;
+         }),
+            "note-title-long NoteTitle", cart([](auto& p) {
+                p.noteTitle = std::string(40, 'n');
+                p.includeNote = true;
             })},
     };
     for (const Case& c : cases) {
@@ -178,6 +200,8 @@ TEST(ButtonCheck, APriceIsAFindingOnlyWhenTheMoneyReaderRefusesIt)
             "(USD)"},
         {"1500,50", "JPY", german,
             "amount-format: \"1500,50\" has decimals: Japanese Yen amounts have none"},
+        {"4.", "", german,
+            "amount-format: \"4.\" is not read as an amount: write digits, such as 4.99"},
         {"-3", "", german,
             "amount-format: \"-3\" is negative: the service takes no negative amount"},
     };

@@ -61,9 +61,41 @@ TEST(PageEncoding, EachTemplateGetsTheValuesInItsOwnEncoding)
             AsReferences},
         {"a declared UTF-16 is read as UTF-8", "<meta charset=utf-16><p>%name%</p>", Kind::Utf8,
             AsUtf8},
-        {"a meta behind the first 1,024 bytes does not count",
-            "<!--" + std::string(1030, '-') + "--><meta charset=utf-8><p>%name%</p>",
+        {"a meta after a long comment counts: no tag has left the head",
+            "<!--" + std::string(1030, '-') + "--><meta charset=utf-8><p>%name%</p>", Kind::Utf8,
+            AsUtf8},
+        {"a meta after a 2 KB style in the head",
+            "<html><head><style>/*" + std::string(2000, 'x')
+                + "*/</style><meta charset=utf-8></head><p>%name%</p>",
+            Kind::Utf8, AsUtf8},
+        {"a meta across byte 1,024",
+            "<body><p>" + std::string(1005, 'y') + "<meta charset=utf-8>%name%", Kind::Utf8,
+            AsUtf8},
+        {"a meta inside <noscript> in the head",
+            "<head><style>" + std::string(1100, 'x')
+                + "</style><noscript><meta charset=utf-8></noscript></head><p>%name%",
+            Kind::Utf8, AsUtf8},
+        {"a meta after 1,024 bytes of the body: another browser might take it",
+            "<body><p>" + std::string(1030, 'y') + "<meta charset=utf-8><p>%name%</p>",
+            Kind::Windows1252, AsReferences},
+        {"</head> ends the head",
+            "<head><title>" + std::string(1100, 'z')
+                + "</title></head><meta charset=utf-8><p>%name%",
+            Kind::Windows1252, AsReferences},
+        {"a late meta that declares no encoding",
+            "<body>" + std::string(1100, 'z') + "<meta name=description content=x><p>%name%",
             Kind::Windows1252, AsWindows1252},
+        {"a late meta that says what the page is anyway",
+            "<body>" + std::string(1100, 'z') + "<meta charset=windows-1252><p>%name%",
+            Kind::Windows1252, AsWindows1252},
+        {"an empty charset, then UTF-8", "<meta charset=\"\"><meta charset=utf-8><p>%name%</p>",
+            Kind::Utf8, AsUtf8},
+        {"a charset quoted inside content with single quotes",
+            "<meta http-equiv=\"Content-Type\" content=\"text/html; charset='utf-8'\"><p>%name%",
+            Kind::Utf8, AsUtf8},
+        {"a charset followed by a semicolon",
+            "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8;\"><p>%name%",
+            Kind::Utf8, AsUtf8},
         {"a meta inside a comment does not count", "<!-- <meta charset=utf-8> --><p>%name%</p>",
             Kind::Windows1252, AsWindows1252},
         {"an http-equiv other than Content-Type does not count",
@@ -77,6 +109,8 @@ TEST(PageEncoding, EachTemplateGetsTheValuesInItsOwnEncoding)
         {"UTF-8 with one invalid byte is Windows-1252", "<p>\u00A9 \xFF %name%</p>",
             Kind::Windows1252, AsWindows1252},
         {"an overlong form is no UTF-8", "<p>\xC0\xAF %name%</p>", Kind::Windows1252,
+            AsWindows1252},
+        {"an overlong three-byte form is no UTF-8", "<p>\xE0\x80\xAF %name%</p>", Kind::Windows1252,
             AsWindows1252},
         {"an encoded surrogate is no UTF-8", "<p>\xED\xA0\x80 %name%</p>", Kind::Windows1252,
             AsWindows1252},
@@ -100,6 +134,36 @@ TEST(PageEncoding, KnowsTheDeclaredName)
     EXPECT_EQ(adpage::pageEncoding("\xEF\xBB\xBF<meta charset=iso-8859-2>"),
         (PageEncoding{Kind::Utf8, ""}));
     EXPECT_EQ(adpage::pageEncoding(""), (PageEncoding{Kind::Windows1252, ""}));
+    EXPECT_EQ(
+        adpage::pageEncoding("\xFF\xFE<\0p\0>\0"s), (PageEncoding{Kind::Utf16LE, "utf-16le"}));
+    EXPECT_EQ(
+        adpage::pageEncoding("\xFE\xFF\0<\0p\0>"s), (PageEncoding{Kind::Utf16BE, "utf-16be"}));
+    EXPECT_EQ(adpage::pageEncoding("<meta charset=ISO-2022-KR>"),
+        (PageEncoding{Kind::Replacement, "iso-2022-kr"}));
+    EXPECT_EQ(adpage::declaredEncoding("<p>caf\xC3\xA9"), std::nullopt);
+}
+
+// A template in UTF-16 or in an encoding browsers do not read is left exactly as it is: its
+// placeholders are not the ASCII bytes the filler looks for, and its line breaks are not single
+// bytes. The page check says why (PageCheckTest).
+TEST(PageEncoding, TemplateInAnEncodingTheFillerCannotWriteStaysAsItIs)
+{
+    const std::string templates[] = {
+        "\xFF\xFE%\0n\0a\0m\0e\0%\0\n\0"s,
+        "\xFE\xFF\0%\0n\0a\0m\0e\0%\0\n"s,
+        "<meta charset=iso-2022-kr>\n<p>%name%</p>\n",
+        "<meta charset=replacement>%name%",
+    };
+    for (const std::string& page : templates) {
+        SCOPED_TRACE(page);
+        EXPECT_FALSE(adpage::canFill(adpage::pageEncoding(page)));
+        EXPECT_EQ(fillTemplate(page, {.itemName = Typed}), page);
+        adpage::RepeatedFill filler(page);
+        EXPECT_EQ(filler.fill({.itemName = Typed}), page);
+        std::string inPlace = page;
+        adpage::fillPageInPlace(inPlace, adpage::pageValues(page, {.itemName = Typed}));
+        EXPECT_EQ(inPlace, page);
+    }
 }
 
 // A Windows-1252 or ASCII template gives exactly the page it gave when the window turned every

@@ -150,6 +150,17 @@ std::string repeated(std::string_view text, std::size_t times)
     return out;
 }
 
+// ASCII text as UTF-16 with its byte-order mark, as Notepad saves "Unicode".
+std::string utf16(std::string_view ascii, bool bigEndian = false)
+{
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : ascii) {
+        out += bigEndian ? '\0' : c;
+        out += bigEndian ? c : '\0';
+    }
+    return out;
+}
+
 Finding on(Kind kind, std::string text, std::size_t pageLine)
 {
     return Finding{kind, std::move(text), 0, pageLine};
@@ -797,6 +808,64 @@ TEST(PageCheck, ManyDistinctFindingsEndInOneCount)
         findings[20], (Finding{Kind::PlainHttp, "... and 5 more addresses over plain http://"}));
 }
 
+// A page is read in the encoding browsers read it in: a UTF-16 page decoded, its lines counted as
+// its characters run; a page that browsers show as one replacement character says so.
+TEST(PageCheck, PagesInTheEncodingBrowsersReadThemIn)
+{
+    const std::string body = "<p>Lamp</p>\r\n<script>go()</script>\n<p>Call 030 1234567</p>\r"
+                             "<a href=\"https://shop.example/\">shop</a>";
+    const std::vector<Finding> found
+        = {on(Kind::Script, "A script (<script>): auction sites remove scripts", 2),
+            on(Kind::ContactDetails,
+                "The phone number 030 1234567: auction sites do not allow contact details in a "
+                "listing",
+                3),
+            on(Kind::OffSiteLink,
+                "The link https://shop.example/ goes to shop.example, not to auction.example: "
+                "auction sites allow links only to their own pages, product videos and carriers",
+                4)};
+    const PageCase cases[] = {
+        {"UTF-16, little-endian", utf16(body), found},
+        {"UTF-16, big-endian", utf16(body, true), found},
+        {"UTF-8 with its byte-order mark", "\xEF\xBB\xBF" + body, found},
+        {"a replacement encoding",
+            "<meta charset=\"ISO-2022-KR\">\n<script>go()</script><a "
+            "href=\"https://shop.example/\">",
+            {{Kind::UnreadableEncoding,
+                "The page says it is in iso-2022-kr, which browsers show as one replacement "
+                "character: save it as UTF-8"}}},
+    };
+    for (const PageCase& c : cases) {
+        expectPageFindings(c,
+            {Kind::Script, Kind::ContactDetails, Kind::OffSiteLink, Kind::UnreadableEncoding},
+            "https://www.auction.example/");
+    }
+}
+
+// A template the filler cannot write is the page as it is: one finding says why, and none says a
+// placeholder is missing. The page itself is still checked as browsers read it.
+TEST(PageCheck, TemplatesThePageCannotBeFilledIn)
+{
+    const AdSettings s = {.itemName = "Lamp", .contactEmail = "me@example.com"};
+    const std::string script = "A script (<script>): auction sites remove scripts";
+    const CheckCase cases[] = {
+        {"UTF-16", utf16("<h1>%name%</h1>\r\n<script>go()</script>"), s,
+            {{Kind::TemplateEncoding,
+                 "The template is in UTF-16LE, which pages cannot be filled in: nothing was filled "
+                 "in; save the template as UTF-8"},
+                on(Kind::Script, script, 2)}},
+        {"ISO-2022-KR", "<meta charset=iso-2022-kr><h1>%name%</h1>", s,
+            {{Kind::TemplateEncoding,
+                 "The template is in iso-2022-kr, which pages cannot be filled in: nothing was "
+                 "filled in; save the template as UTF-8"},
+                {Kind::UnreadableEncoding,
+                    "The page says it is in iso-2022-kr, which browsers show as one replacement "
+                    "character: save it as UTF-8"}}},
+    };
+    for (const CheckCase& c : cases)
+        expectFindings(c);
+}
+
 TEST(PageCheck, EveryKindHasAStableNameAndSeverity)
 {
     std::set<std::string_view> names;
@@ -806,7 +875,7 @@ TEST(PageCheck, EveryKindHasAStableNameAndSeverity)
         for (const char c : name)
             EXPECT_TRUE((c >= 'a' && c <= 'z') || c == '-') << name;
     }
-    EXPECT_EQ(names.size(), 19u);
+    EXPECT_EQ(names.size(), 21u);
     EXPECT_EQ(adpage::kindName(Kind::PlaceholderMissing), "placeholder-missing");
     EXPECT_EQ(adpage::kindName(Kind::JavascriptAddress), "javascript-address");
     EXPECT_EQ(adpage::kindName(Kind::PhoneSummary), "phone-summary");

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -39,11 +40,13 @@ struct Reading
     std::optional<table::ReadError> error;
 };
 
-Reading readAll(const std::string& bytes)
+// Reads the table with the format its scan finds, or with `format` as if the scan had found it
+// (a file that changed between the scan and the reading).
+Reading readAll(const std::string& bytes, const std::optional<table::TableFormat>& format = {})
 {
     Reading reading;
     std::istringstream scan(bytes);
-    reading.format = table::detectFormat(scan);
+    reading.format = format ? *format : table::detectFormat(scan);
     std::istringstream in(bytes);
     table::TableReader reader(in, reading.format);
     table::Row row;
@@ -189,15 +192,34 @@ TEST(TableReader, RefusesUtf16TablesInWordsThatSayWhatToDo)
     }
 }
 
-TEST(TableReader, NamesTheCharacterWindows1252CannotHold)
+// A cell the reader cannot give exactly as the table holds it says why.
+TEST(TableReader, NamesWhatACellCannotHold)
 {
-    const Reading reading = readAll("Name\nok\n\xE4\xB8\xAD\xE6\x96\x87 x\n");
-    ASSERT_EQ(reading.rows.size(), 3u);
-    EXPECT_EQ(reading.rows[2].cells, Cells{"?? x"});
-    ASSERT_EQ(reading.problems.size(), 1u);
-    EXPECT_EQ(reading.problems[0],
-        "the character \"\xE4\xB8\xAD\" (U+4E2D) cannot go into a button, which holds only "
-        "Western European letters and signs: leave it out or write it in words");
+    table::TableFormat utf8Cells;
+    utf8Cells.cells = table::Encoding::Utf8;
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        std::optional<table::TableFormat> format; // what the scan found; else scanned here
+        Cells lastRow;
+        std::string problem;
+    } cases[] = {
+        {"a character Windows-1252 cannot hold", "Name\nok\n\xE4\xB8\xAD\xE6\x96\x87 x\n", {},
+            {"?? x"},
+            "the character \"\xE4\xB8\xAD\" (U+4E2D) cannot go into a button, which holds only "
+            "Western European letters and signs: leave it out or write it in words"},
+        {"a UTF-8 cell whose file changed after the scan", "Name\nok\nCaf\xE9\n", utf8Cells,
+            {"Caf\xE9"}, "the text is not valid UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Reading reading = readAll(c.bytes, c.format);
+        EXPECT_FALSE(reading.error);
+        ASSERT_EQ(reading.rows.size(), 3u);
+        EXPECT_EQ(reading.rows[2].cells, c.lastRow);
+        EXPECT_EQ(reading.problems, std::vector<std::string>{c.problem});
+    }
 }
 
 TEST(TableReader, StopsAtBadQuotingWithItsLine)

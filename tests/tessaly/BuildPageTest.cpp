@@ -342,6 +342,40 @@ TEST_F(BuildPageTest, Utf8TemplateMakesAUtf8PageThatTheSourceWindowAndChromiumSh
     EXPECT_FALSE(dom.contains(QChar(0xFFFD)));
 }
 
+// Templates whose <meta> charset stands where Chromium still takes it, or where it passes it over
+// and another browser might not: the page Chromium shows has the seller's characters either way.
+TEST_F(BuildPageTest, ChromiumShowsTheValuesOfPagesWhoseCharsetComesLate)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray templateBytes;
+    } cases[] = {
+        {"after a 2 KB style in the head",
+            "<html><head><style>/*" + QByteArray(2000, 'x')
+                + "*/</style><meta charset=\"utf-8\"></head><body><h1>%name%</h1>"},
+        {"across byte 1,024",
+            "<body><p>" + QByteArray(1005, 'y') + "<meta charset=utf-8><h1>%name%</h1>"},
+        {"inside <noscript> in the head",
+            "<head><style>" + QByteArray(1100, 'x')
+                + "</style><noscript><meta charset=utf-8></noscript></head><h1>%name%</h1>"},
+        {"after 1,024 bytes of the body, which Chromium passes over",
+            "<body><p>" + QByteArray(1030, 'y') + "<meta charset=utf-8><h1>%name%</h1>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form1().Edit5->setText(writeFile("late.html", c.templateBytes));
+        form1().Edit1->clear();
+        typeText(form1().Edit1, QStringLiteral("Caf\u00E9 \u20AC"));
+        build();
+        ASSERT_TRUE(output().has_value());
+        QString failure;
+        const QString dom = chromiumDom(outputPath(), failure);
+        ASSERT_FALSE(dom.isEmpty()) << failure.toStdString();
+        EXPECT_TRUE(dom.contains(QStringLiteral("<h1>Caf\u00E9 \u20AC</h1>"))) << dom.toStdString();
+    }
+}
+
 // The same characters in an ISO-8859-2 page: every one beyond ASCII is a reference, and the
 // findings and the text box read the page in its own encoding.
 TEST_F(BuildPageTest, PageInAnotherDeclaredEncodingGetsReferencesAndIsShownInIt)

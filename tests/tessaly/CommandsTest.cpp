@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStringEncoder>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -164,6 +165,23 @@ TEST_F(DesignerTest, CheckPrintsTheFindingsOfEachPage)
             + notes.toStdString()
             + ":2: missing-alt: The picture lamp.jpg has no alt text: buyers who cannot see it "
               "learn nothing of it\n");
+
+    // A page saved as Notepad's "Unicode" is read as a browser decodes it, on the lines it shows.
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const QString unicode = writeFile("unicode.html",
+        utf16.encode(QStringLiteral(
+            "<h1>Caf\u00E9</h1>\r\n<script>go()</script>\r\n"
+            "<p>Call 030 1234567</p>\n<a href=\"https://caf\u00E9.example/\">x</a>")));
+    const Outcome decoded = run({"check", unicode});
+    EXPECT_EQ(decoded.status, 1);
+    EXPECT_EQ(decoded.out,
+        unicode.toStdString() + ":2: script: A script (<script>): auction sites remove scripts\n"
+            + unicode.toStdString()
+            + ":3: contact-details: The phone number 030 1234567: auction sites do not allow "
+              "contact details in a listing\n"
+            + unicode.toStdString()
+            + ":4: off-site-link: The link https://caf\u00E9.example/ goes to caf\u00E9.example: "
+              "auction sites allow links only to their own pages, product videos and carriers\n");
 
     // Given the auction site, its own pages are fine.
     const Outcome onSite = run({"check", "--auction", "https://auction.example/sch/me", warnings});

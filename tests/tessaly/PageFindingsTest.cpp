@@ -2,10 +2,12 @@
 #include "tests/tessaly/DesignerTestSupport.h"
 
 #include "tessaly/SkyButton.h"
+#include "tests/support/ChromiumDom.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -50,6 +52,73 @@ protected:
 
     int cursorLine() { return form2().Memo1->textCursor().blockNumber() + 1; }
 };
+
+// A template saved as Notepad's "Unicode" (UTF-16) cannot be filled: the page is the template as
+// it is, the window says why and shows the page decoded, and the check reads it as Chromium does,
+// which runs its script.
+TEST_F(PageFindingsTest, Utf16TemplateIsNamedAndItsPageCheckedAsChromiumReadsIt)
+{
+    const QString text = QStringLiteral("<html><body><h1>%name% \u00E9t\u00E9</h1>\r\n"
+                                        "<script>document.title = 'ran'</script>\r\n"
+                                        "<a href=\"https://shop.example/\">shop</a></body></html>");
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const QByteArray templateBytes = utf16.encode(text);
+    form1().Edit1->setText("Lamp");
+    build(templateBytes);
+
+    EXPECT_EQ(output(), templateBytes);
+    EXPECT_EQ(form2().Memo1->toPlainText(), QString(text).replace("\r\n", "\n"));
+    EXPECT_EQ(items(),
+        QStringList({"Warning: The template is in UTF-16LE, which pages cannot be filled in: "
+                     "nothing was filled in; save the template as UTF-8",
+            "Warning, line 2: A script (<script>): auction sites remove scripts",
+            "Warning, line 3: The link https://shop.example/ goes to shop.example: auction sites "
+            "allow links only to their own pages, product videos and carriers"}));
+    choose(2);
+    EXPECT_EQ(cursorLine(), 3);
+
+    QString failure;
+    const QString dom = chromiumDom(outputPath(), failure);
+    ASSERT_FALSE(dom.isEmpty()) << failure.toStdString();
+    EXPECT_TRUE(dom.contains(QStringLiteral("<title>ran</title>"))) << dom.toStdString();
+    EXPECT_TRUE(dom.contains(QStringLiteral("%name% \u00E9t\u00E9")));
+
+    // Edited in the window, the page is saved in UTF-16 still, with its byte-order mark.
+    QTest::keyClick(form2().Memo1, Qt::Key_End, Qt::ControlModifier);
+    typeText(form2().Memo1, QStringLiteral(" \u4E2D"));
+    const QString kept = folder.filePath("kept.html");
+    desktop.saveAnswers = {kept};
+    QTest::mouseClick(form2().SaveAsButton, Qt::LeftButton);
+    QFile saved(kept);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    QStringEncoder again(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    EXPECT_EQ(saved.readAll(), again.encode(text + QStringLiteral(" \u4E2D")));
+}
+
+// A template that declares an encoding browsers read as one replacement character: Chromium shows
+// nothing of it and runs no script, and the findings say so instead of checking what no one sees.
+TEST_F(PageFindingsTest, TemplateInAnEncodingBrowsersDoNotReadIsNamed)
+{
+    const QByteArray templateBytes
+        = "<meta charset=\"ISO-2022-KR\"><h1>%name%</h1>\r\n<script>document.title = 'ran'"
+          "</script>";
+    form1().Edit1->setText("Lamp");
+    build(templateBytes);
+
+    EXPECT_EQ(output(), templateBytes);
+    EXPECT_EQ(items(),
+        QStringList({"Warning: The template is in iso-2022-kr, which pages cannot be filled in: "
+                     "nothing was filled in; save the template as UTF-8",
+            "Warning: The page says it is in iso-2022-kr, which browsers show as one replacement "
+            "character: save it as UTF-8"}));
+
+    QString failure;
+    const QString dom = chromiumDom(outputPath(), failure);
+    ASSERT_FALSE(dom.isEmpty()) << failure.toStdString();
+    EXPECT_FALSE(dom.contains(QStringLiteral("ran"))) << dom.toStdString();
+    EXPECT_FALSE(dom.contains(QStringLiteral("%name%")));
+    EXPECT_TRUE(dom.contains(QChar(0xFFFD)));
+}
 
 TEST_F(PageFindingsTest, TypoInTheTemplateIsListedAndTakesTheSourceViewToItsLine)
 {

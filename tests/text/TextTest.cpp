@@ -53,6 +53,37 @@ TEST(Utf8, AStreamSaysWhereTheFirstInvalidSequenceStarts)
     EXPECT_FALSE(check.finish());
 }
 
+TEST(Utf16, DecodesAsABrowserDoes)
+{
+    struct Case
+    {
+        const char* what;
+        std::string littleEndian;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"ASCII and a line break", std::string("<\0p\0\r\0\n\0", 8), "<p\r\n"},
+        {"a character of two bytes and one of three", std::string("\xE9\0\xAC\x20", 4),
+            "\u00E9\u20AC"},
+        {"a surrogate pair", std::string("\x3D\xD8\x00\xDE", 4), "\U0001F600"},
+        {"a lone high surrogate",
+            std::string("\x3D\xD8"
+                        "a\0",
+                4),
+            "\uFFFDa"},
+        {"a lone low surrogate", std::string("\x00\xDE", 2), "\uFFFD"},
+        {"an odd byte at the end", std::string("a\0b", 3), "a\uFFFD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(text::utf16ToUtf8(c.littleEndian, false), c.utf8);
+        std::string bigEndian = c.littleEndian;
+        for (std::size_t i = 0; i + 1 < bigEndian.size(); i += 2)
+            std::swap(bigEndian[i], bigEndian[i + 1]);
+        EXPECT_EQ(text::utf16ToUtf8(bigEndian, true), c.utf8);
+    }
+}
+
 TEST(Ascii, ComparesAndHashesWithoutCaseOfAsciiLettersOnly)
 {
     EXPECT_TRUE(text::equalsIgnoringCase("Content-Type", "content-TYPE"));
