@@ -65,6 +65,12 @@ const Sentence Sentences[] = {
         "buyers a short automatic summary (about 250 characters) instead. A <div "
         "vocab=\"https://schema.org/\" typeof=\"Product\"> holding a <span "
         "property=\"description\"> of at most 800 characters is shown in its place")},
+    {QT_TRANSLATE_NOOP("finding",
+        "The page says it is in %1, which browsers show as one replacement character: save it as "
+        "UTF-8")},
+    {QT_TRANSLATE_NOOP("finding",
+        "The template is in %1, which pages cannot be filled in: nothing was filled in; save the "
+        "template as UTF-8")},
     {QT_TRANSLATE_NOOP("finding", "The template has no %1: %2 not on the page")},
     {QT_TRANSLATE_NOOP("finding", "%1 for %2: %3 not on the page")},
     {QT_TRANSLATE_NOOP("finding", "%1 for %2: %3 no address")},

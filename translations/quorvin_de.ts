@@ -575,6 +575,14 @@
         <source>the background image is</source>
         <translation>Das Hintergrundbild ist</translation>
     </message>
+    <message>
+        <source>The page says it is in %1, which browsers show as one replacement character: save it as UTF-8</source>
+        <translation>Die Seite gibt an, in %1 zu sein, das Browser als ein einziges Ersatzzeichen zeigen: Speichern Sie sie als UTF-8</translation>
+    </message>
+    <message>
+        <source>The template is in %1, which pages cannot be filled in: nothing was filled in; save the template as UTF-8</source>
+        <translation>Die Vorlage ist in %1, in das keine Seite gefüllt werden kann: Nichts wurde eingefüllt; speichern Sie die Vorlage als UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>generator_ui::ButtonTableWindow</name>

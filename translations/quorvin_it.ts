@@ -575,6 +575,14 @@
         <source>the background image is</source>
         <translation>l&apos;immagine di sfondo è</translation>
     </message>
+    <message>
+        <source>The page says it is in %1, which browsers show as one replacement character: save it as UTF-8</source>
+        <translation>La pagina dichiara di essere in %1, che i browser mostrano come un solo carattere sostitutivo: salvala come UTF-8</translation>
+    </message>
+    <message>
+        <source>The template is in %1, which pages cannot be filled in: nothing was filled in; save the template as UTF-8</source>
+        <translation>Il modello è in %1, in cui nessuna pagina può essere compilata: non è stato compilato nulla; salva il modello come UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>generator_ui::ButtonTableWindow</name>

@@ -858,6 +858,14 @@
         <source>the background image is</source>
         <translation>la imagen de fondo queda</translation>
     </message>
+    <message>
+        <source>The page says it is in %1, which browsers show as one replacement character: save it as UTF-8</source>
+        <translation>La página dice estar en %1, que los navegadores muestran como un solo carácter de sustitución: guárdela como UTF-8</translation>
+    </message>
+    <message>
+        <source>The template is in %1, which pages cannot be filled in: nothing was filled in; save the template as UTF-8</source>
+        <translation>La plantilla está en %1, en el que no se puede rellenar ninguna página: no se rellenó nada; guarde la plantilla como UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

@@ -858,6 +858,14 @@
         <source>the background image is</source>
         <translation>l&apos;image de fond est</translation>
     </message>
+    <message>
+        <source>The page says it is in %1, which browsers show as one replacement character: save it as UTF-8</source>
+        <translation>La page se dit en %1, que les navigateurs affichent comme un seul caractère de remplacement : enregistrez-la en UTF-8</translation>
+    </message>
+    <message>
+        <source>The template is in %1, which pages cannot be filled in: nothing was filled in; save the template as UTF-8</source>
+        <translation>Le modèle est en %1, dans lequel aucune page ne peut être remplie : rien n&apos;a été rempli ; enregistrez le modèle en UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

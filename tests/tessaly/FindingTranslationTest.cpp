@@ -74,9 +74,12 @@ TEST(FindingTranslation, TranslatesEveryFindingOfThePageCheck)
                        "<div vocab=\"https://schema.org/\" typeof=\"Product\"><span "
                        "property=\"description\"><table></table></span></div>";
     page += "<p>" + std::string(600'000, 'x') + "</p></body></html>";
-    const std::vector<adpage::Finding> findings
+    std::vector<adpage::Finding> findings
         = adpage::checkExistingPage(page, "https://www.ebay.com/itm/1");
     ASSERT_GT(findings.size(), 12u);
+    for (adpage::Finding& finding : adpage::checkExistingPage(
+             "<meta charset=iso-2022-kr><p>x</p>", "https://www.ebay.com/itm/1"))
+        findings.push_back(std::move(finding));
     for (const adpage::Finding& finding : findings) {
         EXPECT_NE(platform::translatedFinding(QString::fromStdString(finding.text)).toStdString(),
             finding.text);
