@@ -285,8 +285,7 @@ int runCommand(
     command.addOption(encryptOption);
     command.addOption(strictOption);
     command.addOption(quiet);
-    const QCommandLineOption buttonsOption(QStringLiteral("buttons"),
-        QStringLiteral("Button files, folders or tables."), QStringLiteral("path"));
+    const QCommandLineOption buttonsOption(QStringLiteral("buttons"), {}, QStringLiteral("path"));
     command.addOption(buttonsOption, CommandParser::Repeat::Allowed);
     if (const std::optional<int> status = command.parse(arguments, helpText(), out, err))
         return *status;

@@ -1373,5 +1373,13 @@ Befehlszeile.
         <source>unknown command %1</source>
         <translation>unbekannter Befehl %1</translation>
     </message>
+    <message>
+        <source>%1 does not look like a button file: %2, passed over</source>
+        <translation>%1 sieht nicht wie eine Button-Datei aus: %2, übergangen</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a button file: %2</source>
+        <translation>%1 sieht nicht wie eine Button-Datei aus: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1339,7 +1339,7 @@ no se puede leer ni escribir, 2 una línea de órdenes errónea.
     </message>
     <message>
         <source>reconcile writes no button and takes no %1</source>
-        <translation>reconcile no escribe botones y no admite %1</translation>
+        <translation>reconcile no escribe botones y no acepta %1</translation>
     </message>
     <message>
         <source>reconcile writes its findings to standard output, not to -o</source>
@@ -1355,15 +1355,23 @@ no se puede leer ni escribir, 2 una línea de órdenes errónea.
     </message>
     <message>
         <source>only reconcile takes %1</source>
-        <translation>solo reconcile admite %1</translation>
+        <translation>solo reconcile acepta %1</translation>
     </message>
     <message>
         <source>only batch takes %1</source>
-        <translation>solo batch admite %1</translation>
+        <translation>solo batch acepta %1</translation>
     </message>
     <message>
         <source>unknown command %1</source>
         <translation>orden desconocida %1</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a button file: %2, passed over</source>
+        <translation>%1 no parece un archivo de botón: %2, omitido</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a button file: %2</source>
+        <translation>%1 no parece un archivo de botón: %2</translation>
     </message>
 </context>
 </TS>

@@ -660,8 +660,8 @@ in full, then how many more there are.
         <translation>Le tableau peut être en UTF-8 ou Windows-1252, séparé par des virgules
 ou des points-virgules. Un enregistrement (une ligne, avec les sauts
 de ligne de ses valeurs entre guillemets) peut faire au plus %1 Mo.
-Si une ligne est fausse, rien n&apos;est écrit et les erreurs sont listées
-: les %2 premières en entier, puis combien il en reste.
+Si une ligne est fausse, rien n&apos;est écrit et les erreurs sont
+listées&#xa0;: les %2 premières en entier, puis combien il en reste.
 </translation>
     </message>
 </context>
@@ -1017,7 +1017,7 @@ Si une ligne est fausse, rien n&apos;est écrit et les erreurs sont listées
     </message>
     <message>
         <source>single, subscription or cart; single when empty</source>
-        <translation>single, subscription ou cart ; single si vide</translation>
+        <translation>single, subscription ou cart&#xa0;; single si vide</translation>
     </message>
     <message>
         <source>the quorvin e-mail address the payments go to</source>
@@ -1073,11 +1073,11 @@ Si une ligne est fausse, rien n&apos;est écrit et les erreurs sont listées
     </message>
     <message>
         <source>the currency the buyer pays in, as its ISO code (EUR, GBP); US dollars when empty</source>
-        <translation>la devise dans laquelle l&apos;acheteur paie, en code ISO (EUR, GBP) ; dollars US si vide</translation>
+        <translation>la devise dans laquelle l&apos;acheteur paie, en code ISO (EUR, GBP)&#xa0;; dollars US si vide</translation>
     </message>
     <message>
         <source>what the first trial period costs</source>
-        <translation>le prix de la première période d’essai</translation>
+        <translation>le prix de la première période d&apos;essai</translation>
     </message>
     <message>
         <source>how many units the first trial lasts</source>
@@ -1121,7 +1121,7 @@ Si une ligne est fausse, rien n&apos;est écrit et les erreurs sont listées
     </message>
     <message>
         <source>Example:</source>
-        <translation>Exemple :</translation>
+        <translation>Exemple&#xa0;:</translation>
     </message>
     <message>
         <source>Writes the markup of a saved button file, exactly as Make Button gives it,
@@ -1136,13 +1136,13 @@ nothing is written.
 </source>
         <translation>Écrit le balisage d&apos;un fichier de bouton enregistré, exactement comme le
 donne &quot;Créer le bouton&quot;, dans OUT ou sur la sortie standard (sans -o, ou
-avec -o - ; texte Windows-1252). --encrypt le chiffre, comme la case
+avec -o -&#xa0;; texte Windows-1252). --encrypt le chiffre, comme la case
 &quot;Chiffrer le code&quot;. Un fichier qui ne ressemble pas à un fichier de
 bouton est traité quand même, avec un avertissement.
 Le bouton est vérifié avant de sortir (une adresse e-mail qui n&apos;en est
 pas une, un prix que le service de paiement ne lit pas, une adresse en
-http simple, ...) : chaque constat est une ligne sur la sortie d&apos;erreur,
-&quot;FILE: KIND: text&quot;, et le bouton est créé quand même ; --strict en fait
+http simple, ...)&#xa0;: chaque constat est une ligne sur la sortie d&apos;erreur,
+&quot;FILE: KIND: text&quot;, et le bouton est créé quand même&#xa0;; --strict en fait
 des erreurs, et rien n&apos;est écrit.
 </translation>
     </message>
@@ -1157,17 +1157,17 @@ case, blanks, &quot;-&quot; and &quot;_&quot; left out; a missing column or an e
 field as a new page has it. The columns, what to write in them, and the kinds
 of button that have them when not all do:
 </source>
-        <translation>Crée un bouton par ligne d&apos;un tableau CSV : DIR/NNN-&lt;name&gt;.html (le
+        <translation>Crée un bouton par ligne d&apos;un tableau CSV&#xa0;: DIR/NNN-&lt;name&gt;.html (le
 balisage, chaque caractère hors ASCII en référence comme &amp;#8212;, pour
 aller dans une page de tout encodage), DIR/NNN-&lt;name&gt;.cvn (un fichier de
 bouton que la fenêtre charge) et DIR/index.html, une page avec tous les
 boutons à voir et à essayer. &lt;name&gt; est le nom de l&apos;article où ce qu&apos;un
 nom de fichier ou un shell ne prend pas est remplacé par &quot;-&quot; (les
 lettres de toute écriture restent). La première ligne nomme les
-colonnes, en majuscules ou minuscules, sans espaces, &quot;-&quot; ni &quot;_&quot; ; une
+colonnes, en majuscules ou minuscules, sans espaces, &quot;-&quot; ni &quot;_&quot;&#xa0;; une
 colonne absente ou une valeur vide laisse le champ tel qu&apos;une nouvelle
 page l&apos;a. Les colonnes, ce qu&apos;on y écrit, et les types de bouton qui les
-ont quand tous ne les ont pas :
+ont quand tous ne les ont pas&#xa0;:
 </translation>
     </message>
     <message>
@@ -1189,16 +1189,16 @@ faults of the table, and nothing is written. On success it says &quot;N buttons
 written to DIR&quot; on standard output; -q keeps it quiet.
 </source>
         <translation>--encrypt chiffre chaque bouton. Chaque bouton est vérifié comme le fait
-make : les constats sont des lignes sur la sortie d&apos;erreur, &quot;TABLE:LINE:
-column X: KIND: text&quot;, et les boutons sont écrits quand même ; avec
+make&#xa0;: les constats sont des lignes sur la sortie d&apos;erreur, &quot;TABLE:LINE:
+column X: KIND: text&quot;, et les boutons sont écrits quand même&#xa0;; avec
 --strict ce sont des erreurs du tableau, et rien n&apos;est écrit. En cas de
-succès il affiche &quot;N boutons écrits dans DIR&quot; sur la sortie standard ;
+succès il affiche &quot;N boutons écrits dans DIR&quot; sur la sortie standard&#xa0;;
 -q le fait taire.
 </translation>
     </message>
     <message>
         <source>with %1:</source>
-        <translation>avec %1 :</translation>
+        <translation>avec %1&#xa0;:</translation>
     </message>
     <message>
         <source>the unit price paid ((gross - shipping and handling -
@@ -1240,12 +1240,12 @@ report has no number. Each finding is a line on standard output,
 </source>
         <translation>Vérifie les paiements des relevés d&apos;activité du service de paiement (CSV
 ou séparés par des tabulations, téléchargés en anglais, allemand ou
-français ; &quot;-&quot; lit l&apos;entrée standard) par rapport aux boutons créés.
+français&#xa0;; &quot;-&quot; lit l&apos;entrée standard) par rapport aux boutons créés.
 Chaque PATH après --buttons est un fichier de bouton, un dossier où
 chercher des fichiers .cvn et .qvn, ou un tableau de lot (.csv). Le
 bouton d&apos;un paiement est celui qui a son numéro d&apos;article, ou son nom
 quand le relevé n&apos;a pas de numéro. Chaque constat est une ligne sur la
-sortie standard, &quot;REPORT:LINE: KIND: text&quot; :
+sortie standard, &quot;REPORT:LINE: KIND: text&quot;&#xa0;:
 </translation>
     </message>
     <message>
@@ -1256,12 +1256,12 @@ so an order without a payment is the sign of it.
 Exit status: 0 every payment as asked, 1 one differs or is of no button,
 2 a file cannot be read (named with its line) or a wrong command line.
 </source>
-        <translation>Puis &quot;N paiements vérifiés : M comme demandé, K différents, J pas à
+        <translation>Puis &quot;N paiements vérifiés&#xa0;: M comme demandé, K différents, J pas à
 nous&quot;. Les conversions de devises, les lignes de mémo et les paiements
 d&apos;enchères ne sont pas des constats. Un acheteur qui a changé le
-destinataire a payé quelqu&apos;un d&apos;autre : ce paiement n&apos;est pas dans votre
+destinataire a payé quelqu&apos;un d&apos;autre&#xa0;: ce paiement n&apos;est pas dans votre
 relevé, donc une commande sans paiement en est le signe.
-Code de sortie : 0 chaque paiement comme demandé, 1 l&apos;un diffère ou
+Code de sortie&#xa0;: 0 chaque paiement comme demandé, 1 l&apos;un diffère ou
 n&apos;est d&apos;aucun bouton, 2 un fichier illisible (nommé avec sa ligne) ou
 une ligne de commande erronée.
 </translation>
@@ -1278,15 +1278,15 @@ The Currency column (or a saved file&apos;s currency) is an ISO code, EUR or GBP
 without one the service charges US dollars. In batch, an amount that cannot
 be read, or a currency the service does not take, is a fault of the table.
 </source>
-        <translation>Montants et devises : le prix, les trois montants de l&apos;abonnement et le prix du
-panier sont lus comme un vendeur les écrit : 4.99, 4,99, 1.234,56, 1,234.56,
+        <translation>Montants et devises&#xa0;: le prix, les trois montants de l&apos;abonnement et le prix du
+panier sont lus comme un vendeur les écrit&#xa0;: 4.99, 4,99, 1.234,56, 1,234.56,
 1&#xa0;234,56, avec un symbole ou un code à côté (4,99&#xa0;EUR, 4,99&#xa0;€). Une forme qui
 se lit de deux façons (4,999, 4.999, 1,234) est lue selon la locale de LC_ALL,
 LC_NUMERIC ou LANG, et refusée avec les deux lectures quand la locale ne
-tranche pas. Un montant que le service prend tel quel est écrit tel quel ; tout
+tranche pas. Un montant que le service prend tel quel est écrit tel quel&#xa0;; tout
 autre est écrit avec un point, sans séparateur de milliers et avec les
 décimales de la devise (aucune pour HUF, JPY, TWD). La colonne Currency (ou la
-devise d&apos;un fichier enregistré) est un code ISO, EUR ou GBP ; sans elle le
+devise d&apos;un fichier enregistré) est un code ISO, EUR ou GBP&#xa0;; sans elle le
 service facture des dollars US. Dans batch, un montant illisible, ou une devise
 que le service ne prend pas, est une erreur du tableau.
 </translation>
@@ -1298,17 +1298,17 @@ que le service ne prend pas, est une erreur du tableau.
           1.500 with JPY -&gt; 1500; 1500,50 with JPY is refused (no decimals)
           4,99 € without a currency is refused: euros on a dollar button
 </source>
-        <translation>Exemples : LANG=de_DE.UTF-8 quorvin batch items.csv -o buttons
-              avec items.csv : Kind;Name;Price;Currency
+        <translation>Exemples&#xa0;: LANG=de_DE.UTF-8 quorvin batch items.csv -o buttons
+              avec items.csv&#xa0;: Kind;Name;Price;Currency
                                single;Lampe;4,99;EUR   -&gt; montant 4.99, EUR
-            1.500 avec JPY -&gt; 1500 ; 1500,50 avec JPY est refusé (pas de
+            1.500 avec JPY -&gt; 1500&#xa0;; 1500,50 avec JPY est refusé (pas de
             décimales)
-            4,99 € sans devise est refusé : des euros sur un bouton en dollars
+            4,99 € sans devise est refusé&#xa0;: des euros sur un bouton en dollars
 </translation>
     </message>
     <message>
         <source>Usage:</source>
-        <translation>Usage :</translation>
+        <translation>Usage&#xa0;:</translation>
     </message>
     <message>
         <source>Without a command, quorvin opens its window.
@@ -1320,13 +1320,13 @@ que le service ne prend pas, est une erreur du tableau.
         <source>Exit status of make and batch: 0 done, 1 bad input or a file that cannot be read
 or written, 2 a wrong command line.
 </source>
-        <translation>Code de sortie de make et batch : 0 fait, 1 entrée erronée ou fichier
+        <translation>Code de sortie de make et batch&#xa0;: 0 fait, 1 entrée erronée ou fichier
 impossible à lire ou à écrire, 2 ligne de commande erronée.
 </translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation>avertissement : %1</translation>
+        <translation>avertissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>no button found in %1</source>
@@ -1341,7 +1341,7 @@ impossible à lire ou à écrire, 2 ligne de commande erronée.
     </message>
     <message>
         <source>reconcile writes no button and takes no %1</source>
-        <translation>reconcile n&apos;écrit aucun bouton et ne prend pas %1</translation>
+        <translation>reconcile n&apos;écrit aucun bouton et n&apos;accepte pas %1</translation>
     </message>
     <message>
         <source>reconcile writes its findings to standard output, not to -o</source>
@@ -1349,23 +1349,31 @@ impossible à lire ou à écrire, 2 ligne de commande erronée.
     </message>
     <message>
         <source>reconcile needs a payment report</source>
-        <translation>reconcile a besoin d’un relevé de paiements</translation>
+        <translation>reconcile a besoin d&apos;un relevé de paiements</translation>
     </message>
     <message>
         <source>reconcile needs the buttons: --buttons PATH...</source>
-        <translation>reconcile a besoin des boutons : --buttons PATH...</translation>
+        <translation>reconcile a besoin des boutons&#xa0;: --buttons PATH...</translation>
     </message>
     <message>
         <source>only reconcile takes %1</source>
-        <translation>seul reconcile prend %1</translation>
+        <translation>seul reconcile accepte %1</translation>
     </message>
     <message>
         <source>only batch takes %1</source>
-        <translation>seul batch prend %1</translation>
+        <translation>seul batch accepte %1</translation>
     </message>
     <message>
         <source>unknown command %1</source>
         <translation>commande inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a button file: %2, passed over</source>
+        <translation>%1 ne ressemble pas à un fichier de bouton&#xa0;: %2, ignoré</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a button file: %2</source>
+        <translation>%1 ne ressemble pas à un fichier de bouton&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

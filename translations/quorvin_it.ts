@@ -1368,5 +1368,13 @@ può leggere o scrivere, 2 una riga di comando errata.
         <source>unknown command %1</source>
         <translation>comando sconosciuto %1</translation>
     </message>
+    <message>
+        <source>%1 does not look like a button file: %2, passed over</source>
+        <translation>%1 non sembra un file di pulsante: %2, saltato</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a button file: %2</source>
+        <translation>%1 non sembra un file di pulsante: %2</translation>
+    </message>
 </context>
 </TS>

@@ -900,7 +900,7 @@ ni escribir (para check: un aviso), 2 una línea de órdenes errónea.
     </message>
     <message>
         <source>only batch takes %1</source>
-        <translation>solo batch admite %1</translation>
+        <translation>solo batch acepta %1</translation>
     </message>
     <message>
         <source>batch takes its values from the table, not %1</source>
@@ -908,7 +908,7 @@ ni escribir (para check: un aviso), 2 una línea de órdenes errónea.
     </message>
     <message>
         <source>check takes no values but --auction, not --%1</source>
-        <translation>check no admite valores salvo --auction, no --%1</translation>
+        <translation>check no acepta valores salvo --auction, no --%1</translation>
     </message>
     <message>
         <source>unknown command %1</source>

@@ -583,8 +583,8 @@ in full, then how many more there are.
         <translation>Le tableau peut être en UTF-8 ou Windows-1252, séparé par des virgules
 ou des points-virgules. Un enregistrement (une ligne, avec les sauts
 de ligne de ses valeurs entre guillemets) peut faire au plus %1 Mo.
-Si une ligne est fausse, rien n&apos;est écrit et les erreurs sont listées
-: les %2 premières en entier, puis combien il en reste.
+Si une ligne est fausse, rien n&apos;est écrit et les erreurs sont
+listées&#xa0;: les %2 premières en entier, puis combien il en reste.
 </translation>
     </message>
 </context>
@@ -648,11 +648,11 @@ Si une ligne est fausse, rien n&apos;est écrit et les erreurs sont listées
     </message>
     <message>
         <source>the pictures&apos; addresses, for the %picture% places in order</source>
-        <translation>les adresses des images, dans l’ordre des emplacements %picture%</translation>
+        <translation>les adresses des images, dans l&apos;ordre des emplacements %picture%</translation>
     </message>
     <message>
         <source>the address of your other auctions</source>
-        <translation>l’adresse de vos autres enchères</translation>
+        <translation>l&apos;adresse de vos autres enchères</translation>
     </message>
     <message>
         <source>the page&apos;s background picture</source>
@@ -692,7 +692,7 @@ Si une ligne est fausse, rien n&apos;est écrit et les erreurs sont listées
     </message>
     <message>
         <source>a value whose placeholder the template lacks</source>
-        <translation>une valeur dont le modèle n’a pas l’espace réservé</translation>
+        <translation>une valeur dont le modèle n&apos;a pas l&apos;espace réservé</translation>
     </message>
     <message>
         <source>more picture links than %picture% places</source>
@@ -732,7 +732,7 @@ Si une ligne est fausse, rien n&apos;est écrit et les erreurs sont listées
     </message>
     <message>
         <source>a plug-in: &lt;object&gt;, &lt;embed&gt;, &lt;applet&gt;</source>
-        <translation>un plug-in : &lt;object&gt;, &lt;embed&gt;, &lt;applet&gt;</translation>
+        <translation>un plug-in&#xa0;: &lt;object&gt;, &lt;embed&gt;, &lt;applet&gt;</translation>
     </message>
     <message>
         <source>onclick= and the like</source>
@@ -768,11 +768,11 @@ Si une ligne est fausse, rien n&apos;est écrit et les erreurs sont listées
     </message>
     <message>
         <source>Example:</source>
-        <translation>Exemple :</translation>
+        <translation>Exemple&#xa0;:</translation>
     </message>
     <message>
         <source>%1; once for each</source>
-        <translation>%1 ; une fois pour chacune</translation>
+        <translation>%1&#xa0;; une fois pour chacune</translation>
     </message>
     <message>
         <source>the description, from a file</source>
@@ -780,13 +780,13 @@ Si une ligne est fausse, rien n&apos;est écrit et les erreurs sont listées
     </message>
     <message>
         <source>note: %1</source>
-        <translation>note : %1</translation>
+        <translation>note&#xa0;: %1</translation>
     </message>
     <message>
         <source>A template is an HTML page with placeholders where the item&apos;s details go:
 </source>
         <translation>Un modèle est une page HTML avec des espaces réservés où vont les détails de
-l&apos;article :
+l&apos;article&#xa0;:
 </translation>
     </message>
     <message>
@@ -795,11 +795,11 @@ byte-order mark, says so in &lt;meta charset&gt; or is UTF-8 throughout, the enc
 its &lt;meta&gt; names, else Windows-1252. A character that encoding lacks is written
 as a character reference such as &amp;#9749;. Starter templates to copy and change:
 </source>
-        <translation>La page est écrite dans l&apos;encodage propre du modèle : UTF-8 quand il a une
+        <translation>La page est écrite dans l&apos;encodage propre du modèle&#xa0;: UTF-8 quand il a une
 marque d&apos;ordre des octets UTF-8, le dit dans &lt;meta charset&gt; ou est entièrement
 en UTF-8, sinon l&apos;encodage que nomme son &lt;meta&gt;, sinon Windows-1252. Un
 caractère absent de cet encodage est écrit comme référence de caractère, par
-exemple &amp;#9749;. Modèles de départ à copier et modifier :
+exemple &amp;#9749;. Modèles de départ à copier et modifier&#xa0;:
 </translation>
     </message>
     <message>
@@ -809,7 +809,7 @@ in the template&apos;s encoding). The options:
 </source>
         <translation>Remplit le modèle avec les valeurs données, exactement comme &quot;Créer la
 page&quot;, et écrit la page dans PAGE ou sur la sortie standard (sans -o, ou
-avec -o - ; dans l&apos;encodage du modèle). Les options :
+avec -o -&#xa0;; dans l&apos;encodage du modèle). Les options&#xa0;:
 </translation>
     </message>
     <message>
@@ -819,13 +819,13 @@ to it and lists what the check found in it. The first row names the columns
 after the options, in any case, blanks, &quot;-&quot; and &quot;_&quot; left out; a cell of
 Picture holds its links separated by line breaks or &quot;|&quot;. The columns:
 </source>
-        <translation>Remplit le modèle une fois par ligne d&apos;un tableau CSV :
+        <translation>Remplit le modèle une fois par ligne d&apos;un tableau CSV&#xa0;:
 DIR/NNN-&lt;name&gt;.html, et DIR/index.html, une page qui montre le nom et la
 première image de chaque page, la lie et liste ce que la vérification y
 a trouvé. La première ligne nomme les colonnes d&apos;après les options, en
-majuscules ou minuscules, sans espaces, &quot;-&quot; ni &quot;_&quot; ; une cellule de
+majuscules ou minuscules, sans espaces, &quot;-&quot; ni &quot;_&quot;&#xa0;; une cellule de
 Picture contient ses liens séparés par des sauts de ligne ou &quot;|&quot;. Les
-colonnes :
+colonnes&#xa0;:
 </translation>
     </message>
     <message>
@@ -833,12 +833,12 @@ colonnes :
 -q keeps it quiet.
 </source>
         <translation>En cas de succès il affiche &quot;N pages écrites dans DIR&quot; sur la sortie
-standard ; -q le fait taire.
+standard&#xa0;; -q le fait taire.
 </translation>
     </message>
     <message>
         <source>with %1:</source>
-        <translation>avec %1 :</translation>
+        <translation>avec %1&#xa0;:</translation>
     </message>
     <message>
         <source>Checks pages as they stand (written by hand, or taken from the auction
@@ -854,12 +854,12 @@ another address is named. Exit status: 0 when no page has a warning
         <translation>Vérifie des pages telles qu&apos;elles sont (écrites à la main, ou prises
 dans l&apos;éditeur du site d&apos;enchères) par rapport à ce que les sites
 d&apos;enchères publient sur les annonces, et affiche ce qu&apos;elle trouve sur
-la sortie standard, une ligne chacun :
+la sortie standard, une ligne chacun&#xa0;:
   PAGE:LINE: KIND: text
 (&quot;:LINE&quot; omis pour la page entière). &quot;-&quot; lit une page sur l&apos;entrée
 standard. --auction URL donne une adresse sur le site d&apos;enchères, comme
-vos autres enchères : les liens vers ses pages sont acceptés ; sans elle
-tout lien vers une autre adresse est signalé. Code de sortie : 0 quand
+vos autres enchères&#xa0;: les liens vers ses pages sont acceptés&#xa0;; sans elle
+tout lien vers une autre adresse est signalé. Code de sortie&#xa0;: 0 quand
 aucune page n&apos;a d&apos;avertissement (les notes ne comptent pas), 1 quand une
 en a, ou qu&apos;une page est illisible.
 </translation>
@@ -874,14 +874,14 @@ what you want; every other kind is a warning):
         <translation>Constats. fill et batch vérifient chaque page qu&apos;ils créent et affichent les
 constats sur la sortie d&apos;erreur sous la même forme (PAGE est le fichier écrit,
 &quot;-&quot; pour la sortie standard, avec &quot;(template line N)&quot; après un constat dans le
-modèle) ; ils créent quand même chaque page. Le KIND d&apos;un constat est l&apos;un de
-ceux-ci (une note signale ce qui peut être voulu ; tout autre type est un
-avertissement) :
+modèle)&#xa0;; ils créent quand même chaque page. Le KIND d&apos;un constat est l&apos;un de
+ceux-ci (une note signale ce qui peut être voulu&#xa0;; tout autre type est un
+avertissement)&#xa0;:
 </translation>
     </message>
     <message>
         <source>Usage:</source>
-        <translation>Usage :</translation>
+        <translation>Usage&#xa0;:</translation>
     </message>
     <message>
         <source>Without a command, tessaly opens its window.
@@ -893,13 +893,13 @@ avertissement) :
         <source>Exit status: 0 done, 1 bad input or a file that cannot be read or written (for
 check: a warning), 2 a wrong command line.
 </source>
-        <translation>Code de sortie : 0 fait, 1 entrée erronée ou fichier impossible à lire ou à
-écrire (pour check : un avertissement), 2 ligne de commande erronée.
+        <translation>Code de sortie&#xa0;: 0 fait, 1 entrée erronée ou fichier impossible à lire ou à
+écrire (pour check&#xa0;: un avertissement), 2 ligne de commande erronée.
 </translation>
     </message>
     <message>
         <source>only batch takes %1</source>
-        <translation>seul batch prend %1</translation>
+        <translation>seul batch accepte %1</translation>
     </message>
     <message>
         <source>batch takes its values from the table, not %1</source>

@@ -752,7 +752,7 @@ elencati: i primi %2 per intero, poi quanti altri ce ne sono.
     </message>
     <message>
         <source>a picture, style sheet, script or link over http://</source>
-        <translation>un’immagine, foglio di stile, script o link su http://</translation>
+        <translation>un&apos;immagine, foglio di stile, script o link su http://</translation>
     </message>
     <message>
         <source>a picture written in as a data: address</source>
