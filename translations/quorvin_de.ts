@@ -1134,10 +1134,10 @@ http, ...): each finding is a line on standard error, &quot;FILE: KIND: text&quo
 and the button is made all the same; --strict makes them errors, and
 nothing is written.
 </source>
-        <translation>Schreibt das Markup einer gespeicherten Button-Datei, genau wie &quot;Button
-erstellen&quot; es liefert, nach OUT oder auf die Standardausgabe (ohne -o
-oder mit -o -; Text in Windows-1252). --encrypt verschlüsselt es wie das
-Kästchen &quot;Code verschlüsseln&quot;. Eine Datei, die nicht wie eine
+        <translation>Schreibt das Markup einer gespeicherten Button-Datei, genau wie
+&quot;Button erstellen&quot; es liefert, nach OUT oder auf die Standardausgabe
+(ohne -o oder mit -o -; Text in Windows-1252). --encrypt verschlüsselt
+es wie das Kästchen &quot;Code verschlüsseln&quot;. Eine Datei, die nicht wie eine
 Button-Datei aussieht, wird trotzdem verarbeitet, mit einer Warnung.
 Der Button wird geprüft, bevor er hinausgeht (eine E-Mail-Adresse, die
 keine ist, ein Preis, den der Zahlungsdienst nicht liest, eine Adresse

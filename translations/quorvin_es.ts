@@ -1136,14 +1136,14 @@ nothing is written.
 </source>
         <translation>Escribe el marcado de un archivo de botón guardado, exactamente como lo
 da &quot;Crear botón&quot;, en OUT o en la salida estándar (sin -o, o con -o -;
-texto Windows-1252). --encrypt lo cifra, como la casilla &quot;Cifrar
-código&quot;. Un archivo que no parece un archivo de botón se procesa
+texto Windows-1252). --encrypt lo cifra, como la casilla
+&quot;Cifrar código&quot;. Un archivo que no parece un archivo de botón se procesa
 igualmente, con un aviso.
 El botón se comprueba antes de salir (una dirección de correo que no lo
 es, un precio que el servicio de pago no lee, una dirección por http
-simple, ...): cada hallazgo es una línea en la salida de errores, &quot;FILE:
-KIND: text&quot;, y el botón se crea igualmente; --strict los convierte en
-errores, y no se escribe nada.
+simple, ...): cada hallazgo es una línea en la salida de errores,
+&quot;FILE: KIND: text&quot;, y el botón se crea igualmente; --strict los
+convierte en errores, y no se escribe nada.
 </translation>
     </message>
     <message>
@@ -1189,10 +1189,11 @@ faults of the table, and nothing is written. On success it says &quot;N buttons
 written to DIR&quot; on standard output; -q keeps it quiet.
 </source>
         <translation>--encrypt cifra cada botón. Cada botón se comprueba como lo hace make:
-los hallazgos son líneas en la salida de errores, &quot;TABLE:LINE: column X:
-KIND: text&quot;, y los botones se escriben igualmente; con --strict son
-errores de la tabla, y no se escribe nada. Si todo va bien dice &quot;N
-botones escritos en DIR&quot; en la salida estándar; -q lo calla.
+los hallazgos son líneas en la salida de errores,
+&quot;TABLE:LINE: column X: KIND: text&quot;, y los botones se escriben
+igualmente; con --strict son errores de la tabla, y no se escribe nada.
+Si todo va bien dice &quot;N botones escritos en DIR&quot; en la salida estándar;
+-q lo calla.
 </translation>
     </message>
     <message>

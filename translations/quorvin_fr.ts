@@ -1189,11 +1189,11 @@ faults of the table, and nothing is written. On success it says &quot;N buttons
 written to DIR&quot; on standard output; -q keeps it quiet.
 </source>
         <translation>--encrypt chiffre chaque bouton. Chaque bouton est vérifié comme le fait
-make&#xa0;: les constats sont des lignes sur la sortie d&apos;erreur, &quot;TABLE:LINE:
-column X: KIND: text&quot;, et les boutons sont écrits quand même&#xa0;; avec
---strict ce sont des erreurs du tableau, et rien n&apos;est écrit. En cas de
-succès il affiche &quot;N boutons écrits dans DIR&quot; sur la sortie standard&#xa0;;
--q le fait taire.
+make&#xa0;: les constats sont des lignes sur la sortie d&apos;erreur,
+&quot;TABLE:LINE: column X: KIND: text&quot;, et les boutons sont écrits quand
+même&#xa0;; avec --strict ce sont des erreurs du tableau, et rien n&apos;est
+écrit. En cas de succès il affiche &quot;N boutons écrits dans DIR&quot; sur la
+sortie standard&#xa0;; -q le fait taire.
 </translation>
     </message>
     <message>

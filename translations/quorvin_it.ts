@@ -1136,9 +1136,9 @@ nothing is written.
 </source>
         <translation>Scrive il markup di un file di pulsante salvato, esattamente come lo dà
 &quot;Crea pulsante&quot;, in OUT o sullo standard output (senza -o, o con -o -;
-testo Windows-1252). --encrypt lo cifra, come la casella &quot;Cifra il
-codice&quot;. Un file che non sembra un file di pulsante viene elaborato lo
-stesso, con un avviso.
+testo Windows-1252). --encrypt lo cifra, come la casella
+&quot;Cifra il codice&quot;. Un file che non sembra un file di pulsante viene
+elaborato lo stesso, con un avviso.
 Il pulsante viene controllato prima di uscire (un indirizzo e-mail che
 non lo è, un prezzo che il servizio di pagamento non legge, un indirizzo
 su http semplice, ...): ogni rilievo è una riga sullo standard error,
@@ -1189,10 +1189,11 @@ faults of the table, and nothing is written. On success it says &quot;N buttons
 written to DIR&quot; on standard output; -q keeps it quiet.
 </source>
         <translation>--encrypt cifra ogni pulsante. Ogni pulsante viene controllato come fa
-make: i rilievi sono righe sullo standard error, &quot;TABLE:LINE: column X:
-KIND: text&quot;, e i pulsanti vengono scritti lo stesso; con --strict sono
-errori della tabella, e non viene scritto nulla. Se riesce scrive &quot;N
-pulsanti scritti in DIR&quot; sullo standard output; -q lo zittisce.
+make: i rilievi sono righe sullo standard error,
+&quot;TABLE:LINE: column X: KIND: text&quot;, e i pulsanti vengono scritti lo
+stesso; con --strict sono errori della tabella, e non viene scritto
+nulla. Se riesce scrive &quot;N pulsanti scritti in DIR&quot; sullo standard
+output; -q lo zittisce.
 </translation>
     </message>
     <message>

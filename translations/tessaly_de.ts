@@ -808,8 +808,8 @@ wie &amp;#9749; geschrieben. Startvorlagen zum Kopieren und Ändern:
 writes the page to PAGE or to standard output (without -o, or with -o -;
 in the template&apos;s encoding). The options:
 </source>
-        <translation>Füllt die Vorlage mit den angegebenen Werten, genau wie &quot;Seite
-erstellen&quot;, und schreibt die Seite nach PAGE oder auf die
+        <translation>Füllt die Vorlage mit den angegebenen Werten, genau wie
+&quot;Seite erstellen&quot;, und schreibt die Seite nach PAGE oder auf die
 Standardausgabe (ohne -o oder mit -o -; in der Kodierung der Vorlage).
 Die Optionen:
 </translation>

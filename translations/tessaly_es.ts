@@ -808,9 +808,9 @@ cambiar:
 writes the page to PAGE or to standard output (without -o, or with -o -;
 in the template&apos;s encoding). The options:
 </source>
-        <translation>Rellena la plantilla con los valores dados, exactamente como &quot;Crear
-página&quot;, y escribe la página en PAGE o en la salida estándar (sin -o, o
-con -o -; en la codificación de la plantilla). Las opciones:
+        <translation>Rellena la plantilla con los valores dados, exactamente como
+&quot;Crear página&quot;, y escribe la página en PAGE o en la salida estándar (sin
+-o, o con -o -; en la codificación de la plantilla). Las opciones:
 </translation>
     </message>
     <message>

@@ -807,9 +807,9 @@ exemple &amp;#9749;. Modèles de départ à copier et modifier&#xa0;:
 writes the page to PAGE or to standard output (without -o, or with -o -;
 in the template&apos;s encoding). The options:
 </source>
-        <translation>Remplit le modèle avec les valeurs données, exactement comme &quot;Créer la
-page&quot;, et écrit la page dans PAGE ou sur la sortie standard (sans -o, ou
-avec -o -&#xa0;; dans l&apos;encodage du modèle). Les options&#xa0;:
+        <translation>Remplit le modèle avec les valeurs données, exactement comme
+&quot;Créer la page&quot;, et écrit la page dans PAGE ou sur la sortie standard
+(sans -o, ou avec -o -&#xa0;; dans l&apos;encodage du modèle). Les options&#xa0;:
 </translation>
     </message>
     <message>
