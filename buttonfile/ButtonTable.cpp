@@ -291,10 +291,12 @@ std::optional<ButtonPage> ButtonTable::read(const table::Row& row, table::Faults
     return page;
 }
 
-std::string ButtonTable::columnsHelp(std::string_view indent)
+std::string ButtonTable::columnsHelp(std::string_view indent, const SayHelp& say)
 {
+    auto shown
+        = [&](std::string_view english) { return say ? say(english) : std::string(english); };
     std::vector<table::ColumnHelp> columns{
-        {"Kind", "kind", "single, subscription or cart; single when empty"}};
+        {"Kind", "kind", shown("single, subscription or cart; single when empty")}};
     for (std::size_t column = 1; column < columnNames().size(); ++column) {
         table::ColumnHelp help{std::string(columnNames()[column]), {}, {}};
         std::string kinds;
@@ -304,7 +306,7 @@ std::string ButtonTable::columnsHelp(std::string_view indent)
                 return;
             if (help.help.empty()) {
                 help.value = valueWords(*field);
-                help.help = field->help;
+                help.help = shown(field->help);
             }
             kinds += (count++ > 0 ? ", " : "") + std::string(Kinds[kind].word);
         };

@@ -4,6 +4,7 @@
 #include "table/Columns.h"
 #include "table/TableReader.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +29,13 @@ public:
     // The row's page record, or nothing with every fault of the row added to `errors`.
     std::optional<buttons::ButtonPage> read(const table::Row& row, table::Faults& errors) const;
 
+    // Gives what a person reads for one of the English help texts of the columns: the text
+    // itself, or its translation (UTF-8).
+    using SayHelp = std::function<std::string(std::string_view english)>;
+
     // Every column a table may have, one to a line for --help, each line starting with `indent`.
-    static std::string columnsHelp(std::string_view indent);
+    // The column names and what to write in them stay as they are; the help says `say`.
+    static std::string columnsHelp(std::string_view indent, const SayHelp& say = {});
 
 private:
     table::Columns columns_;

@@ -116,7 +116,8 @@ int CommandLine::written(QTextStream& out, QTextStream& err) const
     out.flush();
     if (out.status() == QTextStream::Ok)
         return 0;
-    err << programName_ << ": cannot write to standard output\n";
+    err << programName_ << ": "
+        << QCoreApplication::translate("platform", "cannot write to standard output") << '\n';
     err.flush();
     return 1;
 }

@@ -55,7 +55,10 @@ std::optional<int> CommandParser::parse(
         out << help;
         out.flush();
         if (!out) {
-            err << program_ << ": cannot write to standard output\n";
+            err << program_ << ": "
+                << QCoreApplication::translate("platform", "cannot write to standard output")
+                       .toStdString()
+                << '\n';
             return BadInput;
         }
         return Done;
@@ -99,7 +102,7 @@ std::optional<int> CommandParser::refuse(
 {
     for (const QCommandLineOption& option : options) {
         if (parser_.isSet(option))
-            return usageError(err, program_, why + written(option));
+            return usageError(err, program_, why.arg(written(option)));
     }
     return std::nullopt;
 }

@@ -54,9 +54,9 @@ public:
     std::optional<int> checkArguments(
         qsizetype count, const QString& countFault, Output output, std::ostream& err) const;
 
-    // Names on `err` the first of `options` that the command line gives, after `why` ("batch
-    // takes its values from the table, not "), and gives the status of a wrong command line;
-    // nothing when it gives none of them.
+    // Names on `err` the first of `options` that the command line gives, in place of %1 in `why`
+    // ("batch takes its values from the table, not %1"), and gives the status of a wrong command
+    // line; nothing when it gives none of them.
     std::optional<int> refuse(const std::vector<QCommandLineOption>& options, const QString& why,
         std::ostream& err) const;
 

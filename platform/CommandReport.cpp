@@ -3,6 +3,8 @@
 #include "platform/Files.h"
 #include "platform/NativeText.h"
 
+#include <QCoreApplication>
+
 namespace platform::command {
 
 std::ostream& operator<<(std::ostream& stream, const QString& text)
@@ -45,7 +47,10 @@ int writeResult(std::ostream& out, std::ostream& err, std::string_view program,
     out.write(bytes.data(), std::streamsize(bytes.size()));
     out.flush();
     if (!out) {
-        err << program << ": cannot write to standard output\n";
+        err << program << ": "
+            << QCoreApplication::translate("platform", "cannot write to standard output")
+                   .toStdString()
+            << '\n';
         return BadInput;
     }
     return Done;

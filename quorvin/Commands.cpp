@@ -15,7 +15,6 @@
 #include "platform/Text.h"
 #include "quorvin/PaymentCheck.h"
 #include "table/CellValues.h"
-#include "table/ColumnHelp.h"
 #include "text/FileNames.h"
 #include "text/HtmlText.h"
 #include "text/Windows1252.h"
@@ -140,97 +139,6 @@ bool isCommand(const QStringList& arguments)
         arguments, {QLatin1String("make"), QLatin1String("batch"), QLatin1String("reconcile")});
 }
 
-QString helpText()
-{
-    const std::string text = R"(Usage: quorvin [FILE.cvn]
-       quorvin make FILE.cvn [--encrypt] [--strict] [-o OUT]
-       quorvin batch TABLE.csv -o DIR [--encrypt] [--strict] [-q]
-       quorvin reconcile REPORT... --buttons PATH...
-
-Without a command, quorvin opens its window.
-
-make    Writes the markup of a saved button file, exactly as Make Button gives it,
-        to OUT or to standard output (without -o, or with -o -; Windows-1252 text).
-        --encrypt scrambles it, as the Encrypt box does. A file that does not look
-        like a button file is made all the same, with a warning.
-        The button is checked before it goes out (an e-mail address that is not
-        one, a price the payment service does not read, an address over plain
-        http, ...): each finding is a line on standard error, "FILE: KIND: text",
-        and the button is made all the same; --strict makes them errors, and
-        nothing is written.
-        Example: quorvin make lamp.cvn -o lamp.html
-
-batch   Makes one button per row of a CSV table: DIR/NNN-<name>.html (the markup,
-        with every character beyond ASCII as a reference such as &#8212;, so that it
-        goes into a page of any encoding), DIR/NNN-<name>.cvn (a button file the window
-        loads) and DIR/index.html, a page with every button to look at and try. <name>
-        is the item's name with what a file name or a shell cannot take replaced by "-"
-        (letters of every script stay). The first row names the columns, in any
-        case, blanks, "-" and "_" left out; a missing column or an empty value keeps the
-        field as a new page has it. The columns, what to write in them, and the kinds
-        of button that have them when not all do:
-)" + buttonfile::ButtonTable::columnsHelp("          ")
-        + R"(        Image is the number of a preset button image in the page's order, or an
-        http(s) address of your own image. Flags are yes or no (or 1/0, true/false),
-        units Day(s)..Year(s), Day..Year, Days..Years or D, W, M, Y, in any case.
-)" + table::tableRulesHelp("        ")
-        + R"(        --encrypt scrambles every button. Each button is checked as make checks
-        it: the findings are lines on standard error, "TABLE:LINE: column X: KIND:
-        text", and the buttons are written all the same; with --strict they are
-        faults of the table, and nothing is written. On success it says "N buttons
-        written to DIR" on standard output; -q keeps it quiet.
-        Example: quorvin batch items.csv -o buttons
-          with items.csv:
-            Kind,Name,Price,Email,Image
-            single,Desk lamp,19.90,shop@example.com,3
-            cart,Lamp shade,4.50,shop@example.com,https://example.com/shade.png
-
-reconcile
-        Checks the payments of the payment service's activity reports (CSV or
-        tab-separated, downloaded in English, German or French; "-" reads standard
-        input) against the buttons made. Each PATH after --buttons is a button file,
-        a folder searched below for .cvn and .qvn files, or a batch table (.csv). A
-        payment's button is the one with its item number, or with its name when the
-        report has no number. Each finding is a line on standard output,
-        "REPORT:LINE: KIND: text":
-          price-differs     the unit price paid ((gross - shipping and handling -
-                            sales tax - insurance) / quantity) is not the button's
-          currency-differs  paid in another currency than the button asks (a
-                            button without one asks US dollars)
-          unknown-item      the payment names an item that no button has
-          receiver-differs  paid to another of your addresses than the button names
-          refunded          money of a payment sent back or reversed (a note)
-          pending           the payment is not completed yet (a note)
-        Then "N payments checked: M as asked, K differ, J not ours". Currency
-        conversions, memo rows and auction payments are no finding. A buyer who
-        changed the receiver paid someone else: that payment is not in your report,
-        so an order without a payment is the sign of it.
-        Exit status: 0 every payment as asked, 1 one differs or is of no button,
-        2 a file cannot be read (named with its line) or a wrong command line.
-        Example: quorvin reconcile Download.CSV --buttons buttons/ items.csv
-
-Amounts and currencies: the price, the subscription's three amounts and the
-cart's price are read as a seller writes them: 4.99, 4,99, 1.234,56, 1,234.56,
-1 234,56, with a sign or code beside them (4,99 EUR, 4,99 €). A form that reads
-two ways (4,999, 4.999, 1,234) is read by the locale in LC_ALL, LC_NUMERIC or
-LANG, and refused with both readings when the locale does not settle it. An
-amount the service takes as typed is written as typed; any other is written
-with a point, no grouping and the currency's decimals (none for HUF, JPY, TWD).
-The Currency column (or a saved file's currency) is an ISO code, EUR or GBP;
-without one the service charges US dollars. In batch, an amount that cannot
-be read, or a currency the service does not take, is a fault of the table.
-  Examples: LANG=de_DE.UTF-8 quorvin batch items.csv -o buttons
-              with items.csv: Kind;Name;Price;Currency
-                              single;Lampe;4,99;EUR   -> amount 4.99, EUR
-            1.500 with JPY -> 1500; 1500,50 with JPY is refused (no decimals)
-            4,99 € without a currency is refused: euros on a dollar button
-
-Exit status of make and batch: 0 done, 1 bad input or a file that cannot be read
-or written, 2 a wrong command line.
-)";
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 int makeCommand(const QString& buttonFile, MakeOptions options,
     const std::optional<QString>& outPath, std::ostream& out, std::ostream& err)
 {
@@ -312,13 +220,20 @@ int reconcileCommand(const QStringList& reports, const QStringList& buttonPaths,
         std::vector<std::string> warnings;
         buttons = paymentcheck::loadButtons(buttonPaths, &warnings);
         for (const std::string& warning : warnings)
-            err << Program << ": warning: " << warning << '\n';
+            err << Program << ": "
+                << QCoreApplication::translate("quorvin", "warning: %1")
+                       .arg(QString::fromStdString(warning))
+                       .toStdString()
+                << '\n';
     } catch (const platform::Error& error) {
         fileError(err, Program, error);
         return Unreadable;
     }
     if (buttons.empty()) {
-        err << Program << ": no button found in " << buttonPaths.join(QStringLiteral(", ")) << '\n';
+        err << Program << ": "
+            << QCoreApplication::translate("quorvin", "no button found in %1")
+                   .arg(buttonPaths.join(QStringLiteral(", ")))
+            << '\n';
         return Unreadable;
     }
     payments::PaymentMatcher matcher(std::move(buttons));
@@ -341,7 +256,15 @@ int reconcileCommand(const QStringList& reports, const QStringList& buttonPaths,
             return Unreadable;
         }
     }
-    out << payments::summaryLine(matcher.tally()) << '\n';
+    // "N payments checked: ..." in the user's language; in English without the catalogue the
+    // plural stands for every number, as the core's summary line has it.
+    const payments::Tally tally = matcher.tally();
+    out << QCoreApplication::translate("quorvin",
+        "%n payments checked: %1 as asked, %2 differ, %3 not ours", nullptr, int(tally.checked))
+               .arg(tally.asAsked)
+               .arg(tally.differ)
+               .arg(tally.notOurs)
+        << '\n';
     out.flush();
     return matcher.anyDiffers() ? 1 : 0;
 }
@@ -362,8 +285,7 @@ int runCommand(
     command.addOption(encryptOption);
     command.addOption(strictOption);
     command.addOption(quiet);
-    const QCommandLineOption buttonsOption(QStringLiteral("buttons"),
-        QStringLiteral("Button files, folders or tables."), QStringLiteral("path"));
+    const QCommandLineOption buttonsOption(QStringLiteral("buttons"), {}, QStringLiteral("path"));
     command.addOption(buttonsOption, CommandParser::Repeat::Allowed);
     if (const std::optional<int> status = command.parse(arguments, helpText(), out, err))
         return *status;
@@ -372,26 +294,31 @@ int runCommand(
         .strict = command.parser().isSet(strictOption)};
     if (command.command() == QLatin1String("reconcile")) {
         if (const std::optional<int> wrong = command.refuse({encryptOption, strictOption, quiet},
-                QStringLiteral("reconcile writes no button and takes no "), err))
+                QCoreApplication::translate(
+                    "quorvin", "reconcile writes no button and takes no %1"),
+                err))
             return *wrong;
         if (command.parser().isSet(QStringLiteral("o")))
             return usageError(err, Program,
-                QStringLiteral("reconcile writes its findings to standard output, not to -o"));
+                QCoreApplication::translate(
+                    "quorvin", "reconcile writes its findings to standard output, not to -o"));
         if (files.isEmpty())
-            return usageError(err, Program, QStringLiteral("reconcile needs a payment report"));
+            return usageError(err, Program,
+                QCoreApplication::translate("quorvin", "reconcile needs a payment report"));
         const QStringList buttonPaths = command.parser().values(buttonsOption);
         if (buttonPaths.isEmpty())
-            return usageError(
-                err, Program, QStringLiteral("reconcile needs the buttons: --buttons PATH..."));
+            return usageError(err, Program,
+                QCoreApplication::translate(
+                    "quorvin", "reconcile needs the buttons: --buttons PATH..."));
         return reconcileCommand(files, buttonPaths, in, out, err);
     }
-    if (const std::optional<int> wrong
-        = command.refuse({buttonsOption}, QStringLiteral("only reconcile takes "), err))
+    if (const std::optional<int> wrong = command.refuse({buttonsOption},
+            QCoreApplication::translate("quorvin", "only reconcile takes %1"), err))
         return *wrong;
     takeLocale(options, platform::environmentSellerLocale());
     if (command.command() != QLatin1String("batch")) {
         if (const std::optional<int> wrong = command.refuse(
-                {quiet}, QCoreApplication::translate("quorvin", "only batch takes "), err))
+                {quiet}, QCoreApplication::translate("quorvin", "only batch takes %1"), err))
             return *wrong;
     }
     if (command.command() == QLatin1String("make")) {
@@ -410,7 +337,7 @@ int runCommand(
             command.parser().isSet(quiet) ? nullptr : &out, err);
     }
     return usageError(err, Program,
-        QCoreApplication::translate("quorvin", "unknown command ") + command.command());
+        QCoreApplication::translate("quorvin", "unknown command %1").arg(command.command()));
 }
 
 } // namespace generator_ui::commands

@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace batch {
@@ -89,7 +90,11 @@ int reconcileCommand(const QStringList& reports, const QStringList& buttonPaths,
 int runCommand(
     const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err);
 
-// The text of --help: every command, with an example.
+// The text of --help: every command, with an example, in the user's language.
 QString helpText();
+
+// A help text that a core holds (a column's, a placeholder's, a finding kind's) in the user's
+// language: the English text itself when the catalogue has none for it.
+QString coreHelp(std::string_view english);
 
 } // namespace generator_ui::commands

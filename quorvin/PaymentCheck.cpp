@@ -8,6 +8,7 @@
 #include "platform/NativeText.h"
 #include "table/TableBatch.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 
@@ -36,8 +37,13 @@ void addButtonFile(const QString& path, std::vector<payments::ButtonRecord>& but
     const std::string bytes = platform::readFile(path, platform::ButtonFileMaxBytes);
     if (const std::string why = buttonfile::whyNotAButtonFile(bytes); !why.empty()) {
         if (warnings) {
-            warnings->push_back(utf8Path(path) + " does not look like a button file: " + why
-                + (inFolder ? ", passed over" : ""));
+            const QString warning = inFolder
+                ? QCoreApplication::translate(
+                    "quorvin", "%1 does not look like a button file: %2, passed over")
+                : QCoreApplication::translate("quorvin", "%1 does not look like a button file: %2");
+            warnings->push_back(
+                warning.arg(QString::fromStdString(utf8Path(path)), QString::fromStdString(why))
+                    .toStdString());
         }
         if (inFolder)
             return;

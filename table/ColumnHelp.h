@@ -18,8 +18,4 @@ struct ColumnHelp
 // aligned columns, then the help.
 std::string listColumns(const std::vector<ColumnHelp>& columns, std::string_view indent);
 
-// What a batch's --help says of every table, whatever its columns: the encodings and separators
-// read, the longest record and how faults are listed. Each line starts with `indent`.
-std::string tableRulesHelp(std::string_view indent);
-
 } // namespace table

@@ -14,7 +14,6 @@
 #include "platform/NativeText.h"
 #include "platform/Text.h"
 #include "table/CellValues.h"
-#include "table/ColumnHelp.h"
 #include "tessaly/PageText.h"
 #include "tessaly/StarterTemplates.h"
 #include "tessaly/TemplateFiller.h"
@@ -210,42 +209,6 @@ int checkCommand(const QStringList& pages, const std::string& auction, std::istr
     return status;
 }
 
-// The kinds of findings, one to a line for --help.
-std::string kindsHelp()
-{
-    std::vector<table::ColumnHelp> lines;
-    for (const Finding::Kind kind : allKinds()) {
-        std::string help(kindHelp(kind));
-        if (severityOf(kind) == Finding::Severity::Note)
-            help = "note: " + help;
-        lines.push_back({std::string(kindName(kind)), {}, help});
-    }
-    return table::listColumns(lines, "  ");
-}
-
-// The placeholders and what each becomes, one to a line for --help.
-std::string placeholdersHelp()
-{
-    std::vector<table::ColumnHelp> lines;
-    for (const PlaceholderText& text : Placeholders)
-        lines.push_back({std::string(text.text), {}, std::string(text.becomes)});
-    return table::listColumns(lines, "  ");
-}
-
-// fill's options, one to a line for --help.
-std::string optionsHelp()
-{
-    std::vector<table::ColumnHelp> lines;
-    for (const AdField& field : AdFields) {
-        std::string help(field.help);
-        if (isList(field))
-            help += "; once for each";
-        lines.push_back({"--" + optionName(field), std::string(valueWords(field)), help});
-    }
-    lines.push_back({"--description-file", "FILE", "the description, from a file"});
-    return table::listColumns(lines, "          ");
-}
-
 } // namespace
 
 int batchCommand(const QString& templatePath, const QString& tablePath, const QString& folder,
@@ -259,69 +222,6 @@ bool isCommand(const QStringList& arguments)
 {
     return platform::command::isCommand(
         arguments, {QLatin1String("fill"), QLatin1String("batch"), QLatin1String("check")});
-}
-
-QString helpText()
-{
-    const std::string text = R"(Usage: tessaly
-       tessaly fill TEMPLATE [-o PAGE] [options]
-       tessaly batch TEMPLATE TABLE.csv -o DIR [-q]
-       tessaly check PAGE... [--auction URL]
-
-Without a command, tessaly opens its window.
-
-A template is an HTML page with placeholders where the item's details go:
-)" + placeholdersHelp()
-        + R"(The page is written in the template's own encoding: UTF-8 when it has a UTF-8
-byte-order mark, says so in <meta charset> or is UTF-8 throughout, the encoding
-its <meta> names, else Windows-1252. A character that encoding lacks is written
-as a character reference such as &#9749;. Starter templates to copy and change:
-)" + installedTemplatesFolder().toStdString()
-        + R"(
-
-fill    Fills the template with the values given, exactly as Build Page does, and
-        writes the page to PAGE or to standard output (without -o, or with -o -;
-        in the template's encoding). The options:
-)" + optionsHelp()
-        + R"(        Example: tessaly fill template.html --name "Desk lamp" --picture
-                 https://example.com/lamp.jpg --text-color '#202020' -o lamp.html
-
-batch   Fills the template once per row of a CSV table: DIR/NNN-<name>.html, and
-        DIR/index.html, a page that shows each page's name and first picture, links
-        to it and lists what the check found in it. The first row names the columns
-        after the options, in any case, blanks, "-" and "_" left out; a cell of
-        Picture holds its links separated by line breaks or "|". The columns:
-)" + AdTable::columnsHelp("          ")
-        + table::tableRulesHelp("        ")
-        + R"(        On success it says "N pages written to DIR" on standard output;
-        -q keeps it quiet.
-        Example: tessaly batch template.html items.csv -o pages
-          with items.csv:
-            Name,Description,Picture
-            Desk lamp,Brass; works well,https://example.com/a.jpg|https://example.com/b.jpg
-)" + R"help(
-check   Checks pages as they stand (written by hand, or taken from the auction
-        site's editor) against what auction sites publish about listings, and
-        prints what it finds on standard output, one line each:
-          PAGE:LINE: KIND: text
-        (":LINE" left out for the whole page). "-" reads a page from standard
-        input. --auction URL gives an address on the auction site, such as your
-        other auctions: links to its pages are fine; without it every link to
-        another address is named. Exit status: 0 when no page has a warning
-        (notes do not count), 1 when one has, or a page cannot be read.
-        Example: tessaly check listing.html --auction https://www.ebay.com/usr/me
-
-Findings. fill and batch check each page they make and print the findings on
-standard error in the same form (PAGE is the file written, "-" for standard
-output, with "(template line N)" after a finding in the template); they still
-make every page. The KIND of a finding is one of these (a note says what may be
-what you want; every other kind is a warning):
-)help" + kindsHelp()
-        + R"(
-Exit status: 0 done, 1 bad input or a file that cannot be read or written (for
-check: a warning), 2 a wrong command line.
-)";
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& err, std::istream& in)
@@ -344,7 +244,7 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
     const QStringList files = command.commandArguments();
     if (command.command() != QLatin1String("batch")) {
         if (const std::optional<int> wrong = command.refuse(
-                {quiet}, QCoreApplication::translate("tessaly", "only batch takes "), err))
+                {quiet}, QCoreApplication::translate("tessaly", "only batch takes %1"), err))
             return *wrong;
     }
     if (command.command() == QLatin1String("fill")) {
@@ -368,7 +268,7 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
         values.push_back(descriptionFile);
         if (const std::optional<int> wrong = command.refuse(values,
                 QCoreApplication::translate(
-                    "tessaly", "batch takes its values from the table, not "),
+                    "tessaly", "batch takes its values from the table, not %1"),
                 err))
             return *wrong;
         return batchCommand(
@@ -388,8 +288,8 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
             if (AdFields[i].detail != Placeholder::Auction)
                 return usageError(err, Program,
                     QCoreApplication::translate(
-                        "tessaly", "check takes no values but --auction, not --")
-                        + options[i].names().constFirst());
+                        "tessaly", "check takes no values but --auction, not --%1")
+                        .arg(options[i].names().constFirst()));
             const QStringList given = parser.values(options[i]);
             if (given.size() > 1)
                 return usageError(err, Program,
@@ -402,7 +302,7 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
         return checkCommand(files, auction, in, out, err);
     }
     return usageError(err, Program,
-        QCoreApplication::translate("tessaly", "unknown command ") + command.command());
+        QCoreApplication::translate("tessaly", "unknown command %1").arg(command.command()));
 }
 
 } // namespace adpage::commands

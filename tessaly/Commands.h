@@ -6,6 +6,7 @@
 #include <iostream>
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 // tessaly's commands, for pages made and checked without the window:
 //   tessaly fill TEMPLATE [-o PAGE] [--name T] [--description T | --description-file F] ...
@@ -38,7 +39,11 @@ int runCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
 int batchCommand(const QString& templatePath, const QString& tablePath, const QString& folder,
     std::ostream* report, std::ostream& err, batch::BatchControl* control = nullptr);
 
-// The text of --help: every command, with an example.
+// The text of --help: every command, with an example, in the user's language.
 QString helpText();
+
+// A help text that a core holds (a column's, a placeholder's, a finding kind's) in the user's
+// language: the English text itself when the catalogue has none for it.
+QString coreHelp(std::string_view english);
 
 } // namespace adpage::commands

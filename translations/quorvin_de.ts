@@ -1042,6 +1042,24 @@ Trotzdem laden?</translation>
         <source>The folder %1 is not private to this user</source>
         <translation>Der Ordner %1 gehört nicht allein diesem Benutzer</translation>
     </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>kann nicht auf die Standardausgabe schreiben</translation>
+    </message>
+    <message>
+        <source>The table may be UTF-8 or Windows-1252, separated by commas or semicolons.
+A record (a row, with the line breaks inside its quoted values) may hold
+at most %1 MB.
+If any row is wrong nothing is written and the faults are listed: the first %2
+in full, then how many more there are.
+</source>
+        <translation>Die Tabelle kann UTF-8 oder Windows-1252 sein, getrennt durch Kommas
+oder Semikolons. Ein Datensatz (eine Zeile, mit den Zeilenumbrüchen in
+ihren Werten in Anführungszeichen) darf höchstens %1 MB groß sein.
+Ist eine Zeile falsch, wird nichts geschrieben und die Fehler werden
+aufgelistet: die ersten %2 vollständig, dann wie viele es noch gibt.
+</translation>
+    </message>
 </context>
 <context>
     <name>quorvin</name>
@@ -1094,20 +1112,12 @@ Trotzdem laden?</translation>
         <translation>--strict: kein Button erstellt</translation>
     </message>
     <message>
-        <source>only batch takes </source>
-        <translation>nur batch nimmt </translation>
-    </message>
-    <message>
         <source>make takes one button file</source>
         <translation>make nimmt eine Button-Datei</translation>
     </message>
     <message>
         <source>batch takes one table</source>
         <translation>batch nimmt eine Tabelle</translation>
-    </message>
-    <message>
-        <source>unknown command </source>
-        <translation>unbekannter Befehl </translation>
     </message>
     <message>
         <source>These are the URLs where a customer is sent after a successful or cancelled purchase.</source>
@@ -1400,6 +1410,372 @@ Trotzdem laden?</translation>
     <message>
         <source>Currency:</source>
         <translation>Währung:</translation>
+    </message>
+    <message>
+        <source>single, subscription or cart; single when empty</source>
+        <translation>single, subscription oder cart; single, wenn leer</translation>
+    </message>
+    <message>
+        <source>the quorvin e-mail address the payments go to</source>
+        <translation>die quorvin-E-Mail-Adresse, an die die Zahlungen gehen</translation>
+    </message>
+    <message>
+        <source>the item&apos;s name</source>
+        <translation>der Name des Artikels</translation>
+    </message>
+    <message>
+        <source>the item&apos;s ID or number</source>
+        <translation>die Kennung oder Nummer des Artikels</translation>
+    </message>
+    <message>
+        <source>the item&apos;s price</source>
+        <translation>der Preis des Artikels</translation>
+    </message>
+    <message>
+        <source>where the buyer goes after paying</source>
+        <translation>wohin der Käufer nach dem Bezahlen gelangt</translation>
+    </message>
+    <message>
+        <source>where the buyer goes after cancelling</source>
+        <translation>wohin der Käufer nach dem Abbrechen gelangt</translation>
+    </message>
+    <message>
+        <source>the button&apos;s picture</source>
+        <translation>das Bild des Buttons</translation>
+    </message>
+    <message>
+        <source>collect the buyer&apos;s shipping address</source>
+        <translation>die Lieferadresse des Käufers erfragen</translation>
+    </message>
+    <message>
+        <source>let the buyer buy more than one</source>
+        <translation>den Käufer mehr als ein Stück kaufen lassen</translation>
+    </message>
+    <message>
+        <source>let the buyer add a note</source>
+        <translation>den Käufer eine Notiz hinzufügen lassen</translation>
+    </message>
+    <message>
+        <source>the title over the buyer&apos;s note</source>
+        <translation>die Überschrift über der Notiz des Käufers</translation>
+    </message>
+    <message>
+        <source>the colour of the order page</source>
+        <translation>die Farbe der Bestellseite</translation>
+    </message>
+    <message>
+        <source>scramble the button&apos;s code</source>
+        <translation>den Code des Buttons verschlüsseln</translation>
+    </message>
+    <message>
+        <source>the currency the buyer pays in, as its ISO code (EUR, GBP); US dollars when empty</source>
+        <translation>die Währung, in der der Käufer zahlt, als ISO-Code (EUR, GBP); US-Dollar, wenn leer</translation>
+    </message>
+    <message>
+        <source>what the first trial period costs</source>
+        <translation>was der erste Probezeitraum kostet</translation>
+    </message>
+    <message>
+        <source>how many units the first trial lasts</source>
+        <translation>wie viele Einheiten der erste Probezeitraum dauert</translation>
+    </message>
+    <message>
+        <source>the unit of the first trial period</source>
+        <translation>die Einheit des ersten Probezeitraums</translation>
+    </message>
+    <message>
+        <source>what the second trial period costs</source>
+        <translation>was der zweite Probezeitraum kostet</translation>
+    </message>
+    <message>
+        <source>how many units the second trial lasts</source>
+        <translation>wie viele Einheiten der zweite Probezeitraum dauert</translation>
+    </message>
+    <message>
+        <source>the unit of the second trial period</source>
+        <translation>die Einheit des zweiten Probezeitraums</translation>
+    </message>
+    <message>
+        <source>what each billing cycle costs</source>
+        <translation>was jeder Abrechnungszeitraum kostet</translation>
+    </message>
+    <message>
+        <source>how many units a billing cycle lasts</source>
+        <translation>wie viele Einheiten ein Abrechnungszeitraum dauert</translation>
+    </message>
+    <message>
+        <source>the unit of the billing cycle</source>
+        <translation>die Einheit des Abrechnungszeitraums</translation>
+    </message>
+    <message>
+        <source>stop after a number of payments</source>
+        <translation>nach einer Anzahl von Zahlungen enden</translation>
+    </message>
+    <message>
+        <source>the number of payments</source>
+        <translation>die Anzahl der Zahlungen</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Beispiel:</translation>
+    </message>
+    <message>
+        <source>Writes the markup of a saved button file, exactly as Make Button gives it,
+to OUT or to standard output (without -o, or with -o -; Windows-1252 text).
+--encrypt scrambles it, as the Encrypt box does. A file that does not look
+like a button file is made all the same, with a warning.
+The button is checked before it goes out (an e-mail address that is not
+one, a price the payment service does not read, an address over plain
+http, ...): each finding is a line on standard error, &quot;FILE: KIND: text&quot;,
+and the button is made all the same; --strict makes them errors, and
+nothing is written.
+</source>
+        <translation>Schreibt das Markup einer gespeicherten Button-Datei, genau wie
+&quot;Button erstellen&quot; es liefert, nach OUT oder auf die Standardausgabe
+(ohne -o oder mit -o -; Text in Windows-1252). --encrypt verschlüsselt
+es wie das Kästchen &quot;Code verschlüsseln&quot;. Eine Datei, die nicht wie eine
+Button-Datei aussieht, wird trotzdem verarbeitet, mit einer Warnung.
+Der Button wird geprüft, bevor er hinausgeht (eine E-Mail-Adresse, die
+keine ist, ein Preis, den der Zahlungsdienst nicht liest, eine Adresse
+über einfaches http, ...): jeder Befund ist eine Zeile auf der
+Standardfehlerausgabe, &quot;FILE: KIND: text&quot;, und der Button wird trotzdem
+erstellt; --strict macht sie zu Fehlern, und nichts wird geschrieben.
+</translation>
+    </message>
+    <message>
+        <source>Makes one button per row of a CSV table: DIR/NNN-&lt;name&gt;.html (the markup,
+with every character beyond ASCII as a reference such as &amp;#8212;, so that it
+goes into a page of any encoding), DIR/NNN-&lt;name&gt;.cvn (a button file the window
+loads) and DIR/index.html, a page with every button to look at and try. &lt;name&gt;
+is the item&apos;s name with what a file name or a shell cannot take replaced by &quot;-&quot;
+(letters of every script stay). The first row names the columns, in any
+case, blanks, &quot;-&quot; and &quot;_&quot; left out; a missing column or an empty value keeps the
+field as a new page has it. The columns, what to write in them, and the kinds
+of button that have them when not all do:
+</source>
+        <translation>Erstellt einen Button je Zeile einer CSV-Tabelle: DIR/NNN-&lt;name&gt;.html
+(das Markup, jedes Zeichen jenseits von ASCII als Referenz wie &amp;#8212;,
+damit es in eine Seite jeder Kodierung passt), DIR/NNN-&lt;name&gt;.cvn (eine
+Button-Datei, die das Fenster lädt) und DIR/index.html, eine Seite mit
+allen Buttons zum Ansehen und Ausprobieren. &lt;name&gt; ist der Name des
+Artikels, in dem ersetzt ist, was ein Dateiname oder eine Shell nicht
+verträgt, durch &quot;-&quot; (Buchstaben jeder Schrift bleiben). Die erste Zeile
+nennt die Spalten, in beliebiger Schreibweise, ohne Leerzeichen, &quot;-&quot; und
+&quot;_&quot;; eine fehlende Spalte oder ein leerer Wert lässt das Feld, wie eine
+neue Seite es hat. Die Spalten, was hineingehört, und die Arten von
+Buttons, die sie haben, wenn nicht alle:
+</translation>
+    </message>
+    <message>
+        <source>Image is the number of a preset button image in the page&apos;s order, or an
+http(s) address of your own image. Flags are yes or no (or 1/0, true/false),
+units Day(s)..Year(s), Day..Year, Days..Years or D, W, M, Y, in any case.
+</source>
+        <translation>Image ist die Nummer eines vorgegebenen Button-Bildes in der Reihenfolge
+der Seite oder eine http(s)-Adresse Ihres eigenen Bildes. Schalter sind
+yes oder no (oder 1/0, true/false), Einheiten Day(s)..Year(s),
+Day..Year, Days..Years oder D, W, M, Y, in beliebiger Schreibweise.
+</translation>
+    </message>
+    <message>
+        <source>--encrypt scrambles every button. Each button is checked as make checks
+it: the findings are lines on standard error, &quot;TABLE:LINE: column X: KIND:
+text&quot;, and the buttons are written all the same; with --strict they are
+faults of the table, and nothing is written. On success it says &quot;N buttons
+written to DIR&quot; on standard output; -q keeps it quiet.
+</source>
+        <translation>--encrypt verschlüsselt jeden Button. Jeder Button wird geprüft wie bei
+make: die Befunde sind Zeilen auf der Standardfehlerausgabe,
+&quot;TABLE:LINE: column X: KIND: text&quot;, und die Buttons werden trotzdem
+geschrieben; mit --strict sind sie Fehler der Tabelle, und nichts wird
+geschrieben. Bei Erfolg meldet es &quot;N Buttons in DIR geschrieben&quot; auf der
+Standardausgabe; -q macht es still.
+</translation>
+    </message>
+    <message>
+        <source>with %1:</source>
+        <translation>mit %1:</translation>
+    </message>
+    <message>
+        <source>the unit price paid ((gross - shipping and handling -
+sales tax - insurance) / quantity) is not the button&apos;s</source>
+        <translation>der bezahlte Stückpreis ((Brutto - Versand und
+Bearbeitung - Umsatzsteuer - Versicherung) / Menge)
+ist nicht der des Buttons</translation>
+    </message>
+    <message>
+        <source>paid in another currency than the button asks (a
+button without one asks US dollars)</source>
+        <translation>in einer anderen Währung bezahlt, als der Button
+verlangt (ein Button ohne Währung verlangt
+US-Dollar)</translation>
+    </message>
+    <message>
+        <source>the payment names an item that no button has</source>
+        <translation>die Zahlung nennt einen Artikel, den kein Button hat</translation>
+    </message>
+    <message>
+        <source>paid to another of your addresses than the button names</source>
+        <translation>an eine andere Ihrer Adressen gezahlt, als der
+Button nennt</translation>
+    </message>
+    <message>
+        <source>money of a payment sent back or reversed (a note)</source>
+        <translation>Geld einer Zahlung erstattet oder storniert (ein
+Hinweis)</translation>
+    </message>
+    <message>
+        <source>the payment is not completed yet (a note)</source>
+        <translation>die Zahlung ist noch nicht abgeschlossen (ein
+Hinweis)</translation>
+    </message>
+    <message>
+        <source>Checks the payments of the payment service&apos;s activity reports (CSV or
+tab-separated, downloaded in English, German or French; &quot;-&quot; reads standard
+input) against the buttons made. Each PATH after --buttons is a button file,
+a folder searched below for .cvn and .qvn files, or a batch table (.csv). A
+payment&apos;s button is the one with its item number, or with its name when the
+report has no number. Each finding is a line on standard output,
+&quot;REPORT:LINE: KIND: text&quot;:
+</source>
+        <translation>Prüft die Zahlungen der Aktivitätsberichte des Zahlungsdienstes (CSV
+oder tabulatorgetrennt, auf Englisch, Deutsch oder Französisch
+heruntergeladen; &quot;-&quot; liest die Standardeingabe) gegen die erstellten
+Buttons. Jeder PATH nach --buttons ist eine Button-Datei, ein Ordner, in
+dem nach .cvn- und .qvn-Dateien gesucht wird, oder eine Stapeltabelle
+(.csv). Der Button einer Zahlung ist der mit ihrer Artikelnummer, oder
+mit ihrem Namen, wenn der Bericht keine Nummer hat. Jeder Befund ist
+eine Zeile auf der Standardausgabe, &quot;REPORT:LINE: KIND: text&quot;:
+</translation>
+    </message>
+    <message>
+        <source>Then &quot;N payments checked: M as asked, K differ, J not ours&quot;. Currency
+conversions, memo rows and auction payments are no finding. A buyer who
+changed the receiver paid someone else: that payment is not in your report,
+so an order without a payment is the sign of it.
+Exit status: 0 every payment as asked, 1 one differs or is of no button,
+2 a file cannot be read (named with its line) or a wrong command line.
+</source>
+        <translation>Dann &quot;N Zahlungen geprüft: M wie verlangt, K abweichend, J nicht
+unsere&quot;. Währungsumrechnungen, Notizzeilen und Auktionszahlungen sind
+kein Befund. Ein Käufer, der den Empfänger geändert hat, hat jemand
+anderen bezahlt: diese Zahlung steht nicht in Ihrem Bericht, also ist
+eine Bestellung ohne Zahlung das Zeichen dafür.
+Exit-Status: 0 jede Zahlung wie verlangt, 1 eine weicht ab oder gehört
+zu keinem Button, 2 eine Datei kann nicht gelesen werden (mit ihrer
+Zeile genannt) oder eine falsche Befehlszeile.
+</translation>
+    </message>
+    <message>
+        <source>Amounts and currencies: the price, the subscription&apos;s three amounts and the
+cart&apos;s price are read as a seller writes them: 4.99, 4,99, 1.234,56, 1,234.56,
+1 234,56, with a sign or code beside them (4,99 EUR, 4,99 €). A form that reads
+two ways (4,999, 4.999, 1,234) is read by the locale in LC_ALL, LC_NUMERIC or
+LANG, and refused with both readings when the locale does not settle it. An
+amount the service takes as typed is written as typed; any other is written
+with a point, no grouping and the currency&apos;s decimals (none for HUF, JPY, TWD).
+The Currency column (or a saved file&apos;s currency) is an ISO code, EUR or GBP;
+without one the service charges US dollars. In batch, an amount that cannot
+be read, or a currency the service does not take, is a fault of the table.
+</source>
+        <translation>Beträge und Währungen: der Preis, die drei Beträge des Abonnements und der
+Preis des Warenkorbs werden gelesen, wie ein Verkäufer sie schreibt: 4.99,
+4,99, 1.234,56, 1,234.56, 1&#xa0;234,56, mit einem Zeichen oder Code daneben
+(4,99&#xa0;EUR, 4,99&#xa0;€). Eine Form, die sich zweifach lesen lässt (4,999, 4.999,
+1,234), wird nach dem Gebietsschema in LC_ALL, LC_NUMERIC oder LANG gelesen und
+mit beiden Lesarten abgelehnt, wenn das Gebietsschema es nicht entscheidet. Ein
+Betrag, den der Dienst so nimmt, wie er getippt ist, wird so geschrieben; jeder
+andere mit Punkt, ohne Gruppierung und mit den Dezimalstellen der Währung
+(keine für HUF, JPY, TWD). Die Spalte Currency (oder die Währung einer
+gespeicherten Datei) ist ein ISO-Code, EUR oder GBP; ohne sie berechnet der
+Dienst US-Dollar. In batch ist ein Betrag, der sich nicht lesen lässt, oder
+eine Währung, die der Dienst nicht nimmt, ein Fehler der Tabelle.
+</translation>
+    </message>
+    <message>
+        <source>Examples: LANG=de_DE.UTF-8 quorvin batch items.csv -o buttons
+            with items.csv: Kind;Name;Price;Currency
+                            single;Lampe;4,99;EUR   -&gt; amount 4.99, EUR
+          1.500 with JPY -&gt; 1500; 1500,50 with JPY is refused (no decimals)
+          4,99 € without a currency is refused: euros on a dollar button
+</source>
+        <translation>Beispiele: LANG=de_DE.UTF-8 quorvin batch items.csv -o buttons
+             mit items.csv: Kind;Name;Price;Currency
+                            single;Lampe;4,99;EUR   -&gt; Betrag 4.99, EUR
+           1.500 mit JPY -&gt; 1500; 1500,50 mit JPY wird abgelehnt (keine
+           Dezimalstellen)
+           4,99 € ohne Währung wird abgelehnt: Euro auf einem Dollar-Button
+</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>Without a command, quorvin opens its window.
+</source>
+        <translation>Ohne Befehl öffnet quorvin sein Fenster.
+</translation>
+    </message>
+    <message>
+        <source>Exit status of make and batch: 0 done, 1 bad input or a file that cannot be read
+or written, 2 a wrong command line.
+</source>
+        <translation>Exit-Status von make und batch: 0 erledigt, 1 fehlerhafte Eingabe oder eine
+Datei, die nicht gelesen oder geschrieben werden kann, 2 eine falsche
+Befehlszeile.
+</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>no button found in %1</source>
+        <translation>kein Button gefunden in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payments checked: %1 as asked, %2 differ, %3 not ours</source>
+        <translation>
+            <numerusform>%n Zahlung geprüft: %1 wie verlangt, %2 abweichend, %3 nicht unsere</numerusform>
+            <numerusform>%n Zahlungen geprüft: %1 wie verlangt, %2 abweichend, %3 nicht unsere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>reconcile writes no button and takes no %1</source>
+        <translation>reconcile schreibt keinen Button und nimmt kein %1</translation>
+    </message>
+    <message>
+        <source>reconcile writes its findings to standard output, not to -o</source>
+        <translation>reconcile schreibt seine Befunde auf die Standardausgabe, nicht nach -o</translation>
+    </message>
+    <message>
+        <source>reconcile needs a payment report</source>
+        <translation>reconcile braucht einen Zahlungsbericht</translation>
+    </message>
+    <message>
+        <source>reconcile needs the buttons: --buttons PATH...</source>
+        <translation>reconcile braucht die Buttons: --buttons PATH...</translation>
+    </message>
+    <message>
+        <source>only reconcile takes %1</source>
+        <translation>nur reconcile nimmt %1</translation>
+    </message>
+    <message>
+        <source>only batch takes %1</source>
+        <translation>nur batch nimmt %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>unbekannter Befehl %1</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a button file: %2, passed over</source>
+        <translation>%1 sieht nicht wie eine Button-Datei aus: %2, übergangen</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a button file: %2</source>
+        <translation>%1 sieht nicht wie eine Button-Datei aus: %2</translation>
     </message>
 </context>
 </TS>

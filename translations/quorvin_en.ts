@@ -63,4 +63,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>quorvin</name>
+    <message numerus="yes">
+        <source>%n payments checked: %1 as asked, %2 differ, %3 not ours</source>
+        <translation>
+            <numerusform>%n payment checked: %1 as asked, %2 differ, %3 not ours</numerusform>
+            <numerusform>%n payments checked: %1 as asked, %2 differ, %3 not ours</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -1042,6 +1042,24 @@ Load it all the same?</source>
         <source>The folder %1 is not private to this user</source>
         <translation>La carpeta %1 no es privada para este usuario</translation>
     </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>no se puede escribir en la salida estándar</translation>
+    </message>
+    <message>
+        <source>The table may be UTF-8 or Windows-1252, separated by commas or semicolons.
+A record (a row, with the line breaks inside its quoted values) may hold
+at most %1 MB.
+If any row is wrong nothing is written and the faults are listed: the first %2
+in full, then how many more there are.
+</source>
+        <translation>La tabla puede estar en UTF-8 o Windows-1252, separada por comas o
+puntos y comas. Un registro (una fila, con los saltos de línea de sus
+valores entre comillas) puede ocupar como mucho %1 MB.
+Si alguna fila está mal no se escribe nada y se listan los errores:
+los %2 primeros completos, y luego cuántos más hay.
+</translation>
+    </message>
 </context>
 <context>
     <name>quorvin</name>
@@ -1094,20 +1112,12 @@ Load it all the same?</source>
         <translation>--strict: no se creó ningún botón</translation>
     </message>
     <message>
-        <source>only batch takes </source>
-        <translation>solo batch acepta </translation>
-    </message>
-    <message>
         <source>make takes one button file</source>
         <translation>make acepta un archivo de botón</translation>
     </message>
     <message>
         <source>batch takes one table</source>
         <translation>batch acepta una tabla</translation>
-    </message>
-    <message>
-        <source>unknown command </source>
-        <translation>orden desconocida </translation>
     </message>
     <message>
         <source>These are the URLs where a customer is sent after a successful or cancelled purchase.</source>
@@ -1400,6 +1410,365 @@ Load it all the same?</source>
     <message>
         <source>Currency:</source>
         <translation>Moneda:</translation>
+    </message>
+    <message>
+        <source>single, subscription or cart; single when empty</source>
+        <translation>single, subscription o cart; single si está vacío</translation>
+    </message>
+    <message>
+        <source>the quorvin e-mail address the payments go to</source>
+        <translation>la dirección de correo de quorvin que recibe los pagos</translation>
+    </message>
+    <message>
+        <source>the item&apos;s name</source>
+        <translation>el nombre del artículo</translation>
+    </message>
+    <message>
+        <source>the item&apos;s ID or number</source>
+        <translation>el ID o número del artículo</translation>
+    </message>
+    <message>
+        <source>the item&apos;s price</source>
+        <translation>el precio del artículo</translation>
+    </message>
+    <message>
+        <source>where the buyer goes after paying</source>
+        <translation>adónde va el comprador tras pagar</translation>
+    </message>
+    <message>
+        <source>where the buyer goes after cancelling</source>
+        <translation>adónde va el comprador tras cancelar</translation>
+    </message>
+    <message>
+        <source>the button&apos;s picture</source>
+        <translation>la imagen del botón</translation>
+    </message>
+    <message>
+        <source>collect the buyer&apos;s shipping address</source>
+        <translation>pedir la dirección de envío del comprador</translation>
+    </message>
+    <message>
+        <source>let the buyer buy more than one</source>
+        <translation>dejar que el comprador compre más de uno</translation>
+    </message>
+    <message>
+        <source>let the buyer add a note</source>
+        <translation>dejar que el comprador añada una nota</translation>
+    </message>
+    <message>
+        <source>the title over the buyer&apos;s note</source>
+        <translation>el título sobre la nota del comprador</translation>
+    </message>
+    <message>
+        <source>the colour of the order page</source>
+        <translation>el color de la página de pedido</translation>
+    </message>
+    <message>
+        <source>scramble the button&apos;s code</source>
+        <translation>cifrar el código del botón</translation>
+    </message>
+    <message>
+        <source>the currency the buyer pays in, as its ISO code (EUR, GBP); US dollars when empty</source>
+        <translation>la moneda en que paga el comprador, como código ISO (EUR, GBP); dólares de EE. UU. si está vacío</translation>
+    </message>
+    <message>
+        <source>what the first trial period costs</source>
+        <translation>lo que cuesta el primer periodo de prueba</translation>
+    </message>
+    <message>
+        <source>how many units the first trial lasts</source>
+        <translation>cuántas unidades dura la primera prueba</translation>
+    </message>
+    <message>
+        <source>the unit of the first trial period</source>
+        <translation>la unidad del primer periodo de prueba</translation>
+    </message>
+    <message>
+        <source>what the second trial period costs</source>
+        <translation>lo que cuesta el segundo periodo de prueba</translation>
+    </message>
+    <message>
+        <source>how many units the second trial lasts</source>
+        <translation>cuántas unidades dura la segunda prueba</translation>
+    </message>
+    <message>
+        <source>the unit of the second trial period</source>
+        <translation>la unidad del segundo periodo de prueba</translation>
+    </message>
+    <message>
+        <source>what each billing cycle costs</source>
+        <translation>lo que cuesta cada ciclo de facturación</translation>
+    </message>
+    <message>
+        <source>how many units a billing cycle lasts</source>
+        <translation>cuántas unidades dura un ciclo de facturación</translation>
+    </message>
+    <message>
+        <source>the unit of the billing cycle</source>
+        <translation>la unidad del ciclo de facturación</translation>
+    </message>
+    <message>
+        <source>stop after a number of payments</source>
+        <translation>parar tras un número de pagos</translation>
+    </message>
+    <message>
+        <source>the number of payments</source>
+        <translation>el número de pagos</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Ejemplo:</translation>
+    </message>
+    <message>
+        <source>Writes the markup of a saved button file, exactly as Make Button gives it,
+to OUT or to standard output (without -o, or with -o -; Windows-1252 text).
+--encrypt scrambles it, as the Encrypt box does. A file that does not look
+like a button file is made all the same, with a warning.
+The button is checked before it goes out (an e-mail address that is not
+one, a price the payment service does not read, an address over plain
+http, ...): each finding is a line on standard error, &quot;FILE: KIND: text&quot;,
+and the button is made all the same; --strict makes them errors, and
+nothing is written.
+</source>
+        <translation>Escribe el marcado de un archivo de botón guardado, exactamente como lo
+da &quot;Crear botón&quot;, en OUT o en la salida estándar (sin -o, o con -o -;
+texto Windows-1252). --encrypt lo cifra, como la casilla
+&quot;Cifrar código&quot;. Un archivo que no parece un archivo de botón se procesa
+igualmente, con un aviso.
+El botón se comprueba antes de salir (una dirección de correo que no lo
+es, un precio que el servicio de pago no lee, una dirección por http
+simple, ...): cada hallazgo es una línea en la salida de errores,
+&quot;FILE: KIND: text&quot;, y el botón se crea igualmente; --strict los
+convierte en errores, y no se escribe nada.
+</translation>
+    </message>
+    <message>
+        <source>Makes one button per row of a CSV table: DIR/NNN-&lt;name&gt;.html (the markup,
+with every character beyond ASCII as a reference such as &amp;#8212;, so that it
+goes into a page of any encoding), DIR/NNN-&lt;name&gt;.cvn (a button file the window
+loads) and DIR/index.html, a page with every button to look at and try. &lt;name&gt;
+is the item&apos;s name with what a file name or a shell cannot take replaced by &quot;-&quot;
+(letters of every script stay). The first row names the columns, in any
+case, blanks, &quot;-&quot; and &quot;_&quot; left out; a missing column or an empty value keeps the
+field as a new page has it. The columns, what to write in them, and the kinds
+of button that have them when not all do:
+</source>
+        <translation>Crea un botón por fila de una tabla CSV: DIR/NNN-&lt;name&gt;.html (el
+marcado, con cada carácter fuera de ASCII como referencia tipo &amp;#8212;,
+para que entre en una página de cualquier codificación),
+DIR/NNN-&lt;name&gt;.cvn (un archivo de botón que la ventana carga) y
+DIR/index.html, una página con todos los botones para ver y probar.
+&lt;name&gt; es el nombre del artículo con lo que un nombre de archivo o un
+shell no admite cambiado por &quot;-&quot; (las letras de toda escritura se
+quedan). La primera fila nombra las columnas, en mayúsculas o
+minúsculas, sin espacios, &quot;-&quot; ni &quot;_&quot;; una columna que falta o un valor
+vacío deja el campo como lo tiene una página nueva. Las columnas, qué
+escribir en ellas y los tipos de botón que las tienen cuando no todos:
+</translation>
+    </message>
+    <message>
+        <source>Image is the number of a preset button image in the page&apos;s order, or an
+http(s) address of your own image. Flags are yes or no (or 1/0, true/false),
+units Day(s)..Year(s), Day..Year, Days..Years or D, W, M, Y, in any case.
+</source>
+        <translation>Image es el número de una imagen de botón predefinida en el orden de la
+página, o una dirección http(s) de su propia imagen. Las opciones son
+yes o no (o 1/0, true/false), las unidades Day(s)..Year(s), Day..Year,
+Days..Years o D, W, M, Y, en mayúsculas o minúsculas.
+</translation>
+    </message>
+    <message>
+        <source>--encrypt scrambles every button. Each button is checked as make checks
+it: the findings are lines on standard error, &quot;TABLE:LINE: column X: KIND:
+text&quot;, and the buttons are written all the same; with --strict they are
+faults of the table, and nothing is written. On success it says &quot;N buttons
+written to DIR&quot; on standard output; -q keeps it quiet.
+</source>
+        <translation>--encrypt cifra cada botón. Cada botón se comprueba como lo hace make:
+los hallazgos son líneas en la salida de errores,
+&quot;TABLE:LINE: column X: KIND: text&quot;, y los botones se escriben
+igualmente; con --strict son errores de la tabla, y no se escribe nada.
+Si todo va bien dice &quot;N botones escritos en DIR&quot; en la salida estándar;
+-q lo calla.
+</translation>
+    </message>
+    <message>
+        <source>with %1:</source>
+        <translation>con %1:</translation>
+    </message>
+    <message>
+        <source>the unit price paid ((gross - shipping and handling -
+sales tax - insurance) / quantity) is not the button&apos;s</source>
+        <translation>el precio unitario pagado ((bruto - envío y
+manipulación - impuesto - seguro) / cantidad) no es
+el del botón</translation>
+    </message>
+    <message>
+        <source>paid in another currency than the button asks (a
+button without one asks US dollars)</source>
+        <translation>pagado en otra moneda que la que pide el botón (un
+botón sin moneda pide dólares de EE. UU.)</translation>
+    </message>
+    <message>
+        <source>the payment names an item that no button has</source>
+        <translation>el pago nombra un artículo que ningún botón tiene</translation>
+    </message>
+    <message>
+        <source>paid to another of your addresses than the button names</source>
+        <translation>pagado a otra de sus direcciones, no a la del botón</translation>
+    </message>
+    <message>
+        <source>money of a payment sent back or reversed (a note)</source>
+        <translation>dinero de un pago devuelto o revertido (una nota)</translation>
+    </message>
+    <message>
+        <source>the payment is not completed yet (a note)</source>
+        <translation>el pago aún no se ha completado (una nota)</translation>
+    </message>
+    <message>
+        <source>Checks the payments of the payment service&apos;s activity reports (CSV or
+tab-separated, downloaded in English, German or French; &quot;-&quot; reads standard
+input) against the buttons made. Each PATH after --buttons is a button file,
+a folder searched below for .cvn and .qvn files, or a batch table (.csv). A
+payment&apos;s button is the one with its item number, or with its name when the
+report has no number. Each finding is a line on standard output,
+&quot;REPORT:LINE: KIND: text&quot;:
+</source>
+        <translation>Comprueba los pagos de los informes de actividad del servicio de pago
+(CSV o separados por tabuladores, descargados en inglés, alemán o
+francés; &quot;-&quot; lee la entrada estándar) frente a los botones creados. Cada
+PATH tras --buttons es un archivo de botón, una carpeta donde buscar
+archivos .cvn y .qvn, o una tabla de lote (.csv). El botón de un pago es
+el que tiene su número de artículo, o su nombre cuando el informe no
+tiene número. Cada hallazgo es una línea en la salida estándar,
+&quot;REPORT:LINE: KIND: text&quot;:
+</translation>
+    </message>
+    <message>
+        <source>Then &quot;N payments checked: M as asked, K differ, J not ours&quot;. Currency
+conversions, memo rows and auction payments are no finding. A buyer who
+changed the receiver paid someone else: that payment is not in your report,
+so an order without a payment is the sign of it.
+Exit status: 0 every payment as asked, 1 one differs or is of no button,
+2 a file cannot be read (named with its line) or a wrong command line.
+</source>
+        <translation>Luego &quot;N pagos comprobados: M como se pidió, K difieren, J no son
+nuestros&quot;. Las conversiones de moneda, las filas de nota y los pagos de
+subastas no son hallazgos. Un comprador que cambió el destinatario pagó
+a otro: ese pago no está en su informe, así que un pedido sin pago es la
+señal.
+Estado de salida: 0 cada pago como se pidió, 1 uno difiere o no es de
+ningún botón, 2 un archivo no se puede leer (nombrado con su línea) o
+una línea de órdenes errónea.
+</translation>
+    </message>
+    <message>
+        <source>Amounts and currencies: the price, the subscription&apos;s three amounts and the
+cart&apos;s price are read as a seller writes them: 4.99, 4,99, 1.234,56, 1,234.56,
+1 234,56, with a sign or code beside them (4,99 EUR, 4,99 €). A form that reads
+two ways (4,999, 4.999, 1,234) is read by the locale in LC_ALL, LC_NUMERIC or
+LANG, and refused with both readings when the locale does not settle it. An
+amount the service takes as typed is written as typed; any other is written
+with a point, no grouping and the currency&apos;s decimals (none for HUF, JPY, TWD).
+The Currency column (or a saved file&apos;s currency) is an ISO code, EUR or GBP;
+without one the service charges US dollars. In batch, an amount that cannot
+be read, or a currency the service does not take, is a fault of the table.
+</source>
+        <translation>Importes y monedas: el precio, los tres importes de la suscripción y el precio
+del carrito se leen como los escribe un vendedor: 4.99, 4,99, 1.234,56,
+1,234.56, 1&#xa0;234,56, con un símbolo o código al lado (4,99&#xa0;EUR, 4,99&#xa0;€). Una
+forma que se lee de dos maneras (4,999, 4.999, 1,234) se lee según la
+configuración regional de LC_ALL, LC_NUMERIC o LANG, y se rechaza con ambas
+lecturas cuando la configuración no lo decide. Un importe que el servicio
+acepta tal cual se escribe tal cual; cualquier otro con punto, sin separador de
+miles y con los decimales de la moneda (ninguno para HUF, JPY, TWD). La columna
+Currency (o la moneda de un archivo guardado) es un código ISO, EUR o GBP; sin
+ella el servicio cobra dólares de EE. UU. En batch, un importe ilegible, o una
+moneda que el servicio no acepta, es un error de la tabla.
+</translation>
+    </message>
+    <message>
+        <source>Examples: LANG=de_DE.UTF-8 quorvin batch items.csv -o buttons
+            with items.csv: Kind;Name;Price;Currency
+                            single;Lampe;4,99;EUR   -&gt; amount 4.99, EUR
+          1.500 with JPY -&gt; 1500; 1500,50 with JPY is refused (no decimals)
+          4,99 € without a currency is refused: euros on a dollar button
+</source>
+        <translation>Ejemplos: LANG=de_DE.UTF-8 quorvin batch items.csv -o buttons
+            con items.csv: Kind;Name;Price;Currency
+                           single;Lampe;4,99;EUR   -&gt; importe 4.99, EUR
+          1.500 con JPY -&gt; 1500; 1500,50 con JPY se rechaza (sin decimales)
+          4,99 € sin moneda se rechaza: euros en un botón en dólares
+</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Without a command, quorvin opens its window.
+</source>
+        <translation>Sin orden, quorvin abre su ventana.
+</translation>
+    </message>
+    <message>
+        <source>Exit status of make and batch: 0 done, 1 bad input or a file that cannot be read
+or written, 2 a wrong command line.
+</source>
+        <translation>Estado de salida de make y batch: 0 hecho, 1 entrada errónea o un archivo que
+no se puede leer ni escribir, 2 una línea de órdenes errónea.
+</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>no button found in %1</source>
+        <translation>no se encontró ningún botón en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payments checked: %1 as asked, %2 differ, %3 not ours</source>
+        <translation>
+            <numerusform>%n pago comprobado: %1 como se pidió, %2 difieren, %3 no son nuestros</numerusform>
+            <numerusform>%n pagos comprobados: %1 como se pidió, %2 difieren, %3 no son nuestros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>reconcile writes no button and takes no %1</source>
+        <translation>reconcile no escribe botones y no acepta %1</translation>
+    </message>
+    <message>
+        <source>reconcile writes its findings to standard output, not to -o</source>
+        <translation>reconcile escribe sus hallazgos en la salida estándar, no en -o</translation>
+    </message>
+    <message>
+        <source>reconcile needs a payment report</source>
+        <translation>reconcile necesita un informe de pagos</translation>
+    </message>
+    <message>
+        <source>reconcile needs the buttons: --buttons PATH...</source>
+        <translation>reconcile necesita los botones: --buttons PATH...</translation>
+    </message>
+    <message>
+        <source>only reconcile takes %1</source>
+        <translation>solo reconcile acepta %1</translation>
+    </message>
+    <message>
+        <source>only batch takes %1</source>
+        <translation>solo batch acepta %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>orden desconocida %1</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a button file: %2, passed over</source>
+        <translation>%1 no parece un archivo de botón: %2, omitido</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a button file: %2</source>
+        <translation>%1 no parece un archivo de botón: %2</translation>
     </message>
 </context>
 </TS>

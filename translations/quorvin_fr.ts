@@ -1042,6 +1042,24 @@ Le charger quand même ?</translation>
         <source>The folder %1 is not private to this user</source>
         <translation>Le dossier %1 n&apos;est pas privé pour cet utilisateur</translation>
     </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>impossible d&apos;écrire sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>The table may be UTF-8 or Windows-1252, separated by commas or semicolons.
+A record (a row, with the line breaks inside its quoted values) may hold
+at most %1 MB.
+If any row is wrong nothing is written and the faults are listed: the first %2
+in full, then how many more there are.
+</source>
+        <translation>Le tableau peut être en UTF-8 ou Windows-1252, séparé par des virgules
+ou des points-virgules. Un enregistrement (une ligne, avec les sauts
+de ligne de ses valeurs entre guillemets) peut faire au plus %1 Mo.
+Si une ligne est fausse, rien n&apos;est écrit et les erreurs sont
+listées&#xa0;: les %2 premières en entier, puis combien il en reste.
+</translation>
+    </message>
 </context>
 <context>
     <name>quorvin</name>
@@ -1094,20 +1112,12 @@ Le charger quand même ?</translation>
         <translation>--strict : aucun bouton créé</translation>
     </message>
     <message>
-        <source>only batch takes </source>
-        <translation>seul batch accepte </translation>
-    </message>
-    <message>
         <source>make takes one button file</source>
         <translation>make prend un fichier de bouton</translation>
     </message>
     <message>
         <source>batch takes one table</source>
         <translation>batch prend un tableau</translation>
-    </message>
-    <message>
-        <source>unknown command </source>
-        <translation>commande inconnue </translation>
     </message>
     <message>
         <source>These are the URLs where a customer is sent after a successful or cancelled purchase.</source>
@@ -1400,6 +1410,366 @@ Le charger quand même ?</translation>
     <message>
         <source>Currency:</source>
         <translation>Devise :</translation>
+    </message>
+    <message>
+        <source>single, subscription or cart; single when empty</source>
+        <translation>single, subscription ou cart&#xa0;; single si vide</translation>
+    </message>
+    <message>
+        <source>the quorvin e-mail address the payments go to</source>
+        <translation>l&apos;adresse e-mail quorvin qui reçoit les paiements</translation>
+    </message>
+    <message>
+        <source>the item&apos;s name</source>
+        <translation>le nom de l&apos;article</translation>
+    </message>
+    <message>
+        <source>the item&apos;s ID or number</source>
+        <translation>l&apos;identifiant ou le numéro de l&apos;article</translation>
+    </message>
+    <message>
+        <source>the item&apos;s price</source>
+        <translation>le prix de l&apos;article</translation>
+    </message>
+    <message>
+        <source>where the buyer goes after paying</source>
+        <translation>où va l&apos;acheteur après avoir payé</translation>
+    </message>
+    <message>
+        <source>where the buyer goes after cancelling</source>
+        <translation>où va l&apos;acheteur après avoir annulé</translation>
+    </message>
+    <message>
+        <source>the button&apos;s picture</source>
+        <translation>l&apos;image du bouton</translation>
+    </message>
+    <message>
+        <source>collect the buyer&apos;s shipping address</source>
+        <translation>demander l&apos;adresse de livraison de l&apos;acheteur</translation>
+    </message>
+    <message>
+        <source>let the buyer buy more than one</source>
+        <translation>permettre à l&apos;acheteur d&apos;en acheter plusieurs</translation>
+    </message>
+    <message>
+        <source>let the buyer add a note</source>
+        <translation>permettre à l&apos;acheteur d&apos;ajouter une note</translation>
+    </message>
+    <message>
+        <source>the title over the buyer&apos;s note</source>
+        <translation>le titre au-dessus de la note de l&apos;acheteur</translation>
+    </message>
+    <message>
+        <source>the colour of the order page</source>
+        <translation>la couleur de la page de commande</translation>
+    </message>
+    <message>
+        <source>scramble the button&apos;s code</source>
+        <translation>chiffrer le code du bouton</translation>
+    </message>
+    <message>
+        <source>the currency the buyer pays in, as its ISO code (EUR, GBP); US dollars when empty</source>
+        <translation>la devise dans laquelle l&apos;acheteur paie, en code ISO (EUR, GBP)&#xa0;; dollars US si vide</translation>
+    </message>
+    <message>
+        <source>what the first trial period costs</source>
+        <translation>le prix de la première période d&apos;essai</translation>
+    </message>
+    <message>
+        <source>how many units the first trial lasts</source>
+        <translation>combien d&apos;unités dure le premier essai</translation>
+    </message>
+    <message>
+        <source>the unit of the first trial period</source>
+        <translation>l&apos;unité de la première période d&apos;essai</translation>
+    </message>
+    <message>
+        <source>what the second trial period costs</source>
+        <translation>le prix de la deuxième période d&apos;essai</translation>
+    </message>
+    <message>
+        <source>how many units the second trial lasts</source>
+        <translation>combien d&apos;unités dure le deuxième essai</translation>
+    </message>
+    <message>
+        <source>the unit of the second trial period</source>
+        <translation>l&apos;unité de la deuxième période d&apos;essai</translation>
+    </message>
+    <message>
+        <source>what each billing cycle costs</source>
+        <translation>le prix de chaque cycle de facturation</translation>
+    </message>
+    <message>
+        <source>how many units a billing cycle lasts</source>
+        <translation>combien d&apos;unités dure un cycle de facturation</translation>
+    </message>
+    <message>
+        <source>the unit of the billing cycle</source>
+        <translation>l&apos;unité du cycle de facturation</translation>
+    </message>
+    <message>
+        <source>stop after a number of payments</source>
+        <translation>arrêter après un nombre de paiements</translation>
+    </message>
+    <message>
+        <source>the number of payments</source>
+        <translation>le nombre de paiements</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Exemple&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Writes the markup of a saved button file, exactly as Make Button gives it,
+to OUT or to standard output (without -o, or with -o -; Windows-1252 text).
+--encrypt scrambles it, as the Encrypt box does. A file that does not look
+like a button file is made all the same, with a warning.
+The button is checked before it goes out (an e-mail address that is not
+one, a price the payment service does not read, an address over plain
+http, ...): each finding is a line on standard error, &quot;FILE: KIND: text&quot;,
+and the button is made all the same; --strict makes them errors, and
+nothing is written.
+</source>
+        <translation>Écrit le balisage d&apos;un fichier de bouton enregistré, exactement comme le
+donne &quot;Créer le bouton&quot;, dans OUT ou sur la sortie standard (sans -o, ou
+avec -o -&#xa0;; texte Windows-1252). --encrypt le chiffre, comme la case
+&quot;Chiffrer le code&quot;. Un fichier qui ne ressemble pas à un fichier de
+bouton est traité quand même, avec un avertissement.
+Le bouton est vérifié avant de sortir (une adresse e-mail qui n&apos;en est
+pas une, un prix que le service de paiement ne lit pas, une adresse en
+http simple, ...)&#xa0;: chaque constat est une ligne sur la sortie d&apos;erreur,
+&quot;FILE: KIND: text&quot;, et le bouton est créé quand même&#xa0;; --strict en fait
+des erreurs, et rien n&apos;est écrit.
+</translation>
+    </message>
+    <message>
+        <source>Makes one button per row of a CSV table: DIR/NNN-&lt;name&gt;.html (the markup,
+with every character beyond ASCII as a reference such as &amp;#8212;, so that it
+goes into a page of any encoding), DIR/NNN-&lt;name&gt;.cvn (a button file the window
+loads) and DIR/index.html, a page with every button to look at and try. &lt;name&gt;
+is the item&apos;s name with what a file name or a shell cannot take replaced by &quot;-&quot;
+(letters of every script stay). The first row names the columns, in any
+case, blanks, &quot;-&quot; and &quot;_&quot; left out; a missing column or an empty value keeps the
+field as a new page has it. The columns, what to write in them, and the kinds
+of button that have them when not all do:
+</source>
+        <translation>Crée un bouton par ligne d&apos;un tableau CSV&#xa0;: DIR/NNN-&lt;name&gt;.html (le
+balisage, chaque caractère hors ASCII en référence comme &amp;#8212;, pour
+aller dans une page de tout encodage), DIR/NNN-&lt;name&gt;.cvn (un fichier de
+bouton que la fenêtre charge) et DIR/index.html, une page avec tous les
+boutons à voir et à essayer. &lt;name&gt; est le nom de l&apos;article où ce qu&apos;un
+nom de fichier ou un shell ne prend pas est remplacé par &quot;-&quot; (les
+lettres de toute écriture restent). La première ligne nomme les
+colonnes, en majuscules ou minuscules, sans espaces, &quot;-&quot; ni &quot;_&quot;&#xa0;; une
+colonne absente ou une valeur vide laisse le champ tel qu&apos;une nouvelle
+page l&apos;a. Les colonnes, ce qu&apos;on y écrit, et les types de bouton qui les
+ont quand tous ne les ont pas&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>Image is the number of a preset button image in the page&apos;s order, or an
+http(s) address of your own image. Flags are yes or no (or 1/0, true/false),
+units Day(s)..Year(s), Day..Year, Days..Years or D, W, M, Y, in any case.
+</source>
+        <translation>Image est le numéro d&apos;une image de bouton prédéfinie dans l&apos;ordre de la
+page, ou une adresse http(s) de votre propre image. Les options valent
+yes ou no (ou 1/0, true/false), les unités Day(s)..Year(s), Day..Year,
+Days..Years ou D, W, M, Y, en majuscules ou minuscules.
+</translation>
+    </message>
+    <message>
+        <source>--encrypt scrambles every button. Each button is checked as make checks
+it: the findings are lines on standard error, &quot;TABLE:LINE: column X: KIND:
+text&quot;, and the buttons are written all the same; with --strict they are
+faults of the table, and nothing is written. On success it says &quot;N buttons
+written to DIR&quot; on standard output; -q keeps it quiet.
+</source>
+        <translation>--encrypt chiffre chaque bouton. Chaque bouton est vérifié comme le fait
+make&#xa0;: les constats sont des lignes sur la sortie d&apos;erreur,
+&quot;TABLE:LINE: column X: KIND: text&quot;, et les boutons sont écrits quand
+même&#xa0;; avec --strict ce sont des erreurs du tableau, et rien n&apos;est
+écrit. En cas de succès il affiche &quot;N boutons écrits dans DIR&quot; sur la
+sortie standard&#xa0;; -q le fait taire.
+</translation>
+    </message>
+    <message>
+        <source>with %1:</source>
+        <translation>avec %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>the unit price paid ((gross - shipping and handling -
+sales tax - insurance) / quantity) is not the button&apos;s</source>
+        <translation>le prix unitaire payé ((brut - expédition et
+traitement - taxe - assurance) / quantité) n&apos;est pas
+celui du bouton</translation>
+    </message>
+    <message>
+        <source>paid in another currency than the button asks (a
+button without one asks US dollars)</source>
+        <translation>payé dans une autre devise que celle du bouton (un
+bouton sans devise demande des dollars US)</translation>
+    </message>
+    <message>
+        <source>the payment names an item that no button has</source>
+        <translation>le paiement nomme un article qu&apos;aucun bouton n&apos;a</translation>
+    </message>
+    <message>
+        <source>paid to another of your addresses than the button names</source>
+        <translation>payé à une autre de vos adresses que celle du bouton</translation>
+    </message>
+    <message>
+        <source>money of a payment sent back or reversed (a note)</source>
+        <translation>argent d&apos;un paiement remboursé ou annulé (une note)</translation>
+    </message>
+    <message>
+        <source>the payment is not completed yet (a note)</source>
+        <translation>le paiement n&apos;est pas encore terminé (une note)</translation>
+    </message>
+    <message>
+        <source>Checks the payments of the payment service&apos;s activity reports (CSV or
+tab-separated, downloaded in English, German or French; &quot;-&quot; reads standard
+input) against the buttons made. Each PATH after --buttons is a button file,
+a folder searched below for .cvn and .qvn files, or a batch table (.csv). A
+payment&apos;s button is the one with its item number, or with its name when the
+report has no number. Each finding is a line on standard output,
+&quot;REPORT:LINE: KIND: text&quot;:
+</source>
+        <translation>Vérifie les paiements des relevés d&apos;activité du service de paiement (CSV
+ou séparés par des tabulations, téléchargés en anglais, allemand ou
+français&#xa0;; &quot;-&quot; lit l&apos;entrée standard) par rapport aux boutons créés.
+Chaque PATH après --buttons est un fichier de bouton, un dossier où
+chercher des fichiers .cvn et .qvn, ou un tableau de lot (.csv). Le
+bouton d&apos;un paiement est celui qui a son numéro d&apos;article, ou son nom
+quand le relevé n&apos;a pas de numéro. Chaque constat est une ligne sur la
+sortie standard, &quot;REPORT:LINE: KIND: text&quot;&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>Then &quot;N payments checked: M as asked, K differ, J not ours&quot;. Currency
+conversions, memo rows and auction payments are no finding. A buyer who
+changed the receiver paid someone else: that payment is not in your report,
+so an order without a payment is the sign of it.
+Exit status: 0 every payment as asked, 1 one differs or is of no button,
+2 a file cannot be read (named with its line) or a wrong command line.
+</source>
+        <translation>Puis &quot;N paiements vérifiés&#xa0;: M comme demandé, K différents, J pas à
+nous&quot;. Les conversions de devises, les lignes de mémo et les paiements
+d&apos;enchères ne sont pas des constats. Un acheteur qui a changé le
+destinataire a payé quelqu&apos;un d&apos;autre&#xa0;: ce paiement n&apos;est pas dans votre
+relevé, donc une commande sans paiement en est le signe.
+Code de sortie&#xa0;: 0 chaque paiement comme demandé, 1 l&apos;un diffère ou
+n&apos;est d&apos;aucun bouton, 2 un fichier illisible (nommé avec sa ligne) ou
+une ligne de commande erronée.
+</translation>
+    </message>
+    <message>
+        <source>Amounts and currencies: the price, the subscription&apos;s three amounts and the
+cart&apos;s price are read as a seller writes them: 4.99, 4,99, 1.234,56, 1,234.56,
+1 234,56, with a sign or code beside them (4,99 EUR, 4,99 €). A form that reads
+two ways (4,999, 4.999, 1,234) is read by the locale in LC_ALL, LC_NUMERIC or
+LANG, and refused with both readings when the locale does not settle it. An
+amount the service takes as typed is written as typed; any other is written
+with a point, no grouping and the currency&apos;s decimals (none for HUF, JPY, TWD).
+The Currency column (or a saved file&apos;s currency) is an ISO code, EUR or GBP;
+without one the service charges US dollars. In batch, an amount that cannot
+be read, or a currency the service does not take, is a fault of the table.
+</source>
+        <translation>Montants et devises&#xa0;: le prix, les trois montants de l&apos;abonnement et le prix du
+panier sont lus comme un vendeur les écrit&#xa0;: 4.99, 4,99, 1.234,56, 1,234.56,
+1&#xa0;234,56, avec un symbole ou un code à côté (4,99&#xa0;EUR, 4,99&#xa0;€). Une forme qui
+se lit de deux façons (4,999, 4.999, 1,234) est lue selon la locale de LC_ALL,
+LC_NUMERIC ou LANG, et refusée avec les deux lectures quand la locale ne
+tranche pas. Un montant que le service prend tel quel est écrit tel quel&#xa0;; tout
+autre est écrit avec un point, sans séparateur de milliers et avec les
+décimales de la devise (aucune pour HUF, JPY, TWD). La colonne Currency (ou la
+devise d&apos;un fichier enregistré) est un code ISO, EUR ou GBP&#xa0;; sans elle le
+service facture des dollars US. Dans batch, un montant illisible, ou une devise
+que le service ne prend pas, est une erreur du tableau.
+</translation>
+    </message>
+    <message>
+        <source>Examples: LANG=de_DE.UTF-8 quorvin batch items.csv -o buttons
+            with items.csv: Kind;Name;Price;Currency
+                            single;Lampe;4,99;EUR   -&gt; amount 4.99, EUR
+          1.500 with JPY -&gt; 1500; 1500,50 with JPY is refused (no decimals)
+          4,99 € without a currency is refused: euros on a dollar button
+</source>
+        <translation>Exemples&#xa0;: LANG=de_DE.UTF-8 quorvin batch items.csv -o buttons
+              avec items.csv&#xa0;: Kind;Name;Price;Currency
+                               single;Lampe;4,99;EUR   -&gt; montant 4.99, EUR
+            1.500 avec JPY -&gt; 1500&#xa0;; 1500,50 avec JPY est refusé (pas de
+            décimales)
+            4,99 € sans devise est refusé&#xa0;: des euros sur un bouton en dollars
+</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Usage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Without a command, quorvin opens its window.
+</source>
+        <translation>Sans commande, quorvin ouvre sa fenêtre.
+</translation>
+    </message>
+    <message>
+        <source>Exit status of make and batch: 0 done, 1 bad input or a file that cannot be read
+or written, 2 a wrong command line.
+</source>
+        <translation>Code de sortie de make et batch&#xa0;: 0 fait, 1 entrée erronée ou fichier
+impossible à lire ou à écrire, 2 ligne de commande erronée.
+</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>avertissement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no button found in %1</source>
+        <translation>aucun bouton trouvé dans %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payments checked: %1 as asked, %2 differ, %3 not ours</source>
+        <translation>
+            <numerusform>%n paiement vérifié : %1 comme demandé, %2 différents, %3 pas à nous</numerusform>
+            <numerusform>%n paiements vérifiés : %1 comme demandé, %2 différents, %3 pas à nous</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>reconcile writes no button and takes no %1</source>
+        <translation>reconcile n&apos;écrit aucun bouton et n&apos;accepte pas %1</translation>
+    </message>
+    <message>
+        <source>reconcile writes its findings to standard output, not to -o</source>
+        <translation>reconcile écrit ses constats sur la sortie standard, pas dans -o</translation>
+    </message>
+    <message>
+        <source>reconcile needs a payment report</source>
+        <translation>reconcile a besoin d&apos;un relevé de paiements</translation>
+    </message>
+    <message>
+        <source>reconcile needs the buttons: --buttons PATH...</source>
+        <translation>reconcile a besoin des boutons&#xa0;: --buttons PATH...</translation>
+    </message>
+    <message>
+        <source>only reconcile takes %1</source>
+        <translation>seul reconcile accepte %1</translation>
+    </message>
+    <message>
+        <source>only batch takes %1</source>
+        <translation>seul batch accepte %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>commande inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a button file: %2, passed over</source>
+        <translation>%1 ne ressemble pas à un fichier de bouton&#xa0;: %2, ignoré</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a button file: %2</source>
+        <translation>%1 ne ressemble pas à un fichier de bouton&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

@@ -1042,6 +1042,24 @@ Caricarlo comunque?</translation>
         <source>The folder %1 is not private to this user</source>
         <translation>La cartella %1 non è privata per questo utente</translation>
     </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>impossibile scrivere sullo standard output</translation>
+    </message>
+    <message>
+        <source>The table may be UTF-8 or Windows-1252, separated by commas or semicolons.
+A record (a row, with the line breaks inside its quoted values) may hold
+at most %1 MB.
+If any row is wrong nothing is written and the faults are listed: the first %2
+in full, then how many more there are.
+</source>
+        <translation>La tabella può essere UTF-8 o Windows-1252, separata da virgole o
+punti e virgola. Un record (una riga, con gli a capo nei suoi valori
+tra virgolette) può occupare al massimo %1 MB.
+Se una riga è errata non viene scritto nulla e gli errori sono
+elencati: i primi %2 per intero, poi quanti altri ce ne sono.
+</translation>
+    </message>
 </context>
 <context>
     <name>quorvin</name>
@@ -1094,20 +1112,12 @@ Caricarlo comunque?</translation>
         <translation>--strict: nessun pulsante creato</translation>
     </message>
     <message>
-        <source>only batch takes </source>
-        <translation>solo batch accetta </translation>
-    </message>
-    <message>
         <source>make takes one button file</source>
         <translation>make accetta un file di pulsante</translation>
     </message>
     <message>
         <source>batch takes one table</source>
         <translation>batch accetta una tabella</translation>
-    </message>
-    <message>
-        <source>unknown command </source>
-        <translation>comando sconosciuto </translation>
     </message>
     <message>
         <source>These are the URLs where a customer is sent after a successful or cancelled purchase.</source>
@@ -1400,6 +1410,368 @@ Caricarlo comunque?</translation>
     <message>
         <source>Currency:</source>
         <translation>Valuta:</translation>
+    </message>
+    <message>
+        <source>single, subscription or cart; single when empty</source>
+        <translation>single, subscription o cart; single se vuoto</translation>
+    </message>
+    <message>
+        <source>the quorvin e-mail address the payments go to</source>
+        <translation>l&apos;indirizzo e-mail quorvin a cui vanno i pagamenti</translation>
+    </message>
+    <message>
+        <source>the item&apos;s name</source>
+        <translation>il nome dell&apos;articolo</translation>
+    </message>
+    <message>
+        <source>the item&apos;s ID or number</source>
+        <translation>l&apos;ID o il numero dell&apos;articolo</translation>
+    </message>
+    <message>
+        <source>the item&apos;s price</source>
+        <translation>il prezzo dell&apos;articolo</translation>
+    </message>
+    <message>
+        <source>where the buyer goes after paying</source>
+        <translation>dove va l&apos;acquirente dopo aver pagato</translation>
+    </message>
+    <message>
+        <source>where the buyer goes after cancelling</source>
+        <translation>dove va l&apos;acquirente dopo aver annullato</translation>
+    </message>
+    <message>
+        <source>the button&apos;s picture</source>
+        <translation>l&apos;immagine del pulsante</translation>
+    </message>
+    <message>
+        <source>collect the buyer&apos;s shipping address</source>
+        <translation>chiedere l&apos;indirizzo di spedizione dell&apos;acquirente</translation>
+    </message>
+    <message>
+        <source>let the buyer buy more than one</source>
+        <translation>permettere all&apos;acquirente di comprarne più di uno</translation>
+    </message>
+    <message>
+        <source>let the buyer add a note</source>
+        <translation>permettere all&apos;acquirente di aggiungere una nota</translation>
+    </message>
+    <message>
+        <source>the title over the buyer&apos;s note</source>
+        <translation>il titolo sopra la nota dell&apos;acquirente</translation>
+    </message>
+    <message>
+        <source>the colour of the order page</source>
+        <translation>il colore della pagina d&apos;ordine</translation>
+    </message>
+    <message>
+        <source>scramble the button&apos;s code</source>
+        <translation>cifrare il codice del pulsante</translation>
+    </message>
+    <message>
+        <source>the currency the buyer pays in, as its ISO code (EUR, GBP); US dollars when empty</source>
+        <translation>la valuta in cui paga l&apos;acquirente, come codice ISO (EUR, GBP); dollari USA se vuoto</translation>
+    </message>
+    <message>
+        <source>what the first trial period costs</source>
+        <translation>quanto costa il primo periodo di prova</translation>
+    </message>
+    <message>
+        <source>how many units the first trial lasts</source>
+        <translation>quante unità dura la prima prova</translation>
+    </message>
+    <message>
+        <source>the unit of the first trial period</source>
+        <translation>l&apos;unità del primo periodo di prova</translation>
+    </message>
+    <message>
+        <source>what the second trial period costs</source>
+        <translation>quanto costa il secondo periodo di prova</translation>
+    </message>
+    <message>
+        <source>how many units the second trial lasts</source>
+        <translation>quante unità dura la seconda prova</translation>
+    </message>
+    <message>
+        <source>the unit of the second trial period</source>
+        <translation>l&apos;unità del secondo periodo di prova</translation>
+    </message>
+    <message>
+        <source>what each billing cycle costs</source>
+        <translation>quanto costa ogni ciclo di fatturazione</translation>
+    </message>
+    <message>
+        <source>how many units a billing cycle lasts</source>
+        <translation>quante unità dura un ciclo di fatturazione</translation>
+    </message>
+    <message>
+        <source>the unit of the billing cycle</source>
+        <translation>l&apos;unità del ciclo di fatturazione</translation>
+    </message>
+    <message>
+        <source>stop after a number of payments</source>
+        <translation>fermarsi dopo un numero di pagamenti</translation>
+    </message>
+    <message>
+        <source>the number of payments</source>
+        <translation>il numero di pagamenti</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Esempio:</translation>
+    </message>
+    <message>
+        <source>Writes the markup of a saved button file, exactly as Make Button gives it,
+to OUT or to standard output (without -o, or with -o -; Windows-1252 text).
+--encrypt scrambles it, as the Encrypt box does. A file that does not look
+like a button file is made all the same, with a warning.
+The button is checked before it goes out (an e-mail address that is not
+one, a price the payment service does not read, an address over plain
+http, ...): each finding is a line on standard error, &quot;FILE: KIND: text&quot;,
+and the button is made all the same; --strict makes them errors, and
+nothing is written.
+</source>
+        <translation>Scrive il markup di un file di pulsante salvato, esattamente come lo dà
+&quot;Crea pulsante&quot;, in OUT o sullo standard output (senza -o, o con -o -;
+testo Windows-1252). --encrypt lo cifra, come la casella
+&quot;Cifra il codice&quot;. Un file che non sembra un file di pulsante viene
+elaborato lo stesso, con un avviso.
+Il pulsante viene controllato prima di uscire (un indirizzo e-mail che
+non lo è, un prezzo che il servizio di pagamento non legge, un indirizzo
+su http semplice, ...): ogni rilievo è una riga sullo standard error,
+&quot;FILE: KIND: text&quot;, e il pulsante viene creato lo stesso; --strict li
+rende errori, e non viene scritto nulla.
+</translation>
+    </message>
+    <message>
+        <source>Makes one button per row of a CSV table: DIR/NNN-&lt;name&gt;.html (the markup,
+with every character beyond ASCII as a reference such as &amp;#8212;, so that it
+goes into a page of any encoding), DIR/NNN-&lt;name&gt;.cvn (a button file the window
+loads) and DIR/index.html, a page with every button to look at and try. &lt;name&gt;
+is the item&apos;s name with what a file name or a shell cannot take replaced by &quot;-&quot;
+(letters of every script stay). The first row names the columns, in any
+case, blanks, &quot;-&quot; and &quot;_&quot; left out; a missing column or an empty value keeps the
+field as a new page has it. The columns, what to write in them, and the kinds
+of button that have them when not all do:
+</source>
+        <translation>Crea un pulsante per ogni riga di una tabella CSV: DIR/NNN-&lt;name&gt;.html
+(il markup, con ogni carattere oltre l&apos;ASCII come riferimento tipo
+&amp;#8212;, perché vada in una pagina di qualsiasi codifica),
+DIR/NNN-&lt;name&gt;.cvn (un file di pulsante che la finestra carica) e
+DIR/index.html, una pagina con tutti i pulsanti da vedere e provare.
+&lt;name&gt; è il nome dell&apos;articolo in cui ciò che un nome di file o una
+shell non accetta è sostituito da &quot;-&quot; (le lettere di ogni scrittura
+restano). La prima riga nomina le colonne, maiuscole o minuscole, senza
+spazi, &quot;-&quot; e &quot;_&quot;; una colonna mancante o un valore vuoto lascia il campo
+come l&apos;ha una pagina nuova. Le colonne, cosa scriverci e i tipi di
+pulsante che le hanno quando non tutti le hanno:
+</translation>
+    </message>
+    <message>
+        <source>Image is the number of a preset button image in the page&apos;s order, or an
+http(s) address of your own image. Flags are yes or no (or 1/0, true/false),
+units Day(s)..Year(s), Day..Year, Days..Years or D, W, M, Y, in any case.
+</source>
+        <translation>Image è il numero di un&apos;immagine di pulsante predefinita nell&apos;ordine
+della pagina, o un indirizzo http(s) di una tua immagine. Le opzioni
+sono yes o no (o 1/0, true/false), le unità Day(s)..Year(s), Day..Year,
+Days..Years o D, W, M, Y, maiuscole o minuscole.
+</translation>
+    </message>
+    <message>
+        <source>--encrypt scrambles every button. Each button is checked as make checks
+it: the findings are lines on standard error, &quot;TABLE:LINE: column X: KIND:
+text&quot;, and the buttons are written all the same; with --strict they are
+faults of the table, and nothing is written. On success it says &quot;N buttons
+written to DIR&quot; on standard output; -q keeps it quiet.
+</source>
+        <translation>--encrypt cifra ogni pulsante. Ogni pulsante viene controllato come fa
+make: i rilievi sono righe sullo standard error,
+&quot;TABLE:LINE: column X: KIND: text&quot;, e i pulsanti vengono scritti lo
+stesso; con --strict sono errori della tabella, e non viene scritto
+nulla. Se riesce scrive &quot;N pulsanti scritti in DIR&quot; sullo standard
+output; -q lo zittisce.
+</translation>
+    </message>
+    <message>
+        <source>with %1:</source>
+        <translation>con %1:</translation>
+    </message>
+    <message>
+        <source>the unit price paid ((gross - shipping and handling -
+sales tax - insurance) / quantity) is not the button&apos;s</source>
+        <translation>il prezzo unitario pagato ((lordo - spedizione e
+gestione - imposta - assicurazione) / quantità) non
+è quello del pulsante</translation>
+    </message>
+    <message>
+        <source>paid in another currency than the button asks (a
+button without one asks US dollars)</source>
+        <translation>pagato in una valuta diversa da quella del pulsante
+(un pulsante senza valuta chiede dollari USA)</translation>
+    </message>
+    <message>
+        <source>the payment names an item that no button has</source>
+        <translation>il pagamento indica un articolo che nessun pulsante
+ha</translation>
+    </message>
+    <message>
+        <source>paid to another of your addresses than the button names</source>
+        <translation>pagato a un altro dei tuoi indirizzi, non a quello
+del pulsante</translation>
+    </message>
+    <message>
+        <source>money of a payment sent back or reversed (a note)</source>
+        <translation>denaro di un pagamento rimborsato o stornato (una
+nota)</translation>
+    </message>
+    <message>
+        <source>the payment is not completed yet (a note)</source>
+        <translation>il pagamento non è ancora completato (una nota)</translation>
+    </message>
+    <message>
+        <source>Checks the payments of the payment service&apos;s activity reports (CSV or
+tab-separated, downloaded in English, German or French; &quot;-&quot; reads standard
+input) against the buttons made. Each PATH after --buttons is a button file,
+a folder searched below for .cvn and .qvn files, or a batch table (.csv). A
+payment&apos;s button is the one with its item number, or with its name when the
+report has no number. Each finding is a line on standard output,
+&quot;REPORT:LINE: KIND: text&quot;:
+</source>
+        <translation>Controlla i pagamenti dei resoconti di attività del servizio di
+pagamento (CSV o separati da tabulazioni, scaricati in inglese, tedesco
+o francese; &quot;-&quot; legge lo standard input) rispetto ai pulsanti creati.
+Ogni PATH dopo --buttons è un file di pulsante, una cartella in cui
+cercare file .cvn e .qvn, o una tabella di lotto (.csv). Il pulsante di
+un pagamento è quello con il suo numero di articolo, o con il suo nome
+quando il resoconto non ha numero. Ogni rilievo è una riga sullo
+standard output, &quot;REPORT:LINE: KIND: text&quot;:
+</translation>
+    </message>
+    <message>
+        <source>Then &quot;N payments checked: M as asked, K differ, J not ours&quot;. Currency
+conversions, memo rows and auction payments are no finding. A buyer who
+changed the receiver paid someone else: that payment is not in your report,
+so an order without a payment is the sign of it.
+Exit status: 0 every payment as asked, 1 one differs or is of no button,
+2 a file cannot be read (named with its line) or a wrong command line.
+</source>
+        <translation>Poi &quot;N pagamenti controllati: M come richiesto, K diversi, J non
+nostri&quot;. Conversioni di valuta, righe di promemoria e pagamenti di aste
+non sono rilievi. Un acquirente che ha cambiato il destinatario ha
+pagato qualcun altro: quel pagamento non è nel tuo resoconto, quindi un
+ordine senza pagamento ne è il segno.
+Stato di uscita: 0 ogni pagamento come richiesto, 1 uno differisce o non
+è di alcun pulsante, 2 un file non leggibile (indicato con la sua riga)
+o una riga di comando errata.
+</translation>
+    </message>
+    <message>
+        <source>Amounts and currencies: the price, the subscription&apos;s three amounts and the
+cart&apos;s price are read as a seller writes them: 4.99, 4,99, 1.234,56, 1,234.56,
+1 234,56, with a sign or code beside them (4,99 EUR, 4,99 €). A form that reads
+two ways (4,999, 4.999, 1,234) is read by the locale in LC_ALL, LC_NUMERIC or
+LANG, and refused with both readings when the locale does not settle it. An
+amount the service takes as typed is written as typed; any other is written
+with a point, no grouping and the currency&apos;s decimals (none for HUF, JPY, TWD).
+The Currency column (or a saved file&apos;s currency) is an ISO code, EUR or GBP;
+without one the service charges US dollars. In batch, an amount that cannot
+be read, or a currency the service does not take, is a fault of the table.
+</source>
+        <translation>Importi e valute: il prezzo, i tre importi dell&apos;abbonamento e il prezzo del
+carrello si leggono come li scrive un venditore: 4.99, 4,99, 1.234,56,
+1,234.56, 1&#xa0;234,56, con un simbolo o un codice accanto (4,99&#xa0;EUR, 4,99&#xa0;€). Una
+forma che si legge in due modi (4,999, 4.999, 1,234) si legge secondo la
+localizzazione in LC_ALL, LC_NUMERIC o LANG, e viene rifiutata con entrambe le
+letture quando la localizzazione non decide. Un importo che il servizio accetta
+così com&apos;è viene scritto così com&apos;è; ogni altro con il punto, senza separatori
+delle migliaia e con i decimali della valuta (nessuno per HUF, JPY, TWD). La
+colonna Currency (o la valuta di un file salvato) è un codice ISO, EUR o GBP;
+senza, il servizio addebita dollari USA. In batch, un importo illeggibile, o
+una valuta che il servizio non accetta, è un errore della tabella.
+</translation>
+    </message>
+    <message>
+        <source>Examples: LANG=de_DE.UTF-8 quorvin batch items.csv -o buttons
+            with items.csv: Kind;Name;Price;Currency
+                            single;Lampe;4,99;EUR   -&gt; amount 4.99, EUR
+          1.500 with JPY -&gt; 1500; 1500,50 with JPY is refused (no decimals)
+          4,99 € without a currency is refused: euros on a dollar button
+</source>
+        <translation>Esempi: LANG=de_DE.UTF-8 quorvin batch items.csv -o buttons
+          con items.csv: Kind;Name;Price;Currency
+                         single;Lampe;4,99;EUR   -&gt; importo 4.99, EUR
+        1.500 con JPY -&gt; 1500; 1500,50 con JPY è rifiutato (niente decimali)
+        4,99 € senza valuta è rifiutato: euro su un pulsante in dollari
+</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Without a command, quorvin opens its window.
+</source>
+        <translation>Senza comando, quorvin apre la sua finestra.
+</translation>
+    </message>
+    <message>
+        <source>Exit status of make and batch: 0 done, 1 bad input or a file that cannot be read
+or written, 2 a wrong command line.
+</source>
+        <translation>Stato di uscita di make e batch: 0 fatto, 1 input errato o un file che non si
+può leggere o scrivere, 2 una riga di comando errata.
+</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>avviso: %1</translation>
+    </message>
+    <message>
+        <source>no button found in %1</source>
+        <translation>nessun pulsante trovato in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payments checked: %1 as asked, %2 differ, %3 not ours</source>
+        <translation>
+            <numerusform>%n pagamento controllato: %1 come richiesto, %2 diversi, %3 non nostri</numerusform>
+            <numerusform>%n pagamenti controllati: %1 come richiesto, %2 diversi, %3 non nostri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>reconcile writes no button and takes no %1</source>
+        <translation>reconcile non scrive pulsanti e non accetta %1</translation>
+    </message>
+    <message>
+        <source>reconcile writes its findings to standard output, not to -o</source>
+        <translation>reconcile scrive i suoi rilievi sullo standard output, non in -o</translation>
+    </message>
+    <message>
+        <source>reconcile needs a payment report</source>
+        <translation>reconcile richiede un resoconto dei pagamenti</translation>
+    </message>
+    <message>
+        <source>reconcile needs the buttons: --buttons PATH...</source>
+        <translation>reconcile richiede i pulsanti: --buttons PATH...</translation>
+    </message>
+    <message>
+        <source>only reconcile takes %1</source>
+        <translation>solo reconcile accetta %1</translation>
+    </message>
+    <message>
+        <source>only batch takes %1</source>
+        <translation>solo batch accetta %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>comando sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a button file: %2, passed over</source>
+        <translation>%1 non sembra un file di pulsante: %2, saltato</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a button file: %2</source>
+        <translation>%1 non sembra un file di pulsante: %2</translation>
     </message>
 </context>
 </TS>

@@ -966,6 +966,24 @@ grund</translation>
         <source>The folder %1 is not private to this user</source>
         <translation>Der Ordner %1 gehört nicht allein diesem Benutzer</translation>
     </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>kann nicht auf die Standardausgabe schreiben</translation>
+    </message>
+    <message>
+        <source>The table may be UTF-8 or Windows-1252, separated by commas or semicolons.
+A record (a row, with the line breaks inside its quoted values) may hold
+at most %1 MB.
+If any row is wrong nothing is written and the faults are listed: the first %2
+in full, then how many more there are.
+</source>
+        <translation>Die Tabelle kann UTF-8 oder Windows-1252 sein, getrennt durch Kommas
+oder Semikolons. Ein Datensatz (eine Zeile, mit den Zeilenumbrüchen in
+ihren Werten in Anführungszeichen) darf höchstens %1 MB groß sein.
+Ist eine Zeile falsch, wird nichts geschrieben und die Fehler werden
+aufgelistet: die ersten %2 vollständig, dann wie viele es noch gibt.
+</translation>
+    </message>
 </context>
 <context>
     <name>tessaly</name>
@@ -976,10 +994,6 @@ grund</translation>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>only batch takes </source>
-        <translation>nur batch nimmt </translation>
     </message>
     <message>
         <source>fill takes one template</source>
@@ -994,20 +1008,12 @@ grund</translation>
         <translation>batch nimmt eine Vorlage und eine Tabelle</translation>
     </message>
     <message>
-        <source>batch takes its values from the table, not </source>
-        <translation>batch nimmt seine Werte aus der Tabelle, nicht </translation>
-    </message>
-    <message>
         <source>check takes one page or more</source>
         <translation>check nimmt eine oder mehrere Seiten</translation>
     </message>
     <message>
         <source>check writes no file: it takes no -o</source>
         <translation>check schreibt keine Datei: es nimmt kein -o</translation>
-    </message>
-    <message>
-        <source>check takes no values but --auction, not --</source>
-        <translation>check nimmt keine Werte außer --auction, nicht --</translation>
     </message>
     <message>
         <source>--auction given more than once</source>
@@ -1018,8 +1024,293 @@ grund</translation>
         <translation>check nimmt kein --description-file</translation>
     </message>
     <message>
-        <source>unknown command </source>
-        <translation>unbekannter Befehl </translation>
+        <source>the item&apos;s name</source>
+        <translation>der Name des Artikels</translation>
+    </message>
+    <message>
+        <source>the item&apos;s description</source>
+        <translation>die Beschreibung des Artikels</translation>
+    </message>
+    <message>
+        <source>the shipping details</source>
+        <translation>die Versanddetails</translation>
+    </message>
+    <message>
+        <source>the item&apos;s condition</source>
+        <translation>der Zustand des Artikels</translation>
+    </message>
+    <message>
+        <source>your e-mail address</source>
+        <translation>Ihre E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>the pictures&apos; addresses, for the %picture% places in order</source>
+        <translation>die Adressen der Bilder, der Reihe nach für die %picture%-Stellen</translation>
+    </message>
+    <message>
+        <source>the address of your other auctions</source>
+        <translation>die Adresse Ihrer anderen Auktionen</translation>
+    </message>
+    <message>
+        <source>the page&apos;s background picture</source>
+        <translation>das Hintergrundbild der Seite</translation>
+    </message>
+    <message>
+        <source>the address of the image to show</source>
+        <translation>die Adresse des anzuzeigenden Bildes</translation>
+    </message>
+    <message>
+        <source>the page&apos;s background colour</source>
+        <translation>die Hintergrundfarbe der Seite</translation>
+    </message>
+    <message>
+        <source>the colour of the text</source>
+        <translation>die Farbe des Textes</translation>
+    </message>
+    <message>
+        <source>the colour of links</source>
+        <translation>die Farbe der Links</translation>
+    </message>
+    <message>
+        <source>the item&apos;s description, line breaks kept</source>
+        <translation>die Beschreibung des Artikels, mit ihren Zeilenumbrüchen</translation>
+    </message>
+    <message>
+        <source>the next picture link in list order, or nothing</source>
+        <translation>der nächste Bildlink in der Reihenfolge der Liste, oder nichts</translation>
+    </message>
+    <message>
+        <source>the &lt;body&gt; tag with the colours and background picture</source>
+        <translation>das &lt;body&gt;-Tag mit den Farben und dem Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>the &lt;img&gt; tag of the image to show, or nothing</source>
+        <translation>das &lt;img&gt;-Tag des anzuzeigenden Bildes, oder nichts</translation>
+    </message>
+    <message>
+        <source>a value whose placeholder the template lacks</source>
+        <translation>ein Wert, dessen Platzhalter in der Vorlage fehlt</translation>
+    </message>
+    <message>
+        <source>more picture links than %picture% places</source>
+        <translation>mehr Bildlinks als %picture%-Stellen</translation>
+    </message>
+    <message>
+        <source>fewer picture links than %picture% places</source>
+        <translation>weniger Bildlinks als %picture%-Stellen</translation>
+    </message>
+    <message>
+        <source>a word in percent signs that looks like a placeholder</source>
+        <translation>ein Wort in Prozentzeichen, das wie ein Platzhalter aussieht</translation>
+    </message>
+    <message>
+        <source>a page of more than 500,000 characters</source>
+        <translation>eine Seite mit mehr als 500.000 Zeichen</translation>
+    </message>
+    <message>
+        <source>a script</source>
+        <translation>ein Skript</translation>
+    </message>
+    <message>
+        <source>a scrambled order button (a script)</source>
+        <translation>ein verschlüsselter Bestell-Button (ein Skript)</translation>
+    </message>
+    <message>
+        <source>eval, unescape, fromCharCode, atob, document.write...</source>
+        <translation>eval, unescape, fromCharCode, atob, document.write und Ähnliches</translation>
+    </message>
+    <message>
+        <source>a form</source>
+        <translation>ein Formular</translation>
+    </message>
+    <message>
+        <source>a frame</source>
+        <translation>ein Frame</translation>
+    </message>
+    <message>
+        <source>a plug-in: &lt;object&gt;, &lt;embed&gt;, &lt;applet&gt;</source>
+        <translation>ein Plug-in: &lt;object&gt;, &lt;embed&gt;, &lt;applet&gt;</translation>
+    </message>
+    <message>
+        <source>onclick= and the like</source>
+        <translation>onclick= und Ähnliches</translation>
+    </message>
+    <message>
+        <source>a javascript: address</source>
+        <translation>eine javascript:-Adresse</translation>
+    </message>
+    <message>
+        <source>an e-mail address, phone number, web address, mailto:</source>
+        <translation>eine E-Mail-Adresse, Telefonnummer, Webadresse, mailto:</translation>
+    </message>
+    <message>
+        <source>a link that leaves the auction site</source>
+        <translation>ein Link, der die Auktionsseite verlässt</translation>
+    </message>
+    <message>
+        <source>a picture, style sheet, script or link over http://</source>
+        <translation>ein Bild, Stylesheet, Skript oder Link über http://</translation>
+    </message>
+    <message>
+        <source>a picture written in as a data: address</source>
+        <translation>ein als data:-Adresse eingebettetes Bild</translation>
+    </message>
+    <message>
+        <source>a picture without alt text</source>
+        <translation>ein Bild ohne Alternativtext</translation>
+    </message>
+    <message>
+        <source>no summary for phones, or one that breaks its rules</source>
+        <translation>keine Zusammenfassung für Telefone, oder eine, die ihre Regeln bricht</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Beispiel:</translation>
+    </message>
+    <message>
+        <source>%1; once for each</source>
+        <translation>%1; je eines einmal</translation>
+    </message>
+    <message>
+        <source>the description, from a file</source>
+        <translation>die Beschreibung, aus einer Datei</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>A template is an HTML page with placeholders where the item&apos;s details go:
+</source>
+        <translation>Eine Vorlage ist eine HTML-Seite mit Platzhaltern, wo die Angaben zum Artikel
+hingehören:
+</translation>
+    </message>
+    <message>
+        <source>The page is written in the template&apos;s own encoding: UTF-8 when it has a UTF-8
+byte-order mark, says so in &lt;meta charset&gt; or is UTF-8 throughout, the encoding
+its &lt;meta&gt; names, else Windows-1252. A character that encoding lacks is written
+as a character reference such as &amp;#9749;. Starter templates to copy and change:
+</source>
+        <translation>Die Seite wird in der eigenen Kodierung der Vorlage geschrieben: UTF-8, wenn
+sie eine UTF-8-Bytereihenfolgemarke hat, es in &lt;meta charset&gt; sagt oder
+durchgehend UTF-8 ist, sonst die Kodierung, die ihr &lt;meta&gt; nennt, sonst
+Windows-1252. Ein Zeichen, das dieser Kodierung fehlt, wird als Zeichenreferenz
+wie &amp;#9749; geschrieben. Startvorlagen zum Kopieren und Ändern:
+</translation>
+    </message>
+    <message>
+        <source>Fills the template with the values given, exactly as Build Page does, and
+writes the page to PAGE or to standard output (without -o, or with -o -;
+in the template&apos;s encoding). The options:
+</source>
+        <translation>Füllt die Vorlage mit den angegebenen Werten, genau wie
+&quot;Seite erstellen&quot;, und schreibt die Seite nach PAGE oder auf die
+Standardausgabe (ohne -o oder mit -o -; in der Kodierung der Vorlage).
+Die Optionen:
+</translation>
+    </message>
+    <message>
+        <source>Fills the template once per row of a CSV table: DIR/NNN-&lt;name&gt;.html, and
+DIR/index.html, a page that shows each page&apos;s name and first picture, links
+to it and lists what the check found in it. The first row names the columns
+after the options, in any case, blanks, &quot;-&quot; and &quot;_&quot; left out; a cell of
+Picture holds its links separated by line breaks or &quot;|&quot;. The columns:
+</source>
+        <translation>Füllt die Vorlage einmal je Zeile einer CSV-Tabelle:
+DIR/NNN-&lt;name&gt;.html, und DIR/index.html, eine Seite, die Namen und
+erstes Bild jeder Seite zeigt, auf sie verlinkt und auflistet, was die
+Prüfung in ihr gefunden hat. Die erste Zeile nennt die Spalten nach den
+Optionen, in beliebiger Schreibweise, ohne Leerzeichen, &quot;-&quot; und &quot;_&quot;;
+eine Zelle von Picture hält ihre Links durch Zeilenumbrüche oder &quot;|&quot;
+getrennt. Die Spalten:
+</translation>
+    </message>
+    <message>
+        <source>On success it says &quot;N pages written to DIR&quot; on standard output;
+-q keeps it quiet.
+</source>
+        <translation>Bei Erfolg meldet es &quot;N Seiten in DIR geschrieben&quot; auf der
+Standardausgabe; -q macht es still.
+</translation>
+    </message>
+    <message>
+        <source>with %1:</source>
+        <translation>mit %1:</translation>
+    </message>
+    <message>
+        <source>Checks pages as they stand (written by hand, or taken from the auction
+site&apos;s editor) against what auction sites publish about listings, and
+prints what it finds on standard output, one line each:
+  PAGE:LINE: KIND: text
+(&quot;:LINE&quot; left out for the whole page). &quot;-&quot; reads a page from standard
+input. --auction URL gives an address on the auction site, such as your
+other auctions: links to its pages are fine; without it every link to
+another address is named. Exit status: 0 when no page has a warning
+(notes do not count), 1 when one has, or a page cannot be read.
+</source>
+        <translation>Prüft Seiten, wie sie sind (von Hand geschrieben oder aus dem Editor der
+Auktionsseite übernommen), gegen das, was Auktionsseiten über Angebote
+veröffentlichen, und gibt aus, was sie findet, auf der Standardausgabe,
+je eine Zeile:
+  PAGE:LINE: KIND: text
+(&quot;:LINE&quot; entfällt für die ganze Seite). &quot;-&quot; liest eine Seite von der
+Standardeingabe. --auction URL gibt eine Adresse auf der Auktionsseite
+an, etwa Ihre anderen Auktionen: Links zu ihren Seiten sind in Ordnung;
+ohne sie wird jeder Link zu einer anderen Adresse genannt. Exit-Status:
+0, wenn keine Seite eine Warnung hat (Hinweise zählen nicht), 1, wenn
+eine sie hat oder eine Seite nicht gelesen werden kann.
+</translation>
+    </message>
+    <message>
+        <source>Findings. fill and batch check each page they make and print the findings on
+standard error in the same form (PAGE is the file written, &quot;-&quot; for standard
+output, with &quot;(template line N)&quot; after a finding in the template); they still
+make every page. The KIND of a finding is one of these (a note says what may be
+what you want; every other kind is a warning):
+</source>
+        <translation>Befunde. fill und batch prüfen jede Seite, die sie erstellen, und geben die
+Befunde auf der Standardfehlerausgabe in derselben Form aus (PAGE ist die
+geschriebene Datei, &quot;-&quot; für die Standardausgabe, mit &quot;(template line N)&quot; nach
+einem Befund in der Vorlage); sie erstellen trotzdem jede Seite. Die KIND eines
+Befunds ist eine dieser (ein Hinweis nennt, was gewollt sein kann; jede andere
+Art ist eine Warnung):
+</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>Without a command, tessaly opens its window.
+</source>
+        <translation>Ohne Befehl öffnet tessaly sein Fenster.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 bad input or a file that cannot be read or written (for
+check: a warning), 2 a wrong command line.
+</source>
+        <translation>Exit-Status: 0 erledigt, 1 fehlerhafte Eingabe oder eine Datei, die nicht
+gelesen oder geschrieben werden kann (bei check: eine Warnung), 2 eine falsche
+Befehlszeile.
+</translation>
+    </message>
+    <message>
+        <source>only batch takes %1</source>
+        <translation>nur batch nimmt %1</translation>
+    </message>
+    <message>
+        <source>batch takes its values from the table, not %1</source>
+        <translation>batch nimmt seine Werte aus der Tabelle, nicht %1</translation>
+    </message>
+    <message>
+        <source>check takes no values but --auction, not --%1</source>
+        <translation>check nimmt keine Werte außer --auction, nicht --%1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>unbekannter Befehl %1</translation>
     </message>
 </context>
 </TS>

@@ -965,6 +965,24 @@
         <source>The folder %1 is not private to this user</source>
         <translation>La carpeta %1 no es privada para este usuario</translation>
     </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>no se puede escribir en la salida estándar</translation>
+    </message>
+    <message>
+        <source>The table may be UTF-8 or Windows-1252, separated by commas or semicolons.
+A record (a row, with the line breaks inside its quoted values) may hold
+at most %1 MB.
+If any row is wrong nothing is written and the faults are listed: the first %2
+in full, then how many more there are.
+</source>
+        <translation>La tabla puede estar en UTF-8 o Windows-1252, separada por comas o
+puntos y comas. Un registro (una fila, con los saltos de línea de sus
+valores entre comillas) puede ocupar como mucho %1 MB.
+Si alguna fila está mal no se escribe nada y se listan los errores:
+los %2 primeros completos, y luego cuántos más hay.
+</translation>
+    </message>
 </context>
 <context>
     <name>tessaly</name>
@@ -975,10 +993,6 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>only batch takes </source>
-        <translation>solo batch acepta </translation>
     </message>
     <message>
         <source>fill takes one template</source>
@@ -993,20 +1007,12 @@
         <translation>batch acepta una plantilla y una tabla</translation>
     </message>
     <message>
-        <source>batch takes its values from the table, not </source>
-        <translation>batch toma sus valores de la tabla, no </translation>
-    </message>
-    <message>
         <source>check takes one page or more</source>
         <translation>check acepta una página o más</translation>
     </message>
     <message>
         <source>check writes no file: it takes no -o</source>
         <translation>check no escribe archivos: no acepta -o</translation>
-    </message>
-    <message>
-        <source>check takes no values but --auction, not --</source>
-        <translation>check no acepta valores salvo --auction, no --</translation>
     </message>
     <message>
         <source>--auction given more than once</source>
@@ -1017,8 +1023,292 @@
         <translation>check no acepta --description-file</translation>
     </message>
     <message>
-        <source>unknown command </source>
-        <translation>orden desconocida </translation>
+        <source>the item&apos;s name</source>
+        <translation>el nombre del artículo</translation>
+    </message>
+    <message>
+        <source>the item&apos;s description</source>
+        <translation>la descripción del artículo</translation>
+    </message>
+    <message>
+        <source>the shipping details</source>
+        <translation>los detalles de envío</translation>
+    </message>
+    <message>
+        <source>the item&apos;s condition</source>
+        <translation>el estado del artículo</translation>
+    </message>
+    <message>
+        <source>your e-mail address</source>
+        <translation>su dirección de correo</translation>
+    </message>
+    <message>
+        <source>the pictures&apos; addresses, for the %picture% places in order</source>
+        <translation>las direcciones de las imágenes, en orden para los lugares %picture%</translation>
+    </message>
+    <message>
+        <source>the address of your other auctions</source>
+        <translation>la dirección de sus otras subastas</translation>
+    </message>
+    <message>
+        <source>the page&apos;s background picture</source>
+        <translation>la imagen de fondo de la página</translation>
+    </message>
+    <message>
+        <source>the address of the image to show</source>
+        <translation>la dirección de la imagen que se muestra</translation>
+    </message>
+    <message>
+        <source>the page&apos;s background colour</source>
+        <translation>el color de fondo de la página</translation>
+    </message>
+    <message>
+        <source>the colour of the text</source>
+        <translation>el color del texto</translation>
+    </message>
+    <message>
+        <source>the colour of links</source>
+        <translation>el color de los enlaces</translation>
+    </message>
+    <message>
+        <source>the item&apos;s description, line breaks kept</source>
+        <translation>la descripción del artículo, con sus saltos de línea</translation>
+    </message>
+    <message>
+        <source>the next picture link in list order, or nothing</source>
+        <translation>el siguiente enlace de imagen en el orden de la lista, o nada</translation>
+    </message>
+    <message>
+        <source>the &lt;body&gt; tag with the colours and background picture</source>
+        <translation>la etiqueta &lt;body&gt; con los colores y la imagen de fondo</translation>
+    </message>
+    <message>
+        <source>the &lt;img&gt; tag of the image to show, or nothing</source>
+        <translation>la etiqueta &lt;img&gt; de la imagen que se muestra, o nada</translation>
+    </message>
+    <message>
+        <source>a value whose placeholder the template lacks</source>
+        <translation>un valor cuyo marcador falta en la plantilla</translation>
+    </message>
+    <message>
+        <source>more picture links than %picture% places</source>
+        <translation>más enlaces de imagen que lugares %picture%</translation>
+    </message>
+    <message>
+        <source>fewer picture links than %picture% places</source>
+        <translation>menos enlaces de imagen que lugares %picture%</translation>
+    </message>
+    <message>
+        <source>a word in percent signs that looks like a placeholder</source>
+        <translation>una palabra entre signos de porcentaje que parece un marcador</translation>
+    </message>
+    <message>
+        <source>a page of more than 500,000 characters</source>
+        <translation>una página de más de 500.000 caracteres</translation>
+    </message>
+    <message>
+        <source>a script</source>
+        <translation>un script</translation>
+    </message>
+    <message>
+        <source>a scrambled order button (a script)</source>
+        <translation>un botón de pedido cifrado (un script)</translation>
+    </message>
+    <message>
+        <source>eval, unescape, fromCharCode, atob, document.write...</source>
+        <translation>eval, unescape, fromCharCode, atob, document.write y similares</translation>
+    </message>
+    <message>
+        <source>a form</source>
+        <translation>un formulario</translation>
+    </message>
+    <message>
+        <source>a frame</source>
+        <translation>un marco</translation>
+    </message>
+    <message>
+        <source>a plug-in: &lt;object&gt;, &lt;embed&gt;, &lt;applet&gt;</source>
+        <translation>un complemento: &lt;object&gt;, &lt;embed&gt;, &lt;applet&gt;</translation>
+    </message>
+    <message>
+        <source>onclick= and the like</source>
+        <translation>onclick= y similares</translation>
+    </message>
+    <message>
+        <source>a javascript: address</source>
+        <translation>una dirección javascript:</translation>
+    </message>
+    <message>
+        <source>an e-mail address, phone number, web address, mailto:</source>
+        <translation>una dirección de correo, un teléfono, una dirección web, mailto:</translation>
+    </message>
+    <message>
+        <source>a link that leaves the auction site</source>
+        <translation>un enlace que sale del sitio de subastas</translation>
+    </message>
+    <message>
+        <source>a picture, style sheet, script or link over http://</source>
+        <translation>una imagen, hoja de estilo, script o enlace por http://</translation>
+    </message>
+    <message>
+        <source>a picture written in as a data: address</source>
+        <translation>una imagen incrustada como dirección data:</translation>
+    </message>
+    <message>
+        <source>a picture without alt text</source>
+        <translation>una imagen sin texto alternativo</translation>
+    </message>
+    <message>
+        <source>no summary for phones, or one that breaks its rules</source>
+        <translation>sin resumen para teléfonos, o uno que incumple sus reglas</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Ejemplo:</translation>
+    </message>
+    <message>
+        <source>%1; once for each</source>
+        <translation>%1; una vez por cada una</translation>
+    </message>
+    <message>
+        <source>the description, from a file</source>
+        <translation>la descripción, desde un archivo</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>nota: %1</translation>
+    </message>
+    <message>
+        <source>A template is an HTML page with placeholders where the item&apos;s details go:
+</source>
+        <translation>Una plantilla es una página HTML con marcadores donde van los datos del
+artículo:
+</translation>
+    </message>
+    <message>
+        <source>The page is written in the template&apos;s own encoding: UTF-8 when it has a UTF-8
+byte-order mark, says so in &lt;meta charset&gt; or is UTF-8 throughout, the encoding
+its &lt;meta&gt; names, else Windows-1252. A character that encoding lacks is written
+as a character reference such as &amp;#9749;. Starter templates to copy and change:
+</source>
+        <translation>La página se escribe en la codificación propia de la plantilla: UTF-8 cuando
+tiene una marca de orden de bytes UTF-8, lo dice en &lt;meta charset&gt; o es UTF-8
+de principio a fin; si no, la codificación que nombra su &lt;meta&gt;; si no,
+Windows-1252. Un carácter que falta en esa codificación se escribe como
+referencia de carácter, por ejemplo &amp;#9749;. Plantillas iniciales para copiar y
+cambiar:
+</translation>
+    </message>
+    <message>
+        <source>Fills the template with the values given, exactly as Build Page does, and
+writes the page to PAGE or to standard output (without -o, or with -o -;
+in the template&apos;s encoding). The options:
+</source>
+        <translation>Rellena la plantilla con los valores dados, exactamente como
+&quot;Crear página&quot;, y escribe la página en PAGE o en la salida estándar (sin
+-o, o con -o -; en la codificación de la plantilla). Las opciones:
+</translation>
+    </message>
+    <message>
+        <source>Fills the template once per row of a CSV table: DIR/NNN-&lt;name&gt;.html, and
+DIR/index.html, a page that shows each page&apos;s name and first picture, links
+to it and lists what the check found in it. The first row names the columns
+after the options, in any case, blanks, &quot;-&quot; and &quot;_&quot; left out; a cell of
+Picture holds its links separated by line breaks or &quot;|&quot;. The columns:
+</source>
+        <translation>Rellena la plantilla una vez por fila de una tabla CSV:
+DIR/NNN-&lt;name&gt;.html, y DIR/index.html, una página que muestra el nombre
+y la primera imagen de cada página, enlaza con ella y lista lo que la
+comprobación encontró en ella. La primera fila nombra las columnas como
+las opciones, en mayúsculas o minúsculas, sin espacios, &quot;-&quot; ni &quot;_&quot;; una
+celda de Picture contiene sus enlaces separados por saltos de línea o
+&quot;|&quot;. Las columnas:
+</translation>
+    </message>
+    <message>
+        <source>On success it says &quot;N pages written to DIR&quot; on standard output;
+-q keeps it quiet.
+</source>
+        <translation>Si todo va bien dice &quot;N páginas escritas en DIR&quot; en la salida estándar;
+-q lo calla.
+</translation>
+    </message>
+    <message>
+        <source>with %1:</source>
+        <translation>con %1:</translation>
+    </message>
+    <message>
+        <source>Checks pages as they stand (written by hand, or taken from the auction
+site&apos;s editor) against what auction sites publish about listings, and
+prints what it finds on standard output, one line each:
+  PAGE:LINE: KIND: text
+(&quot;:LINE&quot; left out for the whole page). &quot;-&quot; reads a page from standard
+input. --auction URL gives an address on the auction site, such as your
+other auctions: links to its pages are fine; without it every link to
+another address is named. Exit status: 0 when no page has a warning
+(notes do not count), 1 when one has, or a page cannot be read.
+</source>
+        <translation>Comprueba páginas tal como están (escritas a mano, o tomadas del editor
+del sitio de subastas) frente a lo que los sitios de subastas publican
+sobre los anuncios, e imprime lo que encuentra en la salida estándar,
+una línea cada hallazgo:
+  PAGE:LINE: KIND: text
+(&quot;:LINE&quot; se omite para la página entera). &quot;-&quot; lee una página de la
+entrada estándar. --auction URL da una dirección del sitio de subastas,
+como sus otras subastas: los enlaces a sus páginas están bien; sin ella
+se nombra cada enlace a otra dirección. Estado de salida: 0 cuando
+ninguna página tiene un aviso (las notas no cuentan), 1 cuando una lo
+tiene, o no se puede leer una página.
+</translation>
+    </message>
+    <message>
+        <source>Findings. fill and batch check each page they make and print the findings on
+standard error in the same form (PAGE is the file written, &quot;-&quot; for standard
+output, with &quot;(template line N)&quot; after a finding in the template); they still
+make every page. The KIND of a finding is one of these (a note says what may be
+what you want; every other kind is a warning):
+</source>
+        <translation>Hallazgos. fill y batch comprueban cada página que crean e imprimen los
+hallazgos en la salida de errores de la misma forma (PAGE es el archivo
+escrito, &quot;-&quot; para la salida estándar, con &quot;(template line N)&quot; tras un hallazgo
+en la plantilla); aun así crean cada página. El KIND de un hallazgo es uno de
+estos (una nota dice lo que puede ser intencionado; cualquier otro tipo es un
+aviso):
+</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Without a command, tessaly opens its window.
+</source>
+        <translation>Sin orden, tessaly abre su ventana.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 bad input or a file that cannot be read or written (for
+check: a warning), 2 a wrong command line.
+</source>
+        <translation>Estado de salida: 0 hecho, 1 entrada errónea o un archivo que no se puede leer
+ni escribir (para check: un aviso), 2 una línea de órdenes errónea.
+</translation>
+    </message>
+    <message>
+        <source>only batch takes %1</source>
+        <translation>solo batch acepta %1</translation>
+    </message>
+    <message>
+        <source>batch takes its values from the table, not %1</source>
+        <translation>batch toma sus valores de la tabla, no %1</translation>
+    </message>
+    <message>
+        <source>check takes no values but --auction, not --%1</source>
+        <translation>check no acepta valores salvo --auction, no --%1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>orden desconocida %1</translation>
     </message>
 </context>
 </TS>

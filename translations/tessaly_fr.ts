@@ -965,6 +965,24 @@
         <source>The folder %1 is not private to this user</source>
         <translation>Le dossier %1 n&apos;est pas privé pour cet utilisateur</translation>
     </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>impossible d&apos;écrire sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>The table may be UTF-8 or Windows-1252, separated by commas or semicolons.
+A record (a row, with the line breaks inside its quoted values) may hold
+at most %1 MB.
+If any row is wrong nothing is written and the faults are listed: the first %2
+in full, then how many more there are.
+</source>
+        <translation>Le tableau peut être en UTF-8 ou Windows-1252, séparé par des virgules
+ou des points-virgules. Un enregistrement (une ligne, avec les sauts
+de ligne de ses valeurs entre guillemets) peut faire au plus %1 Mo.
+Si une ligne est fausse, rien n&apos;est écrit et les erreurs sont
+listées&#xa0;: les %2 premières en entier, puis combien il en reste.
+</translation>
+    </message>
 </context>
 <context>
     <name>tessaly</name>
@@ -975,10 +993,6 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>only batch takes </source>
-        <translation>seul batch accepte </translation>
     </message>
     <message>
         <source>fill takes one template</source>
@@ -993,20 +1007,12 @@
         <translation>batch prend un modèle et un tableau</translation>
     </message>
     <message>
-        <source>batch takes its values from the table, not </source>
-        <translation>batch prend ses valeurs dans le tableau, pas </translation>
-    </message>
-    <message>
         <source>check takes one page or more</source>
         <translation>check prend une page ou plus</translation>
     </message>
     <message>
         <source>check writes no file: it takes no -o</source>
         <translation>check n&apos;écrit aucun fichier : il ne prend pas -o</translation>
-    </message>
-    <message>
-        <source>check takes no values but --auction, not --</source>
-        <translation>check ne prend aucune valeur sauf --auction, pas --</translation>
     </message>
     <message>
         <source>--auction given more than once</source>
@@ -1017,8 +1023,291 @@
         <translation>check ne prend pas --description-file</translation>
     </message>
     <message>
-        <source>unknown command </source>
-        <translation>commande inconnue </translation>
+        <source>the item&apos;s name</source>
+        <translation>le nom de l&apos;article</translation>
+    </message>
+    <message>
+        <source>the item&apos;s description</source>
+        <translation>la description de l&apos;article</translation>
+    </message>
+    <message>
+        <source>the shipping details</source>
+        <translation>les détails d&apos;expédition</translation>
+    </message>
+    <message>
+        <source>the item&apos;s condition</source>
+        <translation>l&apos;état de l&apos;article</translation>
+    </message>
+    <message>
+        <source>your e-mail address</source>
+        <translation>votre adresse e-mail</translation>
+    </message>
+    <message>
+        <source>the pictures&apos; addresses, for the %picture% places in order</source>
+        <translation>les adresses des images, dans l&apos;ordre des emplacements %picture%</translation>
+    </message>
+    <message>
+        <source>the address of your other auctions</source>
+        <translation>l&apos;adresse de vos autres enchères</translation>
+    </message>
+    <message>
+        <source>the page&apos;s background picture</source>
+        <translation>l&apos;image de fond de la page</translation>
+    </message>
+    <message>
+        <source>the address of the image to show</source>
+        <translation>l&apos;adresse de l&apos;image à afficher</translation>
+    </message>
+    <message>
+        <source>the page&apos;s background colour</source>
+        <translation>la couleur de fond de la page</translation>
+    </message>
+    <message>
+        <source>the colour of the text</source>
+        <translation>la couleur du texte</translation>
+    </message>
+    <message>
+        <source>the colour of links</source>
+        <translation>la couleur des liens</translation>
+    </message>
+    <message>
+        <source>the item&apos;s description, line breaks kept</source>
+        <translation>la description de l&apos;article, sauts de ligne conservés</translation>
+    </message>
+    <message>
+        <source>the next picture link in list order, or nothing</source>
+        <translation>le lien d&apos;image suivant dans l&apos;ordre de la liste, ou rien</translation>
+    </message>
+    <message>
+        <source>the &lt;body&gt; tag with the colours and background picture</source>
+        <translation>la balise &lt;body&gt; avec les couleurs et l&apos;image de fond</translation>
+    </message>
+    <message>
+        <source>the &lt;img&gt; tag of the image to show, or nothing</source>
+        <translation>la balise &lt;img&gt; de l&apos;image à afficher, ou rien</translation>
+    </message>
+    <message>
+        <source>a value whose placeholder the template lacks</source>
+        <translation>une valeur dont le modèle n&apos;a pas l&apos;espace réservé</translation>
+    </message>
+    <message>
+        <source>more picture links than %picture% places</source>
+        <translation>plus de liens d&apos;image que d&apos;emplacements %picture%</translation>
+    </message>
+    <message>
+        <source>fewer picture links than %picture% places</source>
+        <translation>moins de liens d&apos;image que d&apos;emplacements %picture%</translation>
+    </message>
+    <message>
+        <source>a word in percent signs that looks like a placeholder</source>
+        <translation>un mot entre signes pour cent qui ressemble à un espace réservé</translation>
+    </message>
+    <message>
+        <source>a page of more than 500,000 characters</source>
+        <translation>une page de plus de 500 000 caractères</translation>
+    </message>
+    <message>
+        <source>a script</source>
+        <translation>un script</translation>
+    </message>
+    <message>
+        <source>a scrambled order button (a script)</source>
+        <translation>un bouton de commande chiffré (un script)</translation>
+    </message>
+    <message>
+        <source>eval, unescape, fromCharCode, atob, document.write...</source>
+        <translation>eval, unescape, fromCharCode, atob, document.write et autres</translation>
+    </message>
+    <message>
+        <source>a form</source>
+        <translation>un formulaire</translation>
+    </message>
+    <message>
+        <source>a frame</source>
+        <translation>un cadre</translation>
+    </message>
+    <message>
+        <source>a plug-in: &lt;object&gt;, &lt;embed&gt;, &lt;applet&gt;</source>
+        <translation>un plug-in&#xa0;: &lt;object&gt;, &lt;embed&gt;, &lt;applet&gt;</translation>
+    </message>
+    <message>
+        <source>onclick= and the like</source>
+        <translation>onclick= et ses pareils</translation>
+    </message>
+    <message>
+        <source>a javascript: address</source>
+        <translation>une adresse javascript:</translation>
+    </message>
+    <message>
+        <source>an e-mail address, phone number, web address, mailto:</source>
+        <translation>une adresse e-mail, un numéro de téléphone, une adresse web, mailto:</translation>
+    </message>
+    <message>
+        <source>a link that leaves the auction site</source>
+        <translation>un lien qui quitte le site d&apos;enchères</translation>
+    </message>
+    <message>
+        <source>a picture, style sheet, script or link over http://</source>
+        <translation>une image, feuille de style, script ou lien en http://</translation>
+    </message>
+    <message>
+        <source>a picture written in as a data: address</source>
+        <translation>une image incluse comme adresse data:</translation>
+    </message>
+    <message>
+        <source>a picture without alt text</source>
+        <translation>une image sans texte alternatif</translation>
+    </message>
+    <message>
+        <source>no summary for phones, or one that breaks its rules</source>
+        <translation>pas de résumé pour téléphones, ou un qui enfreint ses règles</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Exemple&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1; once for each</source>
+        <translation>%1&#xa0;; une fois pour chacune</translation>
+    </message>
+    <message>
+        <source>the description, from a file</source>
+        <translation>la description, tirée d&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>note&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A template is an HTML page with placeholders where the item&apos;s details go:
+</source>
+        <translation>Un modèle est une page HTML avec des espaces réservés où vont les détails de
+l&apos;article&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>The page is written in the template&apos;s own encoding: UTF-8 when it has a UTF-8
+byte-order mark, says so in &lt;meta charset&gt; or is UTF-8 throughout, the encoding
+its &lt;meta&gt; names, else Windows-1252. A character that encoding lacks is written
+as a character reference such as &amp;#9749;. Starter templates to copy and change:
+</source>
+        <translation>La page est écrite dans l&apos;encodage propre du modèle&#xa0;: UTF-8 quand il a une
+marque d&apos;ordre des octets UTF-8, le dit dans &lt;meta charset&gt; ou est entièrement
+en UTF-8, sinon l&apos;encodage que nomme son &lt;meta&gt;, sinon Windows-1252. Un
+caractère absent de cet encodage est écrit comme référence de caractère, par
+exemple &amp;#9749;. Modèles de départ à copier et modifier&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>Fills the template with the values given, exactly as Build Page does, and
+writes the page to PAGE or to standard output (without -o, or with -o -;
+in the template&apos;s encoding). The options:
+</source>
+        <translation>Remplit le modèle avec les valeurs données, exactement comme
+&quot;Créer la page&quot;, et écrit la page dans PAGE ou sur la sortie standard
+(sans -o, ou avec -o -&#xa0;; dans l&apos;encodage du modèle). Les options&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>Fills the template once per row of a CSV table: DIR/NNN-&lt;name&gt;.html, and
+DIR/index.html, a page that shows each page&apos;s name and first picture, links
+to it and lists what the check found in it. The first row names the columns
+after the options, in any case, blanks, &quot;-&quot; and &quot;_&quot; left out; a cell of
+Picture holds its links separated by line breaks or &quot;|&quot;. The columns:
+</source>
+        <translation>Remplit le modèle une fois par ligne d&apos;un tableau CSV&#xa0;:
+DIR/NNN-&lt;name&gt;.html, et DIR/index.html, une page qui montre le nom et la
+première image de chaque page, la lie et liste ce que la vérification y
+a trouvé. La première ligne nomme les colonnes d&apos;après les options, en
+majuscules ou minuscules, sans espaces, &quot;-&quot; ni &quot;_&quot;&#xa0;; une cellule de
+Picture contient ses liens séparés par des sauts de ligne ou &quot;|&quot;. Les
+colonnes&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>On success it says &quot;N pages written to DIR&quot; on standard output;
+-q keeps it quiet.
+</source>
+        <translation>En cas de succès il affiche &quot;N pages écrites dans DIR&quot; sur la sortie
+standard&#xa0;; -q le fait taire.
+</translation>
+    </message>
+    <message>
+        <source>with %1:</source>
+        <translation>avec %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Checks pages as they stand (written by hand, or taken from the auction
+site&apos;s editor) against what auction sites publish about listings, and
+prints what it finds on standard output, one line each:
+  PAGE:LINE: KIND: text
+(&quot;:LINE&quot; left out for the whole page). &quot;-&quot; reads a page from standard
+input. --auction URL gives an address on the auction site, such as your
+other auctions: links to its pages are fine; without it every link to
+another address is named. Exit status: 0 when no page has a warning
+(notes do not count), 1 when one has, or a page cannot be read.
+</source>
+        <translation>Vérifie des pages telles qu&apos;elles sont (écrites à la main, ou prises
+dans l&apos;éditeur du site d&apos;enchères) par rapport à ce que les sites
+d&apos;enchères publient sur les annonces, et affiche ce qu&apos;elle trouve sur
+la sortie standard, une ligne chacun&#xa0;:
+  PAGE:LINE: KIND: text
+(&quot;:LINE&quot; omis pour la page entière). &quot;-&quot; lit une page sur l&apos;entrée
+standard. --auction URL donne une adresse sur le site d&apos;enchères, comme
+vos autres enchères&#xa0;: les liens vers ses pages sont acceptés&#xa0;; sans elle
+tout lien vers une autre adresse est signalé. Code de sortie&#xa0;: 0 quand
+aucune page n&apos;a d&apos;avertissement (les notes ne comptent pas), 1 quand une
+en a, ou qu&apos;une page est illisible.
+</translation>
+    </message>
+    <message>
+        <source>Findings. fill and batch check each page they make and print the findings on
+standard error in the same form (PAGE is the file written, &quot;-&quot; for standard
+output, with &quot;(template line N)&quot; after a finding in the template); they still
+make every page. The KIND of a finding is one of these (a note says what may be
+what you want; every other kind is a warning):
+</source>
+        <translation>Constats. fill et batch vérifient chaque page qu&apos;ils créent et affichent les
+constats sur la sortie d&apos;erreur sous la même forme (PAGE est le fichier écrit,
+&quot;-&quot; pour la sortie standard, avec &quot;(template line N)&quot; après un constat dans le
+modèle)&#xa0;; ils créent quand même chaque page. Le KIND d&apos;un constat est l&apos;un de
+ceux-ci (une note signale ce qui peut être voulu&#xa0;; tout autre type est un
+avertissement)&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Usage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Without a command, tessaly opens its window.
+</source>
+        <translation>Sans commande, tessaly ouvre sa fenêtre.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 bad input or a file that cannot be read or written (for
+check: a warning), 2 a wrong command line.
+</source>
+        <translation>Code de sortie&#xa0;: 0 fait, 1 entrée erronée ou fichier impossible à lire ou à
+écrire (pour check&#xa0;: un avertissement), 2 ligne de commande erronée.
+</translation>
+    </message>
+    <message>
+        <source>only batch takes %1</source>
+        <translation>seul batch accepte %1</translation>
+    </message>
+    <message>
+        <source>batch takes its values from the table, not %1</source>
+        <translation>batch prend ses valeurs dans le tableau, pas %1</translation>
+    </message>
+    <message>
+        <source>check takes no values but --auction, not --%1</source>
+        <translation>check ne prend aucune valeur sauf --auction, pas --%1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>commande inconnue %1</translation>
     </message>
 </context>
 </TS>

@@ -965,6 +965,24 @@
         <source>The folder %1 is not private to this user</source>
         <translation>La cartella %1 non è privata per questo utente</translation>
     </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>impossibile scrivere sullo standard output</translation>
+    </message>
+    <message>
+        <source>The table may be UTF-8 or Windows-1252, separated by commas or semicolons.
+A record (a row, with the line breaks inside its quoted values) may hold
+at most %1 MB.
+If any row is wrong nothing is written and the faults are listed: the first %2
+in full, then how many more there are.
+</source>
+        <translation>La tabella può essere UTF-8 o Windows-1252, separata da virgole o
+punti e virgola. Un record (una riga, con gli a capo nei suoi valori
+tra virgolette) può occupare al massimo %1 MB.
+Se una riga è errata non viene scritto nulla e gli errori sono
+elencati: i primi %2 per intero, poi quanti altri ce ne sono.
+</translation>
+    </message>
 </context>
 <context>
     <name>tessaly</name>
@@ -975,10 +993,6 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argomento inatteso &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>only batch takes </source>
-        <translation>solo batch accetta </translation>
     </message>
     <message>
         <source>fill takes one template</source>
@@ -993,20 +1007,12 @@
         <translation>batch accetta un modello e una tabella</translation>
     </message>
     <message>
-        <source>batch takes its values from the table, not </source>
-        <translation>batch prende i valori dalla tabella, non </translation>
-    </message>
-    <message>
         <source>check takes one page or more</source>
         <translation>check accetta una o più pagine</translation>
     </message>
     <message>
         <source>check writes no file: it takes no -o</source>
         <translation>check non scrive file: non accetta -o</translation>
-    </message>
-    <message>
-        <source>check takes no values but --auction, not --</source>
-        <translation>check non accetta valori tranne --auction, non --</translation>
     </message>
     <message>
         <source>--auction given more than once</source>
@@ -1017,8 +1023,288 @@
         <translation>check non accetta --description-file</translation>
     </message>
     <message>
-        <source>unknown command </source>
-        <translation>comando sconosciuto </translation>
+        <source>the item&apos;s name</source>
+        <translation>il nome dell&apos;articolo</translation>
+    </message>
+    <message>
+        <source>the item&apos;s description</source>
+        <translation>la descrizione dell&apos;articolo</translation>
+    </message>
+    <message>
+        <source>the shipping details</source>
+        <translation>i dettagli di spedizione</translation>
+    </message>
+    <message>
+        <source>the item&apos;s condition</source>
+        <translation>le condizioni dell&apos;articolo</translation>
+    </message>
+    <message>
+        <source>your e-mail address</source>
+        <translation>il tuo indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>the pictures&apos; addresses, for the %picture% places in order</source>
+        <translation>gli indirizzi delle immagini, in ordine per i posti %picture%</translation>
+    </message>
+    <message>
+        <source>the address of your other auctions</source>
+        <translation>l&apos;indirizzo delle tue altre aste</translation>
+    </message>
+    <message>
+        <source>the page&apos;s background picture</source>
+        <translation>l&apos;immagine di sfondo della pagina</translation>
+    </message>
+    <message>
+        <source>the address of the image to show</source>
+        <translation>l&apos;indirizzo dell&apos;immagine da mostrare</translation>
+    </message>
+    <message>
+        <source>the page&apos;s background colour</source>
+        <translation>il colore di sfondo della pagina</translation>
+    </message>
+    <message>
+        <source>the colour of the text</source>
+        <translation>il colore del testo</translation>
+    </message>
+    <message>
+        <source>the colour of links</source>
+        <translation>il colore dei link</translation>
+    </message>
+    <message>
+        <source>the item&apos;s description, line breaks kept</source>
+        <translation>la descrizione dell&apos;articolo, con gli a capo</translation>
+    </message>
+    <message>
+        <source>the next picture link in list order, or nothing</source>
+        <translation>il link all&apos;immagine successivo nell&apos;ordine della lista, o niente</translation>
+    </message>
+    <message>
+        <source>the &lt;body&gt; tag with the colours and background picture</source>
+        <translation>il tag &lt;body&gt; con i colori e l&apos;immagine di sfondo</translation>
+    </message>
+    <message>
+        <source>the &lt;img&gt; tag of the image to show, or nothing</source>
+        <translation>il tag &lt;img&gt; dell&apos;immagine da mostrare, o niente</translation>
+    </message>
+    <message>
+        <source>a value whose placeholder the template lacks</source>
+        <translation>un valore il cui segnaposto manca nel modello</translation>
+    </message>
+    <message>
+        <source>more picture links than %picture% places</source>
+        <translation>più link a immagini che posti %picture%</translation>
+    </message>
+    <message>
+        <source>fewer picture links than %picture% places</source>
+        <translation>meno link a immagini che posti %picture%</translation>
+    </message>
+    <message>
+        <source>a word in percent signs that looks like a placeholder</source>
+        <translation>una parola tra segni di percentuale che sembra un segnaposto</translation>
+    </message>
+    <message>
+        <source>a page of more than 500,000 characters</source>
+        <translation>una pagina di oltre 500.000 caratteri</translation>
+    </message>
+    <message>
+        <source>a script</source>
+        <translation>uno script</translation>
+    </message>
+    <message>
+        <source>a scrambled order button (a script)</source>
+        <translation>un pulsante d&apos;ordine cifrato (uno script)</translation>
+    </message>
+    <message>
+        <source>eval, unescape, fromCharCode, atob, document.write...</source>
+        <translation>eval, unescape, fromCharCode, atob, document.write e simili</translation>
+    </message>
+    <message>
+        <source>a form</source>
+        <translation>un modulo</translation>
+    </message>
+    <message>
+        <source>a frame</source>
+        <translation>un frame</translation>
+    </message>
+    <message>
+        <source>a plug-in: &lt;object&gt;, &lt;embed&gt;, &lt;applet&gt;</source>
+        <translation>un plug-in: &lt;object&gt;, &lt;embed&gt;, &lt;applet&gt;</translation>
+    </message>
+    <message>
+        <source>onclick= and the like</source>
+        <translation>onclick= e simili</translation>
+    </message>
+    <message>
+        <source>a javascript: address</source>
+        <translation>un indirizzo javascript:</translation>
+    </message>
+    <message>
+        <source>an e-mail address, phone number, web address, mailto:</source>
+        <translation>un indirizzo e-mail, un numero di telefono, un indirizzo web, mailto:</translation>
+    </message>
+    <message>
+        <source>a link that leaves the auction site</source>
+        <translation>un link che lascia il sito d&apos;aste</translation>
+    </message>
+    <message>
+        <source>a picture, style sheet, script or link over http://</source>
+        <translation>un&apos;immagine, foglio di stile, script o link su http://</translation>
+    </message>
+    <message>
+        <source>a picture written in as a data: address</source>
+        <translation>un&apos;immagine inserita come indirizzo data:</translation>
+    </message>
+    <message>
+        <source>a picture without alt text</source>
+        <translation>un&apos;immagine senza testo alternativo</translation>
+    </message>
+    <message>
+        <source>no summary for phones, or one that breaks its rules</source>
+        <translation>nessun riepilogo per telefoni, o uno che ne viola le regole</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Esempio:</translation>
+    </message>
+    <message>
+        <source>%1; once for each</source>
+        <translation>%1; una volta per ciascuno</translation>
+    </message>
+    <message>
+        <source>the description, from a file</source>
+        <translation>la descrizione, da un file</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>nota: %1</translation>
+    </message>
+    <message>
+        <source>A template is an HTML page with placeholders where the item&apos;s details go:
+</source>
+        <translation>Un modello è una pagina HTML con segnaposto dove vanno i dati dell&apos;articolo:
+</translation>
+    </message>
+    <message>
+        <source>The page is written in the template&apos;s own encoding: UTF-8 when it has a UTF-8
+byte-order mark, says so in &lt;meta charset&gt; or is UTF-8 throughout, the encoding
+its &lt;meta&gt; names, else Windows-1252. A character that encoding lacks is written
+as a character reference such as &amp;#9749;. Starter templates to copy and change:
+</source>
+        <translation>La pagina viene scritta nella codifica propria del modello: UTF-8 quando ha un
+indicatore di ordine dei byte UTF-8, lo dice in &lt;meta charset&gt; o è tutto UTF-8,
+altrimenti la codifica che nomina il suo &lt;meta&gt;, altrimenti Windows-1252. Un
+carattere che manca a quella codifica viene scritto come riferimento a
+carattere, ad esempio &amp;#9749;. Modelli iniziali da copiare e modificare:
+</translation>
+    </message>
+    <message>
+        <source>Fills the template with the values given, exactly as Build Page does, and
+writes the page to PAGE or to standard output (without -o, or with -o -;
+in the template&apos;s encoding). The options:
+</source>
+        <translation>Riempie il modello con i valori dati, esattamente come &quot;Crea pagina&quot;, e
+scrive la pagina in PAGE o sullo standard output (senza -o, o con -o -;
+nella codifica del modello). Le opzioni:
+</translation>
+    </message>
+    <message>
+        <source>Fills the template once per row of a CSV table: DIR/NNN-&lt;name&gt;.html, and
+DIR/index.html, a page that shows each page&apos;s name and first picture, links
+to it and lists what the check found in it. The first row names the columns
+after the options, in any case, blanks, &quot;-&quot; and &quot;_&quot; left out; a cell of
+Picture holds its links separated by line breaks or &quot;|&quot;. The columns:
+</source>
+        <translation>Riempie il modello una volta per ogni riga di una tabella CSV:
+DIR/NNN-&lt;name&gt;.html, e DIR/index.html, una pagina che mostra nome e
+prima immagine di ogni pagina, la collega ed elenca ciò che il controllo
+vi ha trovato. La prima riga nomina le colonne come le opzioni,
+maiuscole o minuscole, senza spazi, &quot;-&quot; e &quot;_&quot;; una cella di Picture
+contiene i suoi link separati da a capo o &quot;|&quot;. Le colonne:
+</translation>
+    </message>
+    <message>
+        <source>On success it says &quot;N pages written to DIR&quot; on standard output;
+-q keeps it quiet.
+</source>
+        <translation>Se riesce scrive &quot;N pagine scritte in DIR&quot; sullo standard output; -q lo
+zittisce.
+</translation>
+    </message>
+    <message>
+        <source>with %1:</source>
+        <translation>con %1:</translation>
+    </message>
+    <message>
+        <source>Checks pages as they stand (written by hand, or taken from the auction
+site&apos;s editor) against what auction sites publish about listings, and
+prints what it finds on standard output, one line each:
+  PAGE:LINE: KIND: text
+(&quot;:LINE&quot; left out for the whole page). &quot;-&quot; reads a page from standard
+input. --auction URL gives an address on the auction site, such as your
+other auctions: links to its pages are fine; without it every link to
+another address is named. Exit status: 0 when no page has a warning
+(notes do not count), 1 when one has, or a page cannot be read.
+</source>
+        <translation>Controlla le pagine così come sono (scritte a mano, o prese dall&apos;editor
+del sito d&apos;aste) rispetto a ciò che i siti d&apos;aste pubblicano sulle
+inserzioni, e stampa ciò che trova sullo standard output, una riga
+ciascuno:
+  PAGE:LINE: KIND: text
+(&quot;:LINE&quot; omesso per l&apos;intera pagina). &quot;-&quot; legge una pagina dallo
+standard input. --auction URL indica un indirizzo sul sito d&apos;aste, come
+le tue altre aste: i link alle sue pagine vanno bene; senza, ogni link a
+un altro indirizzo viene segnalato. Stato di uscita: 0 quando nessuna
+pagina ha un avviso (le note non contano), 1 quando una ce l&apos;ha, o una
+pagina non si può leggere.
+</translation>
+    </message>
+    <message>
+        <source>Findings. fill and batch check each page they make and print the findings on
+standard error in the same form (PAGE is the file written, &quot;-&quot; for standard
+output, with &quot;(template line N)&quot; after a finding in the template); they still
+make every page. The KIND of a finding is one of these (a note says what may be
+what you want; every other kind is a warning):
+</source>
+        <translation>Rilievi. fill e batch controllano ogni pagina che creano e stampano i rilievi
+sullo standard error nella stessa forma (PAGE è il file scritto, &quot;-&quot; per lo
+standard output, con &quot;(template line N)&quot; dopo un rilievo nel modello); creano
+comunque ogni pagina. Il KIND di un rilievo è uno di questi (una nota indica
+ciò che può essere voluto; ogni altro tipo è un avviso):
+</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Without a command, tessaly opens its window.
+</source>
+        <translation>Senza comando, tessaly apre la sua finestra.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 bad input or a file that cannot be read or written (for
+check: a warning), 2 a wrong command line.
+</source>
+        <translation>Stato di uscita: 0 fatto, 1 input errato o un file che non si può leggere o
+scrivere (per check: un avviso), 2 una riga di comando errata.
+</translation>
+    </message>
+    <message>
+        <source>only batch takes %1</source>
+        <translation>solo batch accetta %1</translation>
+    </message>
+    <message>
+        <source>batch takes its values from the table, not %1</source>
+        <translation>batch prende i valori dalla tabella, non %1</translation>
+    </message>
+    <message>
+        <source>check takes no values but --auction, not --%1</source>
+        <translation>check non accetta valori tranne --auction, non --%1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>comando sconosciuto %1</translation>
     </message>
 </context>
 </TS>

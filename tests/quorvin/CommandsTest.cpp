@@ -7,6 +7,7 @@
 #include "tests/support/InChild.h"
 
 #include "buttonfile/ButtonFile.h"
+#include "buttonfile/ButtonTable.h"
 #include "buttons/ButtonPage.h"
 #include "buttons/CartMarkup.h"
 #include "buttons/CodeScrambler.h"
@@ -15,6 +16,7 @@
 #include "platform/Text.h"
 #include "quorvin/Commands.h"
 #include "quorvin/ResultForm.h"
+#include "tests/support/TranslatedWindows.h"
 #include "text/HtmlText.h"
 
 #include <QDir>
@@ -24,8 +26,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/stat.h>
@@ -143,9 +147,20 @@ TEST(QuorvinCommandLine, WrongCommandLinesAndFilesGetTheirStatus)
         QStringList arguments;
         int status;
         const char* message;
+        const char* language = "en"; // the catalogue loaded; English without one
     } cases[] = {
         {{"make"}, 2,
             "quorvin: make takes one button file\nTry 'quorvin --help' for more information.\n"},
+        // In German the message is German; the options it names stay as they are.
+        {{"make"}, 2,
+            "quorvin: make nimmt eine Button-Datei\nWeitere Informationen mit 'quorvin --help'.\n",
+            "de"},
+        {{"make", "a.cvn", "--buttons", "b"}, 2, "quorvin: nur reconcile nimmt --buttons\n", "de"},
+        {{"reconcile", "r.csv", "--strict"}, 2,
+            "quorvin: reconcile schreibt keinen Button und nimmt kein --strict\n", "de"},
+        {{"reconcile", "r.csv"}, 2, "quorvin: reconcile braucht die Buttons: --buttons PATH...\n",
+            "de"},
+        {{"reconcile", "--buttons", "b"}, 2, "quorvin: reconcile needs a payment report\n"},
         {{"make", "a.cvn", "b.cvn"}, 2, "quorvin: make takes one button file"},
         {{"make", "a.cvn", "--shiny"}, 2, "quorvin: Unknown option 'shiny'."},
         {{"batch", "t.csv"}, 2, "quorvin: batch needs the output folder: -o DIR"},
@@ -169,6 +184,9 @@ TEST(QuorvinCommandLine, WrongCommandLinesAndFilesGetTheirStatus)
         {{"make", "a.cvn", "-q"}, 2, "quorvin: only batch takes -q\n"},
     };
     for (const auto& c : cases) {
+        std::optional<translated_windows::Installed> language;
+        if (std::string_view(c.language) != "en")
+            language.emplace(translated_windows::catalogue("quorvin", c.language));
         const Outcome result = run(c.arguments);
         EXPECT_EQ(result.status, c.status) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(result.err.starts_with(c.message)) << result.err;
@@ -705,4 +723,57 @@ TEST(BatchCommand, ReadsAmountsByTheLocaleAndRefusesATableWithAnUnreadableOne)
             + ":4: column Currency: \"Taler\" is no currency the service takes: write its ISO "
               "code, such as EUR\n");
     EXPECT_FALSE(QDir(dir.filePath("c")).exists());
+}
+
+namespace {
+
+std::string sourceFile(const char* path)
+{
+    return platform::readFile(QStringLiteral(QUORVIN_SOURCE_DIR "/") + QString::fromLatin1(path));
+}
+
+} // namespace
+
+// In English (the tests install the English catalogue, as the program does in an English locale)
+// --help is the text it has always been, byte for byte.
+TEST(QuorvinHelp, InEnglishIsTheTextItWas)
+{
+    const std::string expected = sourceFile("tests/quorvin/help-en.txt");
+    EXPECT_EQ(generator_ui::commands::helpText().toStdString(), expected);
+}
+
+// In German the prose is German; command, option and column names, the finding kinds and the
+// examples are as in English, and no column's help is left in English.
+TEST(QuorvinHelp, InGermanKeepsTheNamesAndTheExamples)
+{
+    const translated_windows::Installed german(translated_windows::catalogue("quorvin", "de"));
+    const Outcome help = run({"--help"});
+    ASSERT_EQ(help.status, 0) << help.err;
+    for (const char* kept : {"Aufruf: quorvin [FILE.cvn]",
+             "        quorvin batch TABLE.csv -o DIR [--encrypt] [--strict] [-q]",
+             "Ohne Befehl öffnet quorvin sein Fenster.", "\nmake    Schreibt das Markup",
+             "\nreconcile\n        Prüft die Zahlungen", "--strict", "-o OUT", "--buttons",
+             "\"FILE: KIND: text\"", "\"REPORT:LINE: KIND: text\"",
+             "Beispiel: quorvin make lamp.cvn -o lamp.html",
+             "Beispiel: quorvin reconcile Download.CSV --buttons buttons/ items.csv",
+             "\n          mit items.csv:\n            Kind,Name,Price,Email,Image\n",
+             "          price-differs     der bezahlte Stückpreis",
+             "          pending           die Zahlung ist noch nicht abgeschlossen",
+             "          Trial1Unit     D/W/M/Y      die Einheit des ersten Probezeitraums "
+             "(subscription)\n",
+             "        Die Tabelle kann UTF-8 oder Windows-1252 sein",
+             "die ersten 100 vollständig"}) {
+        EXPECT_NE(help.out.find(kept), std::string::npos) << kept << " in\n" << help.out;
+    }
+    for (const char* english : {"Usage:", "Example:", "Without a command", "Writes the markup",
+             "The table may be", "the item's name", "Exit status"}) {
+        EXPECT_EQ(help.out.find(english), std::string::npos) << english << " in\n" << help.out;
+    }
+    std::vector<std::string> untranslated;
+    buttonfile::ButtonTable::columnsHelp("", [&](std::string_view english) {
+        if (generator_ui::commands::coreHelp(english).toStdString() == english)
+            untranslated.emplace_back(english);
+        return std::string(english);
+    });
+    EXPECT_TRUE(untranslated.empty()) << ::testing::PrintToString(untranslated);
 }

@@ -5,6 +5,7 @@
 #include "buttons/CartPage.h"
 #include "buttons/SingleItemPage.h"
 #include "quorvin/Commands.h"
+#include "tests/support/TranslatedWindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,8 +114,28 @@ TEST_F(ReconcileCommand, EveryPaymentAsAskedEndsWithZeroAndReadsStandardInput)
 {
     const Outcome outcome = reconcile(
         QStringList{"-"} + buttons(), Header + payment("T1", "4.99", "Desk lamp", "1001"));
-    EXPECT_EQ(outcome.out, "1 payments checked: 1 as asked, 0 differ, 0 not ours\n");
+    EXPECT_EQ(outcome.out, "1 payment checked: 1 as asked, 0 differ, 0 not ours\n");
     EXPECT_EQ(outcome.status, 0);
+}
+
+// The summary is in the user's language, with its plural forms.
+TEST_F(ReconcileCommand, TheSummaryTakesTheCataloguesWordsAndPlurals)
+{
+    const struct
+    {
+        const char* language;
+        const char* summary;
+    } cases[] = {
+        {"en", "1 payment checked: 1 as asked, 0 differ, 0 not ours\n"},
+        {"de", "1 Zahlung geprüft: 1 wie verlangt, 0 abweichend, 0 nicht unsere\n"},
+    };
+    for (const auto& c : cases) {
+        const translated_windows::Installed language(
+            translated_windows::catalogue("quorvin", c.language));
+        const Outcome outcome = reconcile(
+            QStringList{"-"} + buttons(), Header + payment("T1", "4.99", "Desk lamp", "1001"));
+        EXPECT_EQ(outcome.out, c.summary) << c.language;
+    }
 }
 
 TEST_F(ReconcileCommand, AReportThatCannotBeReadEndsWithTwoAndNoSummary)

@@ -7,9 +7,12 @@
 
 #include "listing/Placeholders.h"
 #include "listing/TemplateFill.h"
+#include "pagecheck/PageCheck.h"
 #include "tessaly/ColorSwatch.h"
 #include "tessaly/Commands.h"
 #include "tessaly/SkyButton.h"
+#include "tessaly/StarterTemplates.h"
+#include "tests/support/TranslatedWindows.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -19,7 +22,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <optional>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -237,9 +243,20 @@ TEST(TessalyCommandLine, WrongCommandLinesAndValuesGetTheirStatus)
         QStringList arguments;
         int status;
         std::string message;
+        const char* language = "en"; // the catalogue loaded; English without one
     } cases[] = {
         {{"fill"}, 2,
             "tessaly: fill takes one template\nTry 'tessaly --help' for more information.\n"},
+        // In German the message is German; the options it names stay as they are.
+        {{"fill"}, 2,
+            "tessaly: fill nimmt eine Vorlage\nWeitere Informationen mit 'tessaly --help'.\n",
+            "de"},
+        {{"batch", page, "t.csv", "-o", "x", "--name", "a"}, 2,
+            "tessaly: batch nimmt seine Werte aus der Tabelle, nicht --name\n", "de"},
+        {{"check", page, "--name", "a"}, 2,
+            "tessaly: check nimmt keine Werte außer --auction, nicht --name\n", "de"},
+        {{"check", page, "--name", "a"}, 2,
+            "tessaly: check takes no values but --auction, not --name\n"},
         {{"fill", page, "--description", "a", "--description-file", page}, 2,
             "tessaly: give --description or --description-file, not both"},
         {{"fill", page, "--name", "a", "--name", "b"}, 2, "tessaly: --name given more than once"},
@@ -263,6 +280,9 @@ TEST(TessalyCommandLine, WrongCommandLinesAndValuesGetTheirStatus)
             "tessaly: Cannot open file "},
     };
     for (const auto& c : cases) {
+        std::optional<translated_windows::Installed> language;
+        if (std::string_view(c.language) != "en")
+            language.emplace(translated_windows::catalogue("tessaly", c.language));
         const Outcome result = run(c.arguments);
         EXPECT_EQ(result.status, c.status) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(result.err.starts_with(c.message)) << result.err;
@@ -426,4 +446,57 @@ TEST(TessalyCommandLine, HelpListsThePlaceholders)
             EXPECT_NE(helpLine.find(placeholder.becomes), std::string::npos) << helpLine;
         }
     }
+}
+
+// In English (the tests install the English catalogue, as the program does in an English locale)
+// --help is the text it has always been, byte for byte.
+TEST(TessalyHelp, InEnglishIsTheTextItWas)
+{
+    std::string expected
+        = platform::readFile(QStringLiteral(QUORVIN_SOURCE_DIR "/tests/tessaly/help-en.txt"));
+    const std::string folder = adpage::installedTemplatesFolder().toStdString();
+    expected.replace(expected.find("@TEMPLATES@"), 11, folder);
+    EXPECT_EQ(adpage::commands::helpText().toStdString(), expected);
+}
+
+// In German the prose is German; command, option and column names, the placeholders, the
+// finding kinds and the examples are as in English, and nothing the cores say is left in English.
+TEST(TessalyHelp, InGermanKeepsTheNamesKindsAndExamples)
+{
+    const translated_windows::Installed german(translated_windows::catalogue("tessaly", "de"));
+    const Outcome help = run({"--help"});
+    ASSERT_EQ(help.status, 0) << help.err;
+    for (const char* kept : {"Aufruf: tessaly\n        tessaly fill TEMPLATE [-o PAGE] [options]",
+             "Ohne Befehl öffnet tessaly sein Fenster.", "\nfill    Füllt die Vorlage",
+             "\ncheck   Prüft Seiten", "\n          PAGE:LINE: KIND: text\n",
+             "  %name%           der Name des Artikels\n",
+             "          --background-color  #RRGGBB  die Hintergrundfarbe der Seite\n",
+             "          BackgroundColor  #RRGGBB  die Hintergrundfarbe der Seite\n",
+             "--picture           URL      die Adressen der Bilder",
+             "Beispiel: tessaly fill template.html --name \"Desk lamp\" --picture\n"
+             "                  https://example.com/lamp.jpg --text-color '#202020' -o lamp.html\n",
+             "Beispiel: tessaly check listing.html --auction https://www.ebay.com/usr/me",
+             "  picture-empty          Hinweis: weniger Bildlinks als %picture%-Stellen\n"}) {
+        EXPECT_NE(help.out.find(kept), std::string::npos) << kept << " in\n" << help.out;
+    }
+    for (const adpage::Finding::Kind kind : adpage::allKinds()) {
+        const std::string line = "\n  " + std::string(adpage::kindName(kind)) + "  ";
+        EXPECT_NE(help.out.find(line), std::string::npos) << line;
+    }
+    for (const char* english : {"Usage:", "Example:", "Without a command", "A template is",
+             "The table may be", "the item's name", "Exit status", "note:"}) {
+        EXPECT_EQ(help.out.find(english), std::string::npos) << english << " in\n" << help.out;
+    }
+    std::vector<std::string_view> untranslated;
+    auto look = [&](std::string_view english) {
+        if (adpage::commands::coreHelp(english).toStdString() == english)
+            untranslated.push_back(english);
+    };
+    for (const adpage::AdField& field : adpage::AdFields)
+        look(field.help);
+    for (const adpage::PlaceholderText& placeholder : adpage::Placeholders)
+        look(placeholder.becomes);
+    for (const adpage::Finding::Kind kind : adpage::allKinds())
+        look(adpage::kindHelp(kind));
+    EXPECT_TRUE(untranslated.empty()) << ::testing::PrintToString(untranslated);
 }
