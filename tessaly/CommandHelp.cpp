@@ -43,6 +43,9 @@ using platform::help::fromUtf8;
     QT_TRANSLATE_NOOP("tessaly", "more picture links than %picture% places"),
     QT_TRANSLATE_NOOP("tessaly", "fewer picture links than %picture% places"),
     QT_TRANSLATE_NOOP("tessaly", "a word in percent signs that looks like a placeholder"),
+    QT_TRANSLATE_NOOP("tessaly", "a template in an encoding pages cannot be filled in"),
+    QT_TRANSLATE_NOOP(
+        "tessaly", "a page in an encoding browsers show as one replacement character"),
     QT_TRANSLATE_NOOP("tessaly", "a page of more than 500,000 characters"),
     QT_TRANSLATE_NOOP("tessaly", "a script"),
     QT_TRANSLATE_NOOP("tessaly", "a scrambled order button (a script)"),

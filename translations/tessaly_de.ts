@@ -1312,5 +1312,13 @@ Befehlszeile.
         <source>unknown command %1</source>
         <translation>unbekannter Befehl %1</translation>
     </message>
+    <message>
+        <source>a template in an encoding pages cannot be filled in</source>
+        <translation>eine Vorlage in einer Codierung, in die keine Seite gefüllt werden kann</translation>
+    </message>
+    <message>
+        <source>a page in an encoding browsers show as one replacement character</source>
+        <translation>eine Seite in einer Codierung, die Browser als ein Ersatzzeichen zeigen</translation>
+    </message>
 </context>
 </TS>

@@ -1310,5 +1310,13 @@ ni escribir (para check: un aviso), 2 una línea de órdenes errónea.
         <source>unknown command %1</source>
         <translation>orden desconocida %1</translation>
     </message>
+    <message>
+        <source>a template in an encoding pages cannot be filled in</source>
+        <translation>una plantilla en una codificación en la que no se puede rellenar ninguna página</translation>
+    </message>
+    <message>
+        <source>a page in an encoding browsers show as one replacement character</source>
+        <translation>una página en una codificación que los navegadores muestran como un carácter de sustitución</translation>
+    </message>
 </context>
 </TS>

@@ -1309,5 +1309,13 @@ check: a warning), 2 a wrong command line.
         <source>unknown command %1</source>
         <translation>commande inconnue %1</translation>
     </message>
+    <message>
+        <source>a template in an encoding pages cannot be filled in</source>
+        <translation>un modèle dans un encodage où aucune page ne peut être remplie</translation>
+    </message>
+    <message>
+        <source>a page in an encoding browsers show as one replacement character</source>
+        <translation>une page dans un encodage que les navigateurs affichent comme un caractère de remplacement</translation>
+    </message>
 </context>
 </TS>

@@ -1306,5 +1306,13 @@ scrivere (per check: un avviso), 2 una riga di comando errata.
         <source>unknown command %1</source>
         <translation>comando sconosciuto %1</translation>
     </message>
+    <message>
+        <source>a template in an encoding pages cannot be filled in</source>
+        <translation>un modello in una codifica in cui nessuna pagina può essere compilata</translation>
+    </message>
+    <message>
+        <source>a page in an encoding browsers show as one replacement character</source>
+        <translation>una pagina in una codifica che i browser mostrano come un carattere sostitutivo</translation>
+    </message>
 </context>
 </TS>
