@@ -3,6 +3,7 @@
 #include "platform/Desktop.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/FindingTranslation.h"
 #include "platform/HandlerGuard.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QThread>
@@ -38,7 +40,14 @@ QString markText(const TableMark& mark)
     if (!mark.place.column.empty())
         text += QCoreApplication::translate("batch::TableWindow", "column ")
             + QString::fromStdString(mark.place.column) + QStringLiteral(": ");
-    return text + QString::fromStdString(mark.place.why);
+    // A check's finding comes as "KIND: text": the kind stays as it is.
+    static const QRegularExpression kind(QStringLiteral("^([a-z]+(?:-[a-z]+)+: )(.*)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QString why = QString::fromStdString(mark.place.why);
+    const QRegularExpressionMatch found = kind.match(why);
+    if (found.hasMatch())
+        return text + found.captured(1) + platform::translatedFinding(found.captured(2));
+    return text + platform::translatedFinding(why);
 }
 
 QString secondsText(qint64 seconds)

@@ -121,6 +121,44 @@ const Sentence Sentences[] = {
     {QT_TRANSLATE_NOOP("finding", "\"%1\" has decimals: %2 amounts have none")},
     {QT_TRANSLATE_NOOP("finding", "\"%1\" has %2 decimals: %3 amounts have at most %4")},
     {QT_TRANSLATE_NOOP("finding", "\"%1\" is too large an amount")},
+    // The faults of a table.
+    {QT_TRANSLATE_NOOP("finding", "no such column: did you mean %1? The columns are %2.")},
+    {QT_TRANSLATE_NOOP("finding", "no such column: The columns are %1.")},
+    {QT_TRANSLATE_NOOP("finding",
+        "the first row must name the columns, and this one names none of them: delete any title "
+        "rows above the column names. The columns are %1.")},
+    {QT_TRANSLATE_NOOP("finding", "the column is named twice")},
+    {QT_TRANSLATE_NOOP("finding", "a value under a column without a name")},
+    {QT_TRANSLATE_NOOP("finding", "a value beyond the last column of the header")},
+    {QT_TRANSLATE_NOOP("finding", "the text is not valid UTF-8")},
+    {QT_TRANSLATE_NOOP("finding",
+        "the byte %1 at column %2 is not UTF-8, though the table holds UTF-8 text: save the whole "
+        "table as UTF-8, or all of it as Windows-1252")},
+    {QT_TRANSLATE_NOOP(
+        "finding", "UTF-16 tables are not read: save the table as UTF-8 or Windows-1252")},
+    {QT_TRANSLATE_NOOP("finding", "out of memory")},
+    {QT_TRANSLATE_NOOP("finding", "the file cannot be read")},
+    {QT_TRANSLATE_NOOP("finding", "a quoted value is not closed: its closing quote is missing")},
+    {QT_TRANSLATE_NOOP("finding", "the record is longer than 1 MB")},
+    {QT_TRANSLATE_NOOP("finding",
+        "a quote out of place: a value with quotes must be quoted whole, with each of its own "
+        "quotes doubled")},
+    {QT_TRANSLATE_NOOP("finding", "a line break in a one-line field")},
+    {QT_TRANSLATE_NOOP("finding", "a NUL character in the text")},
+    {QT_TRANSLATE_NOOP("finding", "longer than %1 characters, more than a button file keeps")},
+    {QT_TRANSLATE_NOOP("finding", "\"%1\" is no flag: write yes or no (or 1/0, true/false)")},
+    {QT_TRANSLATE_NOOP(
+        "finding", "\"%1\" is no unit: write Day(s), Week(s), Month(s), Year(s) or D, W, M, Y")},
+    {QT_TRANSLATE_NOOP("finding", "\"%1\" is no background: write White or Black")},
+    {QT_TRANSLATE_NOOP("finding",
+        "\"%1\" cannot be saved in a single-item button file: Load would take the file for "
+        "another kind of button")},
+    {QT_TRANSLATE_NOOP(
+        "finding", "\"%1\" is no kind of button: write single, subscription or cart")},
+    {QT_TRANSLATE_NOOP("finding", "a %1 button has no such field; leave it empty")},
+    {QT_TRANSLATE_NOOP(
+        "finding", "\"%1\" is no currency the service takes: write its ISO code, such as EUR")},
+    {QT_TRANSLATE_NOOP("finding", "\"%1\" is no colour: write #RRGGBB in hexadecimal digits")},
 };
 
 // The things a finding names, and the words that fill a place in the sentences above.

@@ -583,6 +583,106 @@
         <source>The template is in %1, which pages cannot be filled in: nothing was filled in; save the template as UTF-8</source>
         <translation>La plantilla está en %1, en el que no se puede rellenar ninguna página: no se rellenó nada; guarde la plantilla como UTF-8</translation>
     </message>
+    <message>
+        <source>no such column: did you mean %1? The columns are %2.</source>
+        <translation>no existe esa columna: ¿quería decir %1? Las columnas son %2.</translation>
+    </message>
+    <message>
+        <source>no such column: The columns are %1.</source>
+        <translation>no existe esa columna: las columnas son %1.</translation>
+    </message>
+    <message>
+        <source>the first row must name the columns, and this one names none of them: delete any title rows above the column names. The columns are %1.</source>
+        <translation>la primera fila debe nombrar las columnas, y esta no nombra ninguna: borre las filas de título sobre los nombres de columna. Las columnas son %1.</translation>
+    </message>
+    <message>
+        <source>the column is named twice</source>
+        <translation>la columna está nombrada dos veces</translation>
+    </message>
+    <message>
+        <source>a value under a column without a name</source>
+        <translation>un valor bajo una columna sin nombre</translation>
+    </message>
+    <message>
+        <source>a value beyond the last column of the header</source>
+        <translation>un valor más allá de la última columna del encabezado</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>el texto no es UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>the byte %1 at column %2 is not UTF-8, though the table holds UTF-8 text: save the whole table as UTF-8, or all of it as Windows-1252</source>
+        <translation>el byte %1 en la columna %2 no es UTF-8, aunque la tabla contiene texto UTF-8: guarde toda la tabla como UTF-8, o toda como Windows-1252</translation>
+    </message>
+    <message>
+        <source>UTF-16 tables are not read: save the table as UTF-8 or Windows-1252</source>
+        <translation>las tablas UTF-16 no se leen: guarde la tabla como UTF-8 o Windows-1252</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>el archivo no se puede leer</translation>
+    </message>
+    <message>
+        <source>a quoted value is not closed: its closing quote is missing</source>
+        <translation>un valor entre comillas no está cerrado: falta su comilla de cierre</translation>
+    </message>
+    <message>
+        <source>the record is longer than 1 MB</source>
+        <translation>el registro ocupa más de 1 MB</translation>
+    </message>
+    <message>
+        <source>a quote out of place: a value with quotes must be quoted whole, with each of its own quotes doubled</source>
+        <translation>una comilla fuera de lugar: un valor con comillas debe ir entero entre comillas, con cada una de sus propias comillas duplicada</translation>
+    </message>
+    <message>
+        <source>a line break in a one-line field</source>
+        <translation>un salto de línea en un campo de una línea</translation>
+    </message>
+    <message>
+        <source>a NUL character in the text</source>
+        <translation>un carácter NUL en el texto</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters, more than a button file keeps</source>
+        <translation>más de %1 caracteres, más de los que guarda un archivo de botón</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no flag: write yes or no (or 1/0, true/false)</source>
+        <translation>«%1» no es un indicador: escriba yes o no (o 1/0, true/false)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no unit: write Day(s), Week(s), Month(s), Year(s) or D, W, M, Y</source>
+        <translation>«%1» no es una unidad: escriba Day(s), Week(s), Month(s), Year(s) o D, W, M, Y</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no background: write White or Black</source>
+        <translation>«%1» no es un fondo: escriba White o Black</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved in a single-item button file: Load would take the file for another kind of button</source>
+        <translation>«%1» no se puede guardar en un archivo de botón de artículo único: Cargar tomaría el archivo por otro tipo de botón</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no kind of button: write single, subscription or cart</source>
+        <translation>«%1» no es un tipo de botón: escriba single, subscription o cart</translation>
+    </message>
+    <message>
+        <source>a %1 button has no such field; leave it empty</source>
+        <translation>un botón %1 no tiene ese campo; déjelo vacío</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no currency the service takes: write its ISO code, such as EUR</source>
+        <translation>«%1» no es una moneda que acepte el servicio: escriba su código ISO, como EUR</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no colour: write #RRGGBB in hexadecimal digits</source>
+        <translation>«%1» no es un color: escriba #RRGGBB en dígitos hexadecimales</translation>
+    </message>
 </context>
 <context>
     <name>generator_ui::ButtonTableWindow</name>

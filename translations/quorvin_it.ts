@@ -583,6 +583,106 @@
         <source>The template is in %1, which pages cannot be filled in: nothing was filled in; save the template as UTF-8</source>
         <translation>Il modello è in %1, in cui nessuna pagina può essere compilata: non è stato compilato nulla; salva il modello come UTF-8</translation>
     </message>
+    <message>
+        <source>no such column: did you mean %1? The columns are %2.</source>
+        <translation>colonna inesistente: intendevi %1? Le colonne sono %2.</translation>
+    </message>
+    <message>
+        <source>no such column: The columns are %1.</source>
+        <translation>colonna inesistente: le colonne sono %1.</translation>
+    </message>
+    <message>
+        <source>the first row must name the columns, and this one names none of them: delete any title rows above the column names. The columns are %1.</source>
+        <translation>la prima riga deve nominare le colonne, e questa non ne nomina nessuna: elimina le righe di titolo sopra i nomi delle colonne. Le colonne sono %1.</translation>
+    </message>
+    <message>
+        <source>the column is named twice</source>
+        <translation>la colonna è nominata due volte</translation>
+    </message>
+    <message>
+        <source>a value under a column without a name</source>
+        <translation>un valore sotto una colonna senza nome</translation>
+    </message>
+    <message>
+        <source>a value beyond the last column of the header</source>
+        <translation>un valore oltre l&apos;ultima colonna dell&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>il testo non è UTF-8 valido</translation>
+    </message>
+    <message>
+        <source>the byte %1 at column %2 is not UTF-8, though the table holds UTF-8 text: save the whole table as UTF-8, or all of it as Windows-1252</source>
+        <translation>il byte %1 alla colonna %2 non è UTF-8, benché la tabella contenga testo UTF-8: salva tutta la tabella come UTF-8, oppure tutta come Windows-1252</translation>
+    </message>
+    <message>
+        <source>UTF-16 tables are not read: save the table as UTF-8 or Windows-1252</source>
+        <translation>le tabelle UTF-16 non vengono lette: salva la tabella come UTF-8 o Windows-1252</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>il file non può essere letto</translation>
+    </message>
+    <message>
+        <source>a quoted value is not closed: its closing quote is missing</source>
+        <translation>un valore tra virgolette non è chiuso: manca la virgoletta di chiusura</translation>
+    </message>
+    <message>
+        <source>the record is longer than 1 MB</source>
+        <translation>il record è più lungo di 1 MB</translation>
+    </message>
+    <message>
+        <source>a quote out of place: a value with quotes must be quoted whole, with each of its own quotes doubled</source>
+        <translation>una virgoletta fuori posto: un valore con virgolette va racchiuso per intero tra virgolette, raddoppiando ciascuna delle sue</translation>
+    </message>
+    <message>
+        <source>a line break in a one-line field</source>
+        <translation>un a capo in un campo di una riga</translation>
+    </message>
+    <message>
+        <source>a NUL character in the text</source>
+        <translation>un carattere NUL nel testo</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters, more than a button file keeps</source>
+        <translation>più lungo di %1 caratteri, più di quanti un file di pulsante ne conservi</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no flag: write yes or no (or 1/0, true/false)</source>
+        <translation>«%1» non è un indicatore: scrivi yes o no (oppure 1/0, true/false)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no unit: write Day(s), Week(s), Month(s), Year(s) or D, W, M, Y</source>
+        <translation>«%1» non è un&apos;unità: scrivi Day(s), Week(s), Month(s), Year(s) oppure D, W, M, Y</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no background: write White or Black</source>
+        <translation>«%1» non è uno sfondo: scrivi White o Black</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved in a single-item button file: Load would take the file for another kind of button</source>
+        <translation>«%1» non può essere salvato in un file di pulsante per articolo singolo: Carica prenderebbe il file per un altro tipo di pulsante</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no kind of button: write single, subscription or cart</source>
+        <translation>«%1» non è un tipo di pulsante: scrivi single, subscription o cart</translation>
+    </message>
+    <message>
+        <source>a %1 button has no such field; leave it empty</source>
+        <translation>un pulsante %1 non ha questo campo; lascialo vuoto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no currency the service takes: write its ISO code, such as EUR</source>
+        <translation>«%1» non è una valuta accettata dal servizio: scrivi il suo codice ISO, come EUR</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no colour: write #RRGGBB in hexadecimal digits</source>
+        <translation>«%1» non è un colore: scrivi #RRGGBB in cifre esadecimali</translation>
+    </message>
 </context>
 <context>
     <name>generator_ui::ButtonTableWindow</name>

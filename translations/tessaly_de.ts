@@ -867,6 +867,106 @@ grund</translation>
         <source>The template is in %1, which pages cannot be filled in: nothing was filled in; save the template as UTF-8</source>
         <translation>Die Vorlage ist in %1, in das keine Seite gefüllt werden kann: Nichts wurde eingefüllt; speichern Sie die Vorlage als UTF-8</translation>
     </message>
+    <message>
+        <source>no such column: did you mean %1? The columns are %2.</source>
+        <translation>keine solche Spalte: Meinten Sie %1? Die Spalten sind %2.</translation>
+    </message>
+    <message>
+        <source>no such column: The columns are %1.</source>
+        <translation>keine solche Spalte: Die Spalten sind %1.</translation>
+    </message>
+    <message>
+        <source>the first row must name the columns, and this one names none of them: delete any title rows above the column names. The columns are %1.</source>
+        <translation>die erste Zeile muss die Spalten benennen, und diese benennt keine davon: Löschen Sie Titelzeilen über den Spaltennamen. Die Spalten sind %1.</translation>
+    </message>
+    <message>
+        <source>the column is named twice</source>
+        <translation>die Spalte ist zweimal benannt</translation>
+    </message>
+    <message>
+        <source>a value under a column without a name</source>
+        <translation>ein Wert unter einer Spalte ohne Namen</translation>
+    </message>
+    <message>
+        <source>a value beyond the last column of the header</source>
+        <translation>ein Wert hinter der letzten Spalte der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>der Text ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>the byte %1 at column %2 is not UTF-8, though the table holds UTF-8 text: save the whole table as UTF-8, or all of it as Windows-1252</source>
+        <translation>das Byte %1 in Spalte %2 ist kein UTF-8, obwohl die Tabelle UTF-8-Text enthält: Speichern Sie die ganze Tabelle als UTF-8 oder ganz als Windows-1252</translation>
+    </message>
+    <message>
+        <source>UTF-16 tables are not read: save the table as UTF-8 or Windows-1252</source>
+        <translation>UTF-16-Tabellen werden nicht gelesen: Speichern Sie die Tabelle als UTF-8 oder Windows-1252</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>a quoted value is not closed: its closing quote is missing</source>
+        <translation>ein Wert in Anführungszeichen ist nicht geschlossen: Das schließende Anführungszeichen fehlt</translation>
+    </message>
+    <message>
+        <source>the record is longer than 1 MB</source>
+        <translation>der Datensatz ist länger als 1 MB</translation>
+    </message>
+    <message>
+        <source>a quote out of place: a value with quotes must be quoted whole, with each of its own quotes doubled</source>
+        <translation>ein Anführungszeichen an falscher Stelle: Ein Wert mit Anführungszeichen muss ganz in Anführungszeichen stehen, jedes eigene Anführungszeichen verdoppelt</translation>
+    </message>
+    <message>
+        <source>a line break in a one-line field</source>
+        <translation>ein Zeilenumbruch in einem einzeiligen Feld</translation>
+    </message>
+    <message>
+        <source>a NUL character in the text</source>
+        <translation>ein NUL-Zeichen im Text</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters, more than a button file keeps</source>
+        <translation>länger als %1 Zeichen, mehr als eine Button-Datei behält</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no flag: write yes or no (or 1/0, true/false)</source>
+        <translation>„%1“ ist kein Schalter: Schreiben Sie yes oder no (oder 1/0, true/false)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no unit: write Day(s), Week(s), Month(s), Year(s) or D, W, M, Y</source>
+        <translation>„%1“ ist keine Einheit: Schreiben Sie Day(s), Week(s), Month(s), Year(s) oder D, W, M, Y</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no background: write White or Black</source>
+        <translation>„%1“ ist kein Hintergrund: Schreiben Sie White oder Black</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved in a single-item button file: Load would take the file for another kind of button</source>
+        <translation>„%1“ kann nicht in einer Button-Datei für einen Einzelartikel gespeichert werden: Laden hielte die Datei für eine andere Art von Button</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no kind of button: write single, subscription or cart</source>
+        <translation>„%1“ ist keine Art von Button: Schreiben Sie single, subscription oder cart</translation>
+    </message>
+    <message>
+        <source>a %1 button has no such field; leave it empty</source>
+        <translation>ein %1-Button hat kein solches Feld; lassen Sie es leer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no currency the service takes: write its ISO code, such as EUR</source>
+        <translation>„%1“ ist keine Währung, die der Dienst annimmt: Schreiben Sie ihren ISO-Code, etwa EUR</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no colour: write #RRGGBB in hexadecimal digits</source>
+        <translation>„%1“ ist keine Farbe: Schreiben Sie #RRGGBB in Hexadezimalziffern</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

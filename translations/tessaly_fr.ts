@@ -866,6 +866,106 @@
         <source>The template is in %1, which pages cannot be filled in: nothing was filled in; save the template as UTF-8</source>
         <translation>Le modèle est en %1, dans lequel aucune page ne peut être remplie : rien n&apos;a été rempli ; enregistrez le modèle en UTF-8</translation>
     </message>
+    <message>
+        <source>no such column: did you mean %1? The columns are %2.</source>
+        <translation>colonne inconnue : vouliez-vous dire %1 ? Les colonnes sont %2.</translation>
+    </message>
+    <message>
+        <source>no such column: The columns are %1.</source>
+        <translation>colonne inconnue : les colonnes sont %1.</translation>
+    </message>
+    <message>
+        <source>the first row must name the columns, and this one names none of them: delete any title rows above the column names. The columns are %1.</source>
+        <translation>la première ligne doit nommer les colonnes, et celle-ci n&apos;en nomme aucune : supprimez les lignes de titre au-dessus des noms de colonnes. Les colonnes sont %1.</translation>
+    </message>
+    <message>
+        <source>the column is named twice</source>
+        <translation>la colonne est nommée deux fois</translation>
+    </message>
+    <message>
+        <source>a value under a column without a name</source>
+        <translation>une valeur sous une colonne sans nom</translation>
+    </message>
+    <message>
+        <source>a value beyond the last column of the header</source>
+        <translation>une valeur au-delà de la dernière colonne de l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>le texte n&apos;est pas de l&apos;UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>the byte %1 at column %2 is not UTF-8, though the table holds UTF-8 text: save the whole table as UTF-8, or all of it as Windows-1252</source>
+        <translation>l&apos;octet %1 à la colonne %2 n&apos;est pas de l&apos;UTF-8, alors que le tableau contient du texte UTF-8 : enregistrez tout le tableau en UTF-8, ou tout en Windows-1252</translation>
+    </message>
+    <message>
+        <source>UTF-16 tables are not read: save the table as UTF-8 or Windows-1252</source>
+        <translation>les tableaux UTF-16 ne sont pas lus : enregistrez le tableau en UTF-8 ou en Windows-1252</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>a quoted value is not closed: its closing quote is missing</source>
+        <translation>une valeur entre guillemets n&apos;est pas fermée : son guillemet fermant manque</translation>
+    </message>
+    <message>
+        <source>the record is longer than 1 MB</source>
+        <translation>l&apos;enregistrement dépasse 1 Mo</translation>
+    </message>
+    <message>
+        <source>a quote out of place: a value with quotes must be quoted whole, with each of its own quotes doubled</source>
+        <translation>un guillemet mal placé : une valeur contenant des guillemets doit être entièrement entre guillemets, chacun de ses propres guillemets doublé</translation>
+    </message>
+    <message>
+        <source>a line break in a one-line field</source>
+        <translation>un saut de ligne dans un champ d&apos;une ligne</translation>
+    </message>
+    <message>
+        <source>a NUL character in the text</source>
+        <translation>un caractère NUL dans le texte</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters, more than a button file keeps</source>
+        <translation>plus de %1 caractères, plus qu&apos;un fichier de bouton n&apos;en garde</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no flag: write yes or no (or 1/0, true/false)</source>
+        <translation>« %1 » n&apos;est pas un indicateur : écrivez yes ou no (ou 1/0, true/false)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no unit: write Day(s), Week(s), Month(s), Year(s) or D, W, M, Y</source>
+        <translation>« %1 » n&apos;est pas une unité : écrivez Day(s), Week(s), Month(s), Year(s) ou D, W, M, Y</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no background: write White or Black</source>
+        <translation>« %1 » n&apos;est pas un arrière-plan : écrivez White ou Black</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved in a single-item button file: Load would take the file for another kind of button</source>
+        <translation>« %1 » ne peut pas être enregistré dans un fichier de bouton d&apos;article unique : Charger prendrait le fichier pour un autre type de bouton</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no kind of button: write single, subscription or cart</source>
+        <translation>« %1 » n&apos;est pas un type de bouton : écrivez single, subscription ou cart</translation>
+    </message>
+    <message>
+        <source>a %1 button has no such field; leave it empty</source>
+        <translation>un bouton %1 n&apos;a pas ce champ ; laissez-le vide</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no currency the service takes: write its ISO code, such as EUR</source>
+        <translation>« %1 » n&apos;est pas une devise acceptée par le service : écrivez son code ISO, comme EUR</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no colour: write #RRGGBB in hexadecimal digits</source>
+        <translation>« %1 » n&apos;est pas une couleur : écrivez #RRGGBB en chiffres hexadécimaux</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

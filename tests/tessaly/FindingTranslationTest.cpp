@@ -45,6 +45,12 @@ TEST(FindingTranslation, PutsWhatVariesIntoTheTranslatedSentence)
             "Dezimalstellen"},
         {"%nmae% is not a placeholder and stays in the page as text: did you mean %name%?",
             "%nmae% ist kein Platzhalter und bleibt als Text in der Seite: Meinten Sie %name%?"},
+        // faults of a table
+        {"no such column: did you mean Name? The columns are Name, Description, Picture.",
+            "keine solche Spalte: Meinten Sie Name? Die Spalten sind Name, Description, "
+            "Picture."},
+        {"\"red\" is no colour: write #RRGGBB in hexadecimal digits",
+            "„red“ ist keine Farbe: Schreiben Sie #RRGGBB in Hexadezimalziffern"},
         // a text no sentence fits
         {"Something the check does not say", "Something the check does not say"},
     };
