@@ -1,6 +1,7 @@
 #include "batch/BatchRun.h"
 
 #include "platform/Files.h"
+#include "platform/FindingTranslation.h"
 
 #include <QCoreApplication>
 
@@ -8,9 +9,35 @@ namespace batch {
 
 int reportFaults(std::ostream& err, std::string_view tableName, const table::Faults& faults)
 {
-    for (const std::string& line : table::faultLines(tableName, faults))
-        err << platform::shownText(line) << '\n';
+    err << translatedFaultLines(tableName, faults).toStdString();
     return platform::command::BadInput;
+}
+
+std::string translatedFault(std::string_view tableName, const table::RowError& fault)
+{
+    QString text = QString::fromUtf8(tableName.data(), qsizetype(tableName.size()));
+    if (fault.line > 0) // a fault of the whole file has no line
+        text += QLatin1Char(':') + QString::number(fault.line);
+    text += QStringLiteral(": ");
+    if (!fault.column.empty())
+        text += QCoreApplication::translate("batch::TableWindow", "column ")
+            + QString::fromStdString(fault.column) + QStringLiteral(": ");
+    return platform::shownText(
+        text + platform::translatedFindingLine(QString::fromStdString(fault.why)));
+}
+
+QString translatedFaultLines(std::string_view tableName, const table::Faults& faults)
+{
+    QString lines;
+    for (const table::RowError& fault : faults.listed())
+        lines += QString::fromStdString(translatedFault(tableName, fault)) + QLatin1Char('\n');
+    if (faults.unlisted() > 0) {
+        lines += QCoreApplication::translate(
+                     "batch", "… and %1 more in %n row(s)", nullptr, int(faults.unlistedRows()))
+                     .arg(faults.unlisted())
+            + QLatin1Char('\n');
+    }
+    return lines;
 }
 
 void reportWritten(

@@ -91,6 +91,12 @@ concept BatchJob = requires(Job& job, std::size_t number, Record& record, table:
 // (no control character of the table reaches the terminal); gives BadInput.
 int reportFaults(std::ostream& err, std::string_view tableName, const table::Faults& faults);
 
+// Those lines, each ending in a line break, with the faults' texts in the user's language.
+QString translatedFaultLines(std::string_view tableName, const table::Faults& faults);
+
+// One of them: "TABLE:LINE: column X: why", shown as shownText shows it.
+std::string translatedFault(std::string_view tableName, const table::RowError& fault);
+
 // "<program>: <table>: the table changed while it was read"; gives BadInput.
 int reportTableChanged(std::ostream& err, const BatchNames& names, std::string_view tableName);
 

@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QThread>
@@ -41,13 +40,7 @@ QString markText(const TableMark& mark)
         text += QCoreApplication::translate("batch::TableWindow", "column ")
             + QString::fromStdString(mark.place.column) + QStringLiteral(": ");
     // A check's finding comes as "KIND: text": the kind stays as it is.
-    static const QRegularExpression kind(QStringLiteral("^([a-z]+(?:-[a-z]+)+: )(.*)$"),
-        QRegularExpression::DotMatchesEverythingOption);
-    const QString why = QString::fromStdString(mark.place.why);
-    const QRegularExpressionMatch found = kind.match(why);
-    if (found.hasMatch())
-        return text + found.captured(1) + platform::translatedFinding(found.captured(2));
-    return text + platform::translatedFinding(why);
+    return text + platform::translatedFindingLine(QString::fromStdString(mark.place.why));
 }
 
 QString secondsText(qint64 seconds)

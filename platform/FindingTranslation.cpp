@@ -302,4 +302,20 @@ QString translatedFinding(const QString& english)
     return translatedText(english, 0);
 }
 
+QString translatedFindingLine(const QString& line)
+{
+    // The kind is a word or words joined by "-", lower case, after the place's ": " if any.
+    static const QRegularExpression parts(
+        QStringLiteral("^((?:.*?: )?[a-z]+(?:-[a-z]+)*: )(.*?)(?: \\(template line (\\d+)\\))?$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch found = parts.match(line);
+    if (!found.hasMatch())
+        return translatedFinding(line);
+    QString translated = found.captured(1) + translatedFinding(found.captured(2));
+    if (found.hasCaptured(3))
+        translated
+            += QCoreApplication::translate("finding", " (template line %1)").arg(found.captured(3));
+    return translated;
+}
+
 } // namespace platform

@@ -13,4 +13,9 @@ namespace platform {
 
 QString translatedFinding(const QString& english);
 
+// A finding as the commands and table windows name it, "[PLACE: ]KIND: text[ (template line N)]",
+// with its text translated; the place and the kind stay as they are, for the programs that read
+// them.
+QString translatedFindingLine(const QString& line);
+
 } // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/CommandReport.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/FindingTranslation.h"
 #include "platform/FolderWriter.h"
 #include "platform/NativeText.h"
 #include "platform/Text.h"
@@ -67,7 +68,7 @@ public:
         if (options_.encrypt)
             buttons::requestEncrypt(page);
         for (const table::RowError& finding : rowFindings(line, page, options_))
-            err_ << platform::shownText(table::formatError(tableName_, finding)) << '\n';
+            err_ << batch::translatedFault(tableName_, finding) << '\n';
         // The file's name in UTF-8, as file names are; the index page names it in its own
         // Windows-1252, which holds every letter that the item's name can have.
         const std::string stem
@@ -163,7 +164,8 @@ int makeCommand(const QString& buttonFile, MakeOptions options,
             = buttons::checkButton(page, options.conventions, options.localeCurrency);
         for (const buttons::ButtonFinding& finding : findings) {
             err << Program << ": " << platform::shownText(platform::fullPath(buttonFile)) << ": "
-                << platform::shownText(platform::fromWindows1252(buttons::describeFinding(finding)))
+                << platform::shownText(platform::translatedFindingLine(
+                       platform::fromWindows1252(buttons::describeFinding(finding))))
                 << '\n';
         }
         if (options.strict && !findings.empty()) {

@@ -10,6 +10,7 @@
 #include "platform/CommandReport.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/FindingTranslation.h"
 #include "platform/FolderWriter.h"
 #include "platform/NativeText.h"
 #include "platform/Text.h"
@@ -54,7 +55,10 @@ void printFindings(std::ostream& stream, const QString& page, const std::vector<
     const PageEncoding& encoding)
 {
     for (const Finding& finding : findings)
-        stream << page << pageText(findingLine({}, finding), findingsEncoding(encoding)) << '\n';
+        stream << page
+               << platform::translatedFindingLine(
+                      pageText(findingLine({}, finding), findingsEncoding(encoding)))
+               << '\n';
 }
 
 // The options of fill, one for each field, in the order of AdFields.
@@ -112,7 +116,8 @@ public:
             const std::string rest
                 = pageText(findingLine({}, finding), findingsEncoding(filler_->encoding()))
                       .toStdString();
-            std::string text = name + rest;
+            std::string text = name
+                + platform::translatedFindingLine(QString::fromStdString(rest)).toStdString();
             // The index lists "LINE: KIND: text" under the page's own name.
             lines.push_back(rest.substr(rest.front() == ':' ? 1 : 2));
             if (toWindow)

@@ -24,6 +24,13 @@
             <numerusform>%1: stopped after writing %n files into %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>… and %1 more in %n row(s)</source>
+        <translation>
+            <numerusform>… and %1 more in %n row</numerusform>
+            <numerusform>… and %1 more in %n rows</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>batch::TableWindow</name>

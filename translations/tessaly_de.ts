@@ -320,6 +320,13 @@ grund</translation>
             <numerusform>%1: angehalten, nachdem %n Dateien in %2 geschrieben wurden</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>… and %1 more in %n row(s)</source>
+        <translation>
+            <numerusform>… und %1 weitere in %n Zeile</numerusform>
+            <numerusform>… und %1 weitere in %n Zeilen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>batch::TableWindow</name>
@@ -966,6 +973,10 @@ grund</translation>
     <message>
         <source>&quot;%1&quot; is no colour: write #RRGGBB in hexadecimal digits</source>
         <translation>„%1“ ist keine Farbe: Schreiben Sie #RRGGBB in Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source> (template line %1)</source>
+        <translation> (Vorlagenzeile %1)</translation>
     </message>
 </context>
 <context>

@@ -319,6 +319,13 @@
             <numerusform>%1: detenido tras escribir %n archivos en %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>… and %1 more in %n row(s)</source>
+        <translation>
+            <numerusform>… y %1 más en %n fila</numerusform>
+            <numerusform>… y %1 más en %n filas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>batch::TableWindow</name>
@@ -965,6 +972,10 @@
     <message>
         <source>&quot;%1&quot; is no colour: write #RRGGBB in hexadecimal digits</source>
         <translation>«%1» no es un color: escriba #RRGGBB en dígitos hexadecimales</translation>
+    </message>
+    <message>
+        <source> (template line %1)</source>
+        <translation> (línea %1 de la plantilla)</translation>
     </message>
 </context>
 <context>

@@ -319,6 +319,13 @@
             <numerusform>%1 : arrêté après l&apos;écriture de %n fichiers dans %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>… and %1 more in %n row(s)</source>
+        <translation>
+            <numerusform>… et %1 de plus dans %n ligne</numerusform>
+            <numerusform>… et %1 de plus dans %n lignes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>batch::TableWindow</name>
@@ -965,6 +972,10 @@
     <message>
         <source>&quot;%1&quot; is no colour: write #RRGGBB in hexadecimal digits</source>
         <translation>« %1 » n&apos;est pas une couleur : écrivez #RRGGBB en chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source> (template line %1)</source>
+        <translation> (ligne %1 du modèle)</translation>
     </message>
 </context>
 <context>

@@ -319,6 +319,13 @@
             <numerusform>%1: fermato dopo aver scritto %n file in %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>… and %1 more in %n row(s)</source>
+        <translation>
+            <numerusform>… e altri %1 in %n riga</numerusform>
+            <numerusform>… e altri %1 in %n righe</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>batch::TableWindow</name>
@@ -965,6 +972,10 @@
     <message>
         <source>&quot;%1&quot; is no colour: write #RRGGBB in hexadecimal digits</source>
         <translation>«%1» non è un colore: scrivi #RRGGBB in cifre esadecimali</translation>
+    </message>
+    <message>
+        <source> (template line %1)</source>
+        <translation> (riga %1 del modello)</translation>
     </message>
 </context>
 <context>
