@@ -7,21 +7,34 @@
 namespace payments {
 namespace {
 
-std::string trimmed(std::string_view text)
+std::string_view trimmed(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
         return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+char foldedChar(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
 }
 
 // Names and addresses compare without ASCII case.
 std::string folded(std::string_view text)
 {
-    std::string key = trimmed(text);
-    std::transform(key.begin(), key.end(), key.begin(),
-        [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; });
+    std::string key(trimmed(text));
+    std::transform(key.begin(), key.end(), key.begin(), foldedChar);
     return key;
+}
+
+// Whether two texts are the same folded, without making either.
+bool sameFolded(std::string_view a, std::string_view b)
+{
+    a = trimmed(a);
+    b = trimmed(b);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+        [](char x, char y) { return foldedChar(x) == foldedChar(y); });
 }
 
 // "payment 5AB12 for "Desk lamp" (item 1001)": which payment a finding is about.
@@ -55,8 +68,8 @@ PaymentMatcher::PaymentMatcher(std::vector<ButtonRecord> buttons)
     : buttons_(std::move(buttons))
 {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        if (const std::string number = trimmed(buttons_[i].itemNumber); !number.empty())
-            byNumber_[number].push_back(i);
+        if (const std::string_view number = trimmed(buttons_[i].itemNumber); !number.empty())
+            byNumber_[std::string(number)].push_back(i);
         if (const std::string name = folded(buttons_[i].itemName); !name.empty())
             byName_[name].push_back(i);
     }
@@ -64,7 +77,7 @@ PaymentMatcher::PaymentMatcher(std::vector<ButtonRecord> buttons)
 
 const std::vector<std::size_t>* PaymentMatcher::candidates(const ReportEntry& entry) const
 {
-    if (const std::string number = trimmed(entry.itemId); !number.empty()) {
+    if (const std::string_view number = trimmed(entry.itemId); !number.empty()) {
         const auto found = byNumber_.find(number);
         return found == byNumber_.end() ? nullptr : &found->second;
     }
@@ -76,12 +89,12 @@ std::vector<PaymentFinding> PaymentMatcher::compare(
     const ReportEntry& entry, const ButtonRecord& button) const
 {
     std::vector<PaymentFinding> found;
-    const std::string asked = button.currency.empty()
-        ? std::string(buttons::serviceDefaultCurrency().code)
-        : button.currency;
-    if (folded(entry.currency) != folded(asked)) {
+    const std::string_view asked
+        = button.currency.empty() ? buttons::serviceDefaultCurrency().code : button.currency;
+    if (!sameFolded(entry.currency, asked)) {
         found.push_back({entry.line, "currency-differs",
-            paymentName(entry) + ": paid in " + entry.currency + ", the button asks " + asked});
+            paymentName(entry) + ": paid in " + entry.currency + ", the button asks "
+                + std::string(asked)});
     } else if (button.amount) {
         const buttons::Currency currency = reportCurrency(asked);
         const std::int64_t paid = entry.gross - entry.shipping - entry.salesTax - entry.insurance;
@@ -100,7 +113,7 @@ std::vector<PaymentFinding> PaymentMatcher::compare(
         }
     }
     if (!entry.toEmail.empty() && !button.receiver.empty()
-        && folded(entry.toEmail) != folded(button.receiver)) {
+        && !sameFolded(entry.toEmail, button.receiver)) {
         found.push_back({entry.line, "receiver-differs",
             paymentName(entry) + ": paid to " + entry.toEmail + ", the button's receiver is "
                 + button.receiver});

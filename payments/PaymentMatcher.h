@@ -4,6 +4,7 @@
 #include "payments/ReportReader.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -81,9 +82,21 @@ private:
     const std::vector<std::size_t>* candidates(const ReportEntry& entry) const;
     std::vector<PaymentFinding> compare(const ReportEntry& entry, const ButtonRecord& button) const;
 
+    // Looked up by a part of a report's cell, without copying it.
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const
+        {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    using Index
+        = std::unordered_map<std::string, std::vector<std::size_t>, TextHash, std::equal_to<>>;
+
     std::vector<ButtonRecord> buttons_;
-    std::unordered_map<std::string, std::vector<std::size_t>> byNumber_;
-    std::unordered_map<std::string, std::vector<std::size_t>> byName_;
+    Index byNumber_;
+    Index byName_;
     Tally tally_;
     std::size_t unknownAuctions_ = 0;
 };

@@ -50,8 +50,7 @@ void addField(void* data, std::size_t size, void* self)
     } else {
         cell.text.assign(bytes);
         // The scan found the file UTF-8; a file changed since then may no longer be.
-        text::Utf8Validator check;
-        if (utf8File && (check.feed(bytes), !check.finish()))
+        if (utf8File && !text::utf8Characters(bytes))
             cell.problem = "the text is not valid UTF-8";
     }
     reader->current_.cells.push_back(std::move(cell));
