@@ -109,17 +109,20 @@ bool isWhole(std::string_view text)
 
 } // namespace
 
+table::TableFormat reportFormat(std::istream& in)
+{
+    if (std::optional<table::TableFormat> format = utf8Format(in))
+        return *format;
+    in.clear();
+    in.seekg(0);
+    return table::detectFormat(in);
+}
+
 ReportReader::ReportReader(std::istream& in)
     : in_(in)
 {
     cellOf_.fill(-1);
-    std::optional<table::TableFormat> found = utf8Format(in_);
-    if (!found) {
-        in_.clear();
-        in_.seekg(0);
-        found = table::detectFormat(in_);
-    }
-    table::TableFormat format = *found;
+    table::TableFormat format = reportFormat(in_);
     format.cells = table::Encoding::Utf8;
     in_.clear();
     in_.seekg(0);
