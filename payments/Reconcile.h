@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payments/DateOrder.h"
 #include "payments/PaymentMatcher.h"
 #include "payments/ReportReader.h"
 
@@ -14,9 +15,11 @@ namespace payments {
 // Reads one report to its end and checks every row, handing `use(entry, outcome)` each row as it
 // is read; the report's fault, if reading stopped on one. A `use` that answers false stops the
 // reading after that row. The command prints as it goes and the window keeps the rows, so a
-// report is never held whole here.
+// report is never held whole here. The order of the report's dates, as learned from all of them,
+// goes to `dateOrder`.
 template<typename Use>
-std::optional<ReportError> checkReport(std::istream& in, PaymentMatcher& matcher, Use&& use)
+std::optional<ReportError> checkReport(
+    std::istream& in, PaymentMatcher& matcher, Use&& use, DateOrder* dateOrder = nullptr)
 {
     ReportReader reader(in);
     ReportEntry entry;
@@ -29,6 +32,8 @@ std::optional<ReportError> checkReport(std::istream& in, PaymentMatcher& matcher
             use(entry, outcome);
         }
     }
+    if (dateOrder)
+        *dateOrder = reader.dateOrder();
     return reader.error();
 }
 

@@ -50,11 +50,12 @@ std::string reportName(const QString& path);
 
 // Checks one report, from its path or, for "-", from `standardInput`, handing each row to `use`.
 // The report's fault, named with its line, as errorLine writes it; nothing when it was read
-// whole, or when `progress` asked it to stop. Throws platform::Error when the file cannot be
-// opened.
+// whole, or when `progress` asked it to stop. The order of the report's dates goes to
+// `dateOrder`. Throws platform::Error when the file cannot be opened.
 template<typename Use>
 std::optional<std::string> checkReportFile(const QString& path, std::istream& standardInput,
-    payments::PaymentMatcher& matcher, Use&& use, CheckProgress* progress = nullptr);
+    payments::PaymentMatcher& matcher, Use&& use, CheckProgress* progress = nullptr,
+    payments::DateOrder* dateOrder = nullptr);
 
 // The reading of a report: its stream, kept for one check.
 class ReportInput
@@ -77,12 +78,13 @@ private:
 
 template<typename Use>
 std::optional<std::string> checkReportFile(const QString& path, std::istream& standardInput,
-    payments::PaymentMatcher& matcher, Use&& use, CheckProgress* progress)
+    payments::PaymentMatcher& matcher, Use&& use, CheckProgress* progress,
+    payments::DateOrder* dateOrder)
 {
     ReportInput input(path, standardInput);
     const std::uint64_t before = progress ? progress->reportRead.load() : 0;
-    const std::optional<payments::ReportError> error = payments::checkReport(input.stream(),
-        matcher,
+    const std::optional<payments::ReportError> error = payments::checkReport(
+        input.stream(), matcher,
         [&](const payments::ReportEntry& entry, const payments::PaymentMatcher::Outcome& outcome) {
             use(entry, outcome);
             if (!progress)
@@ -93,7 +95,8 @@ std::optional<std::string> checkReportFile(const QString& path, std::istream& st
                     progress->reportRead = before + *at;
             }
             return !progress->stopped();
-        });
+        },
+        dateOrder);
     if (progress) {
         progress->reportRead = before + input.size();
         if (progress->stopped())

@@ -3,6 +3,7 @@
 #include "quorvin/PaymentCheck.h"
 #include "quorvin/SettingsKeys.h"
 
+#include "payments/DateOrder.h"
 #include "payments/ReportAmounts.h"
 #include "platform/Desktop.h"
 #include "platform/Error.h"
@@ -475,13 +476,21 @@ void PaymentsWindow::runCheck(const QStringList& reports, const QString& buttons
         std::istringstream noInput;
         for (const QString& report : reports) {
             const std::string name = paymentcheck::reportName(report);
+            const std::size_t firstRow = outcome.rows.rows.size();
+            payments::DateOrder dateOrder = payments::DateOrder::Unknown;
             const std::optional<std::string> fault = paymentcheck::checkReportFile(
                 report, noInput, matcher,
                 [&](const payments::ReportEntry& entry,
                     const payments::PaymentMatcher::Outcome& found) {
                     addRow(name, entry, found, outcome.rows, outcome.findings, outcome.received);
                 },
-                &progress);
+                &progress, &dateOrder);
+            // The dates in one form, whichever order each report writes them in, once the
+            // report's dates have told it.
+            for (std::size_t row = firstRow; row < outcome.rows.rows.size(); ++row) {
+                std::string& date = outcome.rows.rows[row].cells[Date].text;
+                date = payments::isoDate(date, dateOrder);
+            }
             if (progress.stopped()) {
                 outcome.stopped = true;
                 return;

@@ -118,6 +118,8 @@ TEST_F(PaymentsWindowTest, ListsTheCommandsFindingsAndMarksTheDifferingCell)
     EXPECT_TRUE(model.data(differs, Qt::BackgroundRole).isValid());
     EXPECT_FALSE(model.data(model.index(0, 6), Qt::BackgroundRole).isValid());
     EXPECT_EQ(model.data(model.index(1, 10), Qt::DisplayRole).toString(), "4.99 USD");
+    // The dates in one form, in the order the report's dates tell (10/16/2019: month first).
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::DisplayRole).toString(), "2019-10-15");
     // Choosing a finding shows its payment.
     window().FindingList->setCurrentRow(0);
     EXPECT_EQ(window().RowsView->currentIndex().row(), 1);
