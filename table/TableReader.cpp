@@ -307,10 +307,13 @@ void TableReader::finishRow()
     rowInProgress_ = false;
     const bool empty = std::all_of(current_.cells.begin(), current_.cells.end(),
         [](const Cell& cell) { return cell.text.empty() && cell.problem.empty(); });
+    const std::size_t width = current_.cells.size();
     if (!empty)
         ready_.push_back(std::move(current_));
     current_ = Row{};
     current_.encoding = format_.cells;
+    // The next record is most likely as wide: its cells are not moved about as they come.
+    current_.cells.reserve(width);
 }
 
 } // namespace table
