@@ -434,9 +434,6 @@ void PaymentsWindow::finished()
         platform::runGuarded(
             desktop_, this, [&outcome] { std::rethrow_exception(outcome->error); });
     } else {
-        Progress->setRange(0, 1);
-        Progress->setValue(1);
-        StatusLabel->setText(tr("Checked to the end."));
         showOutcome(*outcome);
     }
     emit checkEnded();
@@ -506,6 +503,9 @@ void PaymentsWindow::runCheck(const QStringList& reports, const QString& buttons
 
 void PaymentsWindow::showOutcome(Outcome& outcome)
 {
+    Progress->setRange(0, 1);
+    Progress->setValue(1);
+    StatusLabel->setText(tr("Checked to the end."));
     model_->setRows(std::move(outcome.rows));
     RowsView->resizeColumnsToContents();
     for (const auto& [line, row] : outcome.findings) {
