@@ -3,6 +3,8 @@
 #include "payments/ReportAmounts.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 
 namespace payments {
 namespace {
@@ -66,25 +68,71 @@ std::string summaryLine(const Tally& tally)
         + " not ours";
 }
 
-PaymentMatcher::PaymentMatcher(std::vector<ButtonRecord> buttons)
-    : buttons_(std::move(buttons))
+PaymentMatcher::KeyIndex::KeyIndex(const std::vector<std::string>& keys)
 {
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        if (const std::string_view number = trimmed(buttons_[i].itemNumber); !number.empty())
-            byNumber_[std::string(number)].push_back(i);
-        if (const std::string name = folded(buttons_[i].itemName); !name.empty())
-            byName_[name].push_back(i);
+    for (std::uint32_t i = 0; i < keys.size(); ++i) {
+        if (!keys[i].empty())
+            order_.push_back(i);
+    }
+    // Stable: the buttons of one key stay in their order.
+    std::stable_sort(order_.begin(), order_.end(),
+        [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+    std::size_t size = 16;
+    while (size < 2 * order_.size())
+        size *= 2;
+    slots_.resize(size);
+    const std::hash<std::string_view> hash;
+    for (std::size_t first = 0; first < order_.size();) {
+        const std::string& key = keys[order_[first]];
+        std::size_t end = first + 1;
+        while (end < order_.size() && keys[order_[end]] == key)
+            ++end;
+        std::size_t at = hash(key) & (size - 1);
+        while (slots_[at].count != 0)
+            at = (at + 1) & (size - 1);
+        slots_[at] = {key, std::uint32_t(first), std::uint32_t(end - first)};
+        first = end;
     }
 }
 
-const std::vector<std::size_t>* PaymentMatcher::candidates(const ReportEntry& entry) const
+std::span<const std::uint32_t> PaymentMatcher::KeyIndex::find(std::string_view key) const
 {
-    if (const std::string_view number = trimmed(entry.itemId); !number.empty()) {
-        const auto found = byNumber_.find(number);
-        return found == byNumber_.end() ? nullptr : &found->second;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = std::hash<std::string_view>{}(key)&mask; slots_[at].count != 0;
+         at = (at + 1) & mask) {
+        if (slots_[at].key == key)
+            return {order_.data() + slots_[at].first, slots_[at].count};
     }
-    const auto found = byName_.find(folded(entry.itemTitle));
-    return found == byName_.end() ? nullptr : &found->second;
+    return {};
+}
+
+namespace {
+
+std::vector<std::string> keysOf(
+    const std::vector<ButtonRecord>& buttons, std::string (*key)(const ButtonRecord&))
+{
+    std::vector<std::string> keys;
+    keys.reserve(buttons.size());
+    for (const ButtonRecord& button : buttons)
+        keys.push_back(key(button));
+    return keys;
+}
+
+} // namespace
+
+PaymentMatcher::PaymentMatcher(std::vector<ButtonRecord> buttons)
+    : buttons_(std::move(buttons))
+    , byNumber_(keysOf(
+          buttons_, [](const ButtonRecord& b) { return std::string(trimmed(b.itemNumber)); }))
+    , byName_(keysOf(buttons_, [](const ButtonRecord& b) { return folded(b.itemName); }))
+{ }
+
+std::span<const std::uint32_t> PaymentMatcher::candidates(const ReportEntry& entry) const
+{
+    if (const std::string_view number = trimmed(entry.itemId); !number.empty())
+        return byNumber_.find(number);
+    const std::string name = folded(entry.itemTitle);
+    return name.empty() ? std::span<const std::uint32_t>() : byName_.find(name);
 }
 
 std::vector<PaymentFinding> PaymentMatcher::compare(
@@ -155,17 +203,17 @@ PaymentMatcher::Outcome PaymentMatcher::check(const ReportEntry& entry)
         ++unknownAuctions_;
         return outcome;
     }
-    const std::vector<std::size_t>* found = candidates(entry);
-    if (!found) {
+    const std::span<const std::uint32_t> found = candidates(entry);
+    if (found.empty()) {
         outcome.verdict = Verdict::NotOurs;
         ++tally_.notOurs;
         outcome.findings.push_back(
             {entry.line, "unknown-item", paymentName(entry) + ": no button has this item"});
     } else {
         // The first button that asks what was paid, else the first button of the item.
-        outcome.button = &buttons_[found->front()];
+        outcome.button = &buttons_[found.front()];
         outcome.findings = compare(entry, *outcome.button);
-        for (const std::size_t i : *found) {
+        for (const std::uint32_t i : found) {
             if (outcome.findings.empty())
                 break;
             std::vector<PaymentFinding> other = compare(entry, buttons_[i]);
