@@ -36,13 +36,45 @@ std::string utf8Path(const QString& path)
     return platform::nativeBytes(path).toStdString();
 }
 
+// The folder a run of files is read from, opened once: each file is then looked up by its own
+// name in it, not by its whole path.
+class OpenedFolder
+{
+public:
+    // The descriptor of the folder of `native`, a file's path (-1 when it cannot be opened), and
+    // where the file's name starts in the path.
+    int folderOf(const QByteArray& native, qsizetype& nameAt)
+    {
+        const qsizetype slash = native.lastIndexOf('/');
+        nameAt = slash + 1;
+        if (slash <= 0)
+            return -1;
+        const QByteArrayView folder(native.constData(), slash);
+        if (folder != path_) {
+            path_ = folder.toByteArray();
+            folder_ = platform::FileHandle(
+                ::open(path_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        }
+        return folder_.get();
+    }
+
+private:
+    QByteArray path_;
+    platform::FileHandle folder_;
+};
+
 // A button file's bytes. A folder may hold thousands of them, so the usual case costs four system
 // calls; whatever is unusual (no regular file, too large, a read that fails or finds the file
 // grown) is left to platform::readFile, which reads it or throws the error it names.
-std::string readButtonBytes(const QString& path, const QByteArray& native)
+std::string readButtonBytes(const QString& path, const QByteArray& native, OpenedFolder* folders)
 {
     // O_NONBLOCK: a pipe at the name cannot hold the program before it is refused.
-    const platform::FileHandle file(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    constexpr int Flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    qsizetype nameAt = 0;
+    const int folder = folders ? folders->folderOf(native, nameAt) : -1;
+    const platform::FileHandle file(folder >= 0
+            ? ::openat(folder, native.constData() + nameAt, Flags)
+            : ::open(native.constData(), Flags));
     struct stat info
     {
     };
@@ -61,10 +93,10 @@ std::string readButtonBytes(const QString& path, const QByteArray& native)
 }
 
 void addButtonFile(const QString& path, std::vector<payments::ButtonRecord>& buttons,
-    std::vector<std::string>* warnings, bool inFolder)
+    std::vector<std::string>* warnings, bool inFolder, OpenedFolder* folders = nullptr)
 {
     const QByteArray native = platform::nativeBytes(path);
-    const std::string bytes = readButtonBytes(path, native);
+    const std::string bytes = readButtonBytes(path, native, folders);
     const buttons::ButtonPage page = buttonfile::loadButtonFile(bytes);
     // A file that Save wrote is saved again byte for byte; only other files need the line by line
     // look that says what is wrong with them.
@@ -130,11 +162,15 @@ void addFolderFiles(const QStringList& files, std::vector<payments::ButtonRecord
     std::vector<Run> done(runs);
     const auto read = [&](std::size_t run) {
         Run& into = done[run];
+        OpenedFolder folders;
+        const std::size_t from = count * run / runs;
+        const std::size_t to = count * (run + 1) / runs;
+        into.buttons.reserve(to - from);
         try {
-            for (std::size_t i = count * run / runs; i < count * (run + 1) / runs; ++i) {
+            for (std::size_t i = from; i < to; ++i) {
                 if (progress && progress->stopped())
                     return;
-                addButtonFile(files[qsizetype(i)], into.buttons, &into.warnings, true);
+                addButtonFile(files[qsizetype(i)], into.buttons, &into.warnings, true, &folders);
                 if (progress)
                     progress->buttonsRead.fetch_add(1, std::memory_order_relaxed);
             }
@@ -148,6 +184,7 @@ void addFolderFiles(const QStringList& files, std::vector<payments::ButtonRecord
             helpers.emplace_back(read, run);
         read(0);
     }
+    buttons.reserve(buttons.size() + count);
     for (Run& run : done) {
         if (run.error)
             std::rethrow_exception(run.error);
