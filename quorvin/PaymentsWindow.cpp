@@ -246,6 +246,16 @@ PaymentsWindow::PaymentsWindow(platform::Desktop& desktop, QWidget* parent)
     endRow->addWidget(CloseButton);
     column->addLayout(endRow);
 
+    connectControls();
+
+    QSettings& settings = desktop_.settings();
+    ReportsEdit->setText(settings.value(settings_keys::PaymentReports).toString());
+    ButtonsEdit->setText(settings.value(settings_keys::PaymentButtons).toString());
+    updateCheckButton();
+}
+
+void PaymentsWindow::connectControls()
+{
     platform::connectClick(ReportsButton, desktop_, this, &PaymentsWindow::chooseReport);
     platform::connectClick(FolderButton, desktop_, this, &PaymentsWindow::chooseFolder);
     platform::connectClick(TableButton, desktop_, this, &PaymentsWindow::chooseTable);
@@ -262,11 +272,6 @@ PaymentsWindow::PaymentsWindow(platform::Desktop& desktop, QWidget* parent)
         if (at.isValid())
             RowsView->setCurrentIndex(model_->index(at.toInt(), 0));
     });
-
-    QSettings& settings = desktop_.settings();
-    ReportsEdit->setText(settings.value(settings_keys::PaymentReports).toString());
-    ButtonsEdit->setText(settings.value(settings_keys::PaymentButtons).toString());
-    updateCheckButton();
 }
 
 PaymentsWindow::~PaymentsWindow()

@@ -82,6 +82,7 @@ protected:
 private:
     struct Outcome;
 
+    void connectControls();
     void chooseReport();
     void chooseFolder();
     void chooseTable();
