@@ -1,7 +1,8 @@
 // "quorvin reconcile" as a whole process on a report of 50,000 rows against a folder of 10,000
 // button files, beside Python's csv module reading the same report (bench/reconcile_report.py, a
 // seller's own script). The goal is at most half the script's time. The reconcile's peak memory
-// is measured at 5,000 and 50,000 rows: it must not grow with the rows.
+// is measured at 10,000 and 50,000 rows: it must not grow with the rows. On a machine that other
+// work shares, the processor times' ratio is printed beside the wall times'.
 //
 // The work folder is $RECONCILE_BENCH_DIR when set, else a folder under the system's temporary
 // one; it is removed at the end. QUORVIN and REPORT_SCRIPT come from the build.
@@ -87,13 +88,16 @@ fs::path report(std::size_t rows)
 }
 
 std::map<std::string, double> medians;
+std::map<std::string, double> cpuBest;
 std::map<std::size_t, double> peaks;
 
 void record(benchmark::State& state, const std::string& name, const bench::Measure& m)
 {
     state.SetIterationTime(m.seconds);
     state.counters["peak_MB"] = m.peakMegabytes;
+    state.counters["cpu_s"] = m.cpuSeconds;
     medians[name] = medians.contains(name) ? std::min(medians[name], m.seconds) : m.seconds;
+    cpuBest[name] = cpuBest.contains(name) ? std::min(cpuBest[name], m.cpuSeconds) : m.cpuSeconds;
 }
 
 void Reconcile(benchmark::State& state)
@@ -131,7 +135,7 @@ void PythonCsv(benchmark::State& state)
 }
 
 BENCHMARK(Reconcile)
-    ->Arg(5'000)
+    ->Arg(10'000)
     ->Arg(50'000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
@@ -151,8 +155,13 @@ int main(int argc, char** argv)
         std::printf("reconcile / python csv, 50,000 rows, best of 5: %.3f s / %.3f s = %.2f (goal "
                     "<= 0.5)\n",
             ours, python, ours / python);
-    std::printf("reconcile peak memory: %.1f MB at 5,000 rows, %.1f MB at 50,000 rows\n",
-        peaks[5'000], peaks[50'000]);
+    const double ourCpu = cpuBest["reconcile-50000"];
+    const double pythonCpu = cpuBest["python-50000"];
+    if (ourCpu > 0 && pythonCpu > 0)
+        std::printf("processor time, best of 5: %.3f s / %.3f s = %.2f\n", ourCpu, pythonCpu,
+            ourCpu / pythonCpu);
+    std::printf("reconcile peak memory: %.1f MB at 10,000 rows, %.1f MB at 50,000 rows\n",
+        peaks[10'000], peaks[50'000]);
     std::error_code ignored;
     if (!std::getenv("RECONCILE_BENCH_DIR"))
         fs::remove_all(workFolder(), ignored);

@@ -22,11 +22,13 @@ struct Measure
 {
     double seconds = -1;
     double peakMegabytes = 0;
+    double cpuSeconds = 0; // user and system time of all its threads
 };
 
 // Runs the program (a path, or a name looked up on the PATH) to its end, its standard output into
 // `output` (or /dev/null) and its errors into /dev/null: wall time and peak resident memory; a
-// negative time when it fails to end with `expectedStatus`.
+// negative time when it fails to end with `expectedStatus`. Its processor time too, which other
+// work on a shared machine changes less than the wall time.
 // The file system is flushed first, so that no run pays for the writes of the one before it.
 // A spawned child's peak starts out at the spawning process's own peak (the child runs in its
 // memory until it starts the program), so the benchmark process should keep small.
@@ -54,6 +56,9 @@ inline Measure runProcess(const std::vector<std::string>& arguments, int expecte
             measure.seconds
                 = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             measure.peakMegabytes = double(usage.ru_maxrss) / 1024.0;
+            const auto seconds
+                = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+            measure.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
         }
     }
     posix_spawn_file_actions_destroy(&actions);

@@ -4,9 +4,10 @@
 #include "payments/ReportReader.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace payments {
@@ -78,12 +79,34 @@ public:
     std::size_t buttonCount() const { return buttons_.size(); }
 
 private:
-    const std::vector<std::size_t>* candidates(const ReportEntry& entry) const;
+    // The buttons of each key (an item number, or a name folded), for lookups without copying the
+    // report's cell: the slots lie side by side and hold their key, so that a lookup reads one
+    // slot and then only the buttons it names.
+    class KeyIndex
+    {
+    public:
+        // Each button's key (empty: none), in the buttons' order.
+        explicit KeyIndex(const std::vector<std::string>& keys);
+        // The buttons with the key, in their order; none when no button has it.
+        std::span<const std::uint32_t> find(std::string_view key) const;
+
+    private:
+        struct Slot
+        {
+            std::string key;
+            std::uint32_t first = 0;
+            std::uint32_t count = 0; // 0: an empty slot
+        };
+        std::vector<Slot> slots_;          // a power of two of them, at most half used
+        std::vector<std::uint32_t> order_; // the buttons grouped by key, each group in order
+    };
+
+    std::span<const std::uint32_t> candidates(const ReportEntry& entry) const;
     std::vector<PaymentFinding> compare(const ReportEntry& entry, const ButtonRecord& button) const;
 
     std::vector<ButtonRecord> buttons_;
-    std::unordered_map<std::string, std::vector<std::size_t>> byNumber_;
-    std::unordered_map<std::string, std::vector<std::size_t>> byName_;
+    KeyIndex byNumber_;
+    KeyIndex byName_;
     Tally tally_;
     std::size_t unknownAuctions_ = 0;
 };

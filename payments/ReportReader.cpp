@@ -1,5 +1,7 @@
 #include "payments/ReportReader.h"
 
+#include "text/Utf8.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -26,6 +28,79 @@ char separatorOfHeader(std::istream& in, char chosen)
     return tabs > others ? '\t' : chosen;
 }
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// The format of a report that is valid UTF-8 from start to end, as table::detectFormat finds it,
+// found by a pass that checks runs of ASCII a word at a time where that scan looks at every byte
+// with the line and column it would name; nothing for any other report (one that starts like
+// UTF-16, holds bytes that are not UTF-8, or has a first line too long for the table reader),
+// which that scan then reads.
+std::optional<table::TableFormat> utf8Format(std::istream& in)
+{
+    constexpr std::size_t ChunkSize = 64 * 1024;
+    table::TableFormat format;
+    std::string chunk(ChunkSize, '\0');
+    std::size_t carried = 0; // the start of a sequence cut by the end of the last chunk
+    bool first = true;
+    bool inHeader = true;
+    bool quoted = false;
+    std::size_t commas = 0;
+    std::size_t semicolons = 0;
+    std::size_t headerBytes = 0;
+    while (in) {
+        in.read(chunk.data() + carried, std::streamsize(ChunkSize - carried));
+        const std::size_t got = std::size_t(in.gcount());
+        if (got == 0)
+            break;
+        const std::string_view bytes(chunk.data(), carried + got);
+        if (first) {
+            if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")
+                || (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0')))
+                return std::nullopt;
+            format.byteOrderMark = bytes.starts_with(ByteOrderMark);
+            first = false;
+        }
+        for (std::size_t i = carried; inHeader && i < bytes.size(); ++i) {
+            const char c = bytes[i];
+            if (++headerBytes > table::TableReader::MaxRowBytes)
+                return std::nullopt;
+            if (c == '"')
+                quoted = !quoted;
+            else if (!quoted && isLineEnd(c))
+                inHeader = false;
+            else if (!quoted && c == ',')
+                ++commas;
+            else if (!quoted && c == ';')
+                ++semicolons;
+        }
+        // A sequence cut by the end of the chunk is checked with the next one.
+        std::size_t whole = bytes.size();
+        for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+            const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+            if ((byte & 0xC0) != 0x80) {
+                if (text::utf8Lead(byte).length > int(back))
+                    whole -= back;
+                break;
+            }
+        }
+        if (!text::utf8Characters(bytes.substr(0, whole)))
+            return std::nullopt;
+        carried = bytes.size() - whole;
+        std::copy(chunk.begin() + std::ptrdiff_t(whole),
+            chunk.begin() + std::ptrdiff_t(bytes.size()), chunk.begin());
+    }
+    if (carried > 0 || in.bad())
+        return std::nullopt; // a sequence left unfinished at the end is not UTF-8
+    format.encoding = table::Encoding::Utf8;
+    format.separator = semicolons > commas ? ';' : ',';
+    return format;
+}
+
 bool isWhole(std::string_view text)
 {
     return !text.empty() && text.size() <= 9
@@ -34,11 +109,20 @@ bool isWhole(std::string_view text)
 
 } // namespace
 
+table::TableFormat reportFormat(std::istream& in)
+{
+    if (std::optional<table::TableFormat> format = utf8Format(in))
+        return *format;
+    in.clear();
+    in.seekg(0);
+    return table::detectFormat(in);
+}
+
 ReportReader::ReportReader(std::istream& in)
     : in_(in)
 {
     cellOf_.fill(-1);
-    table::TableFormat format = table::detectFormat(in_);
+    table::TableFormat format = reportFormat(in_);
     format.cells = table::Encoding::Utf8;
     in_.clear();
     in_.seekg(0);

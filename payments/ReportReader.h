@@ -61,6 +61,11 @@ struct ReportError
     std::string why; // UTF-8
 };
 
+// How a report is written, exactly as table::detectFormat finds it, by one scan of the stream
+// from its start: a report that is UTF-8 throughout, as most are, is scanned a word at a time.
+// The stream must be seekable.
+table::TableFormat reportFormat(std::istream& in);
+
 // Reads a payment report: CSV or tab-separated, UTF-8 (with or without a byte-order mark) or
 // Windows-1252, quoted fields, a header row in English, German or French naming the columns in
 // any order. The stream must be seekable: the file's form is found by one scan before the rows

@@ -50,8 +50,7 @@ void addField(void* data, std::size_t size, void* self)
     } else {
         cell.text.assign(bytes);
         // The scan found the file UTF-8; a file changed since then may no longer be.
-        text::Utf8Validator check;
-        if (utf8File && (check.feed(bytes), !check.finish()))
+        if (utf8File && !text::utf8Characters(bytes))
             cell.problem = "the text is not valid UTF-8";
     }
     reader->current_.cells.push_back(std::move(cell));
@@ -308,10 +307,13 @@ void TableReader::finishRow()
     rowInProgress_ = false;
     const bool empty = std::all_of(current_.cells.begin(), current_.cells.end(),
         [](const Cell& cell) { return cell.text.empty() && cell.problem.empty(); });
+    const std::size_t width = current_.cells.size();
     if (!empty)
         ready_.push_back(std::move(current_));
     current_ = Row{};
     current_.encoding = format_.cells;
+    // The next record is most likely as wide: its cells are not moved about as they come.
+    current_.cells.reserve(width);
 }
 
 } // namespace table

@@ -820,6 +820,46 @@
         <source>Received: %1</source>
         <translation>Erhalten: %1</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel the check</source>
+        <translation>Prüfung abbrechen</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Wird angehalten…</translation>
+    </message>
+    <message>
+        <source>Checking the payments: %1 rows read</source>
+        <translation>Zahlungen werden geprüft: %1 Zeilen gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the buttons: %1 of %2 files</source>
+        <translation>Buttons werden gelesen: %1 von %2 Dateien</translation>
+    </message>
+    <message>
+        <source>Looking for the buttons: %1 files found</source>
+        <translation>Buttons werden gesucht: %1 Dateien gefunden</translation>
+    </message>
+    <message>
+        <source>Stopped before the end: no payment is shown. Check again to see them.</source>
+        <translation>Vor dem Ende angehalten: Es wird keine Zahlung angezeigt. Prüfen Sie erneut, um sie zu sehen.</translation>
+    </message>
+    <message>
+        <source>Not checked: a file could not be read.</source>
+        <translation>Nicht geprüft: Eine Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Checked to the end.</source>
+        <translation>Bis zum Ende geprüft.</translation>
+    </message>
 </context>
 <context>
     <name>generator_ui::TForm2</name>

@@ -820,6 +820,46 @@
         <source>Received: %1</source>
         <translation>Recibido: %1</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel the check</source>
+        <translation>Cancelar la comprobación</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Deteniendo…</translation>
+    </message>
+    <message>
+        <source>Checking the payments: %1 rows read</source>
+        <translation>Comprobando los pagos: %1 filas leídas</translation>
+    </message>
+    <message>
+        <source>Reading the buttons: %1 of %2 files</source>
+        <translation>Leyendo los botones: %1 de %2 archivos</translation>
+    </message>
+    <message>
+        <source>Looking for the buttons: %1 files found</source>
+        <translation>Buscando los botones: %1 archivos encontrados</translation>
+    </message>
+    <message>
+        <source>Stopped before the end: no payment is shown. Check again to see them.</source>
+        <translation>Detenido antes del final: no se muestra ningún pago. Compruebe de nuevo para verlos.</translation>
+    </message>
+    <message>
+        <source>Not checked: a file could not be read.</source>
+        <translation>No comprobado: no se pudo leer un archivo.</translation>
+    </message>
+    <message>
+        <source>Checked to the end.</source>
+        <translation>Comprobado hasta el final.</translation>
+    </message>
 </context>
 <context>
     <name>generator_ui::TForm2</name>

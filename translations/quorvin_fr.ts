@@ -820,6 +820,46 @@
         <source>Received: %1</source>
         <translation>Reçu : %1</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel the check</source>
+        <translation>Annuler la vérification</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Arrêt en cours…</translation>
+    </message>
+    <message>
+        <source>Checking the payments: %1 rows read</source>
+        <translation>Vérification des paiements : %1 lignes lues</translation>
+    </message>
+    <message>
+        <source>Reading the buttons: %1 of %2 files</source>
+        <translation>Lecture des boutons : %1 fichiers sur %2</translation>
+    </message>
+    <message>
+        <source>Looking for the buttons: %1 files found</source>
+        <translation>Recherche des boutons : %1 fichiers trouvés</translation>
+    </message>
+    <message>
+        <source>Stopped before the end: no payment is shown. Check again to see them.</source>
+        <translation>Arrêté avant la fin : aucun paiement n&apos;est affiché. Vérifiez à nouveau pour les voir.</translation>
+    </message>
+    <message>
+        <source>Not checked: a file could not be read.</source>
+        <translation>Non vérifié : un fichier n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Checked to the end.</source>
+        <translation>Vérifié jusqu&apos;au bout.</translation>
+    </message>
 </context>
 <context>
     <name>generator_ui::TForm2</name>

@@ -820,6 +820,46 @@
         <source>Received: %1</source>
         <translation>Ricevuto: %1</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cancel the check</source>
+        <translation>Annulla il controllo</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Interruzione in corso…</translation>
+    </message>
+    <message>
+        <source>Checking the payments: %1 rows read</source>
+        <translation>Controllo dei pagamenti: %1 righe lette</translation>
+    </message>
+    <message>
+        <source>Reading the buttons: %1 of %2 files</source>
+        <translation>Lettura dei pulsanti: %1 file su %2</translation>
+    </message>
+    <message>
+        <source>Looking for the buttons: %1 files found</source>
+        <translation>Ricerca dei pulsanti: %1 file trovati</translation>
+    </message>
+    <message>
+        <source>Stopped before the end: no payment is shown. Check again to see them.</source>
+        <translation>Interrotto prima della fine: nessun pagamento è mostrato. Controlla di nuovo per vederli.</translation>
+    </message>
+    <message>
+        <source>Not checked: a file could not be read.</source>
+        <translation>Non controllato: non è stato possibile leggere un file.</translation>
+    </message>
+    <message>
+        <source>Checked to the end.</source>
+        <translation>Controllato fino alla fine.</translation>
+    </message>
 </context>
 <context>
     <name>generator_ui::TForm2</name>

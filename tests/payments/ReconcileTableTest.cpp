@@ -269,3 +269,53 @@ TEST(SummaryLine, CountsAsTheSellerReadsThem)
 
 } // namespace
 } // namespace payments
+
+namespace payments {
+namespace {
+
+// Buttons that share an item number: a payment matches when one of them asks what was paid, and
+// is compared with the first of them when none does; a payment without a number finds its button
+// by name, whatever the case and the blanks around it.
+TEST(PaymentMatcher, ButtonsSharingAKeyAreTriedInTheirOrder)
+{
+    const auto button
+        = [](std::string number, std::string name, std::int64_t amount, std::string currency) {
+              ButtonRecord record;
+              record.itemNumber = std::move(number);
+              record.itemName = std::move(name);
+              record.amount = amount;
+              record.currency = std::move(currency);
+              return record;
+          };
+    PaymentMatcher matcher({button("7", "Lamp", 100, "USD"), button("1002", "Shade", 1250, "EUR"),
+        button("1002", "Shade", 1000, "JPY"), button("", "Desk lamp", 499, "USD")});
+    const auto payment
+        = [](std::string id, std::string title, std::int64_t gross, std::string currency) {
+              ReportEntry entry;
+              entry.line = 2;
+              entry.kind = EntryKind::Payment;
+              entry.itemId = std::move(id);
+              entry.itemTitle = std::move(title);
+              entry.gross = gross;
+              entry.currency = std::move(currency);
+              return entry;
+          };
+    auto outcome = matcher.check(payment("1002", "", 1000, "JPY"));
+    EXPECT_EQ(outcome.verdict, Verdict::AsAsked);
+    ASSERT_TRUE(outcome.button);
+    EXPECT_EQ(outcome.button->currency, "JPY");
+    outcome = matcher.check(payment(" 1002 ", "", 1250, "EUR"));
+    EXPECT_EQ(outcome.verdict, Verdict::AsAsked);
+    outcome = matcher.check(payment("1002", "", 1250, "USD"));
+    EXPECT_EQ(outcome.verdict, Verdict::Differs);
+    ASSERT_TRUE(outcome.button);
+    EXPECT_EQ(outcome.button->currency, "EUR"); // the first of the item's buttons
+    outcome = matcher.check(payment("", "  desk LAMP ", 499, "USD"));
+    EXPECT_EQ(outcome.verdict, Verdict::AsAsked);
+    outcome = matcher.check(payment("1003", "Desk lamp", 499, "USD")); // the number rules
+    EXPECT_EQ(outcome.verdict, Verdict::NotOurs);
+    EXPECT_EQ(matcher.tally(), (Tally{5, 3, 1, 1}));
+}
+
+} // namespace
+} // namespace payments

@@ -85,6 +85,73 @@ TEST(ReportReader, ReadsQuotedSeparatorsAndLineBreaksInsideValues)
     EXPECT_FALSE(reader.error());
 }
 
+// A report whose last row's name holds `name` with its first byte at `offset`, after rows that
+// fill the report up to there.
+std::string reportWithNameAt(std::size_t offset, const std::string& name)
+{
+    std::string report = "Name,Gross,Currency,Item ID\r\n";
+    const std::string filler = "Jane,1.00,USD,1\r\n";
+    while (report.size() + filler.size() + 1 < offset)
+        report += filler;
+    report += std::string(offset - report.size(), 'x') + name + ",1.00,USD,2\r\n";
+    return report;
+}
+
+struct WholeReportEncoding
+{
+    const char* name;
+    std::string report;
+    std::string lastName; // as read, UTF-8
+};
+
+class ReportEncoding : public testing::TestWithParam<WholeReportEncoding>
+{
+};
+
+// The encoding is the whole report's: a character cut by the reader's 64 KiB pieces is still
+// one character, and one Windows-1252 byte far down makes the whole report Windows-1252.
+TEST_P(ReportEncoding, IsTheWholeReportsWhereverItsBytesLie)
+{
+    std::istringstream in(GetParam().report);
+    ReportReader reader(in);
+    ReportEntry entry;
+    std::string last;
+    while (reader.next(entry))
+        last = entry.name;
+    EXPECT_FALSE(reader.error()) << reader.error()->why;
+    EXPECT_EQ(last.substr(last.find_first_not_of('x')), GetParam().lastName); // no padding
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, ReportEncoding,
+    testing::Values(
+        WholeReportEncoding{"Utf8CutByThePiece", reportWithNameAt(65535, "\xC3\xAB"), "\xC3\xAB"},
+        WholeReportEncoding{
+            "Utf8ThreeBytesCut", reportWithNameAt(65534, "\xE2\x82\xAC"), "\xE2\x82\xAC"},
+        WholeReportEncoding{
+            "Utf8WithMark", "\xEF\xBB\xBF" + reportWithNameAt(70000, "\xC3\xAB"), "\xC3\xAB"},
+        WholeReportEncoding{"Windows1252FarDown", reportWithNameAt(200000, "\xEB"), "\xC3\xAB"},
+        WholeReportEncoding{
+            "Windows1252AtTheEnd", "Name,Gross,Currency,Item ID\r\nZo\xEB,1,USD,2", "Zo\xC3\xAB"},
+        WholeReportEncoding{
+            "Semicolons", "Name;Gross;Currency;Item ID\r\nJoe;1,00;EUR;2\r\n", "Joe"},
+        WholeReportEncoding{
+            "Tabs", "Name\tGross\tCurrency\tItem ID\r\nAnn\t1.00\tUSD\t2\r\n", "Ann"}),
+    [](const testing::TestParamInfo<WholeReportEncoding>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(ReportReader, AReportOfUtf8AndAnotherEncodingNamesTheFirstByteThatIsNotUtf8)
+{
+    std::istringstream in("Name,Gross,Currency,Item ID\r\nZo\xC3\xAB,1.00,USD,1\r\n"
+        + reportWithNameAt(90000, "\xEB"));
+    ReportReader reader(in);
+    ReportEntry entry;
+    EXPECT_FALSE(reader.next(entry));
+    ASSERT_TRUE(reader.error());
+    EXPECT_GT(reader.error()->line, 1000u);
+    EXPECT_TRUE(reader.error()->why.starts_with("the byte 0xEB at column ")) << reader.error()->why;
+}
+
 TEST(ReportAmounts, DecimalMarkComesFromTheValues)
 {
     const buttons::Currency usd = reportCurrency("USD");

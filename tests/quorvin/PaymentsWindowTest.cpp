@@ -3,6 +3,7 @@
 // cell is marked with its reason, and the paths are offered again at the next start.
 
 #include "tests/quorvin/GeneratorWindowsFixture.h"
+#include "tests/support/KeyboardAudit.h"
 
 #include "buttonfile/ButtonFile.h"
 #include "buttons/SingleItemPage.h"
@@ -10,13 +11,16 @@
 #include "quorvin/Commands.h"
 #include "quorvin/PaymentsWindow.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -56,6 +60,12 @@ protected:
 
     generator_ui::PaymentsWindow& window() { return mainForm().paymentsWindow(); }
 
+    // Waits until the check, which runs off the window's thread, has ended and is shown.
+    bool checkEnded()
+    {
+        return QTest::qWaitFor([this] { return !window().running(); }, 20000);
+    }
+
     // What `quorvin reconcile` prints for the same files, a line each.
     QStringList commandLines(const QString& report)
     {
@@ -82,7 +92,9 @@ TEST_F(PaymentsWindowTest, ListsTheCommandsFindingsAndMarksTheDifferingCell)
     // Enter in a field presses the default button, Check.
     window().ButtonsEdit->setFocus();
     QTest::keyClick(window().ButtonsEdit, Qt::Key_Return);
+    ASSERT_TRUE(checkEnded());
     EXPECT_TRUE(desktop.callsOf("showError").empty());
+    EXPECT_EQ(window().StatusLabel->text(), "Checked to the end.");
 
     QStringList expected = commandLines(window().ReportsEdit->text());
     ASSERT_EQ(expected.size(), 4) << expected.join('\n').toStdString();
@@ -106,6 +118,8 @@ TEST_F(PaymentsWindowTest, ListsTheCommandsFindingsAndMarksTheDifferingCell)
     EXPECT_TRUE(model.data(differs, Qt::BackgroundRole).isValid());
     EXPECT_FALSE(model.data(model.index(0, 6), Qt::BackgroundRole).isValid());
     EXPECT_EQ(model.data(model.index(1, 10), Qt::DisplayRole).toString(), "4.99 USD");
+    // The dates in one form, in the order the report's dates tell (10/16/2019: month first).
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::DisplayRole).toString(), "2019-10-15");
     // Choosing a finding shows its payment.
     window().FindingList->setCurrentRow(0);
     EXPECT_EQ(window().RowsView->currentIndex().row(), 1);
@@ -119,6 +133,7 @@ TEST_F(PaymentsWindowTest, RemembersThePathsAndShowsAReportThatCannotBeReadInThe
     window().ReportsEdit->setText(tempDir.filePath("bad.csv"));
     window().ButtonsEdit->setText(tempDir.filePath("shop"));
     QTest::mouseClick(window().CheckButton, Qt::LeftButton);
+    ASSERT_TRUE(checkEnded());
     const auto errors = desktop.callsOf("showError");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].args.value(0),
@@ -132,18 +147,88 @@ TEST_F(PaymentsWindowTest, RemembersThePathsAndShowsAReportThatCannotBeReadInThe
     EXPECT_EQ(again.ButtonsEdit->text(), tempDir.filePath("shop"));
 }
 
+// A folder of thousands of buttons and a long report: the check runs off the window's thread and
+// shows how far it got; Cancel stops it, and nothing read so far is shown as checked.
+TEST_F(PaymentsWindowTest, CancelStopsALongCheckAndShowsItStoppedWithNoPaymentAsChecked)
+{
+    ASSERT_TRUE(QDir(tempDir.path()).mkpath("many"));
+    buttons::SingleItemPage item;
+    item.email = "shop@example.com";
+    item.price = "4.99";
+    for (int i = 0; i < 2000; ++i) {
+        item.number = "N-" + std::to_string(i);
+        QFile file(tempDir.filePath("many/item-" + QString::number(i) + ".cvn"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(buttonfile::saveButtonFile(item)));
+    }
+    std::string report = "\"Date\",\"Type\",\"Status\",\"Currency\",\"Gross\",\"Item ID\"\r\n";
+    for (int i = 0; i < 60000; ++i)
+        report += "\"10/15/2019\",\"Website Payment\",\"Completed\",\"USD\",\"4.99\",\"N-"
+            + std::to_string(i % 2000) + "\"\r\n";
+    platform::writeFileAtomically(tempDir.filePath("long.csv"), report);
+    window().ReportsEdit->setText(tempDir.filePath("long.csv"));
+    window().ButtonsEdit->setText(tempDir.filePath("many"));
+
+    QTest::mouseClick(window().CheckButton, Qt::LeftButton);
+    ASSERT_TRUE(window().running());
+    EXPECT_FALSE(window().CheckButton->isEnabled());
+    EXPECT_FALSE(window().FolderButton->isEnabled());
+    EXPECT_TRUE(window().ReportsEdit->isReadOnly());
+    EXPECT_TRUE(window().CancelButton->isEnabled());
+    // The window goes on answering: its progress moves while the check runs.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window().Progress->value() > 0; }, 20000));
+    ASSERT_TRUE(window().running()) << "the check ended before it could be stopped";
+    EXPECT_FALSE(window().StatusLabel->text().isEmpty());
+
+    QTest::mouseClick(window().CancelButton, Qt::LeftButton);
+    ASSERT_TRUE(checkEnded());
+    EXPECT_TRUE(window().StatusLabel->text().startsWith("Stopped before the end"))
+        << window().StatusLabel->text().toStdString();
+    EXPECT_EQ(window().model().rowCount(), 0);
+    EXPECT_EQ(window().FindingList->count(), 0);
+    EXPECT_TRUE(window().TotalsLabel->text().isEmpty());
+    EXPECT_TRUE(desktop.callsOf("showError").empty());
+    EXPECT_TRUE(window().CheckButton->isEnabled());
+    EXPECT_FALSE(window().CancelButton->isEnabled());
+    EXPECT_FALSE(window().ReportsEdit->isReadOnly());
+
+    // Closed while a check runs, the window stops it and waits for it.
+    QTest::mouseClick(window().CheckButton, Qt::LeftButton);
+    ASSERT_TRUE(window().running());
+    QTest::mouseClick(window().CloseButton, Qt::LeftButton);
+    EXPECT_FALSE(window().running());
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(window().model().rowCount(), 0);
+}
+
 TEST_F(PaymentsWindowTest, EveryControlHasANameForAScreenReader)
 {
     for (QWidget* control :
         std::initializer_list<QWidget*>{window().ReportsEdit, window().ReportsButton,
             window().ButtonsEdit, window().FolderButton, window().TableButton, window().CheckButton,
-            window().RowsView, window().FindingList, window().CloseButton}) {
+            window().CancelButton, window().RowsView, window().FindingList, window().CloseButton}) {
         const auto* button = qobject_cast<QPushButton*>(control);
         const bool named
             = !control->accessibleName().isEmpty() || (button && !button->text().isEmpty());
         EXPECT_TRUE(named) << control->objectName().toStdString();
         EXPECT_NE(control->focusPolicy() & Qt::TabFocus, 0) << control->objectName().toStdString();
     }
+    EXPECT_EQ(spokenName(window().Progress), "Progress");
+    EXPECT_EQ(spokenName(window().CancelButton), "Cancel the check");
+    // Tab reaches Cancel after Check, and the table of payments after both.
+    window().ReportsEdit->setText(tempDir.filePath("report.csv"));
+    window().ButtonsEdit->setText(tempDir.filePath("shop"));
+    window().CancelButton->setEnabled(true);
+    ASSERT_TRUE(activate(&window()));
+    const std::vector<QWidget*> chain = focusChain(window().ReportsEdit);
+    ASSERT_TRUE(chain.back()) << "Tab does not come round";
+    expectNamedAndUnique("Check Payments", chain);
+    const auto at = [&chain](QWidget* control) {
+        return std::find(chain.begin(), chain.end(), control) - chain.begin();
+    };
+    EXPECT_LT(at(window().CheckButton), at(window().CancelButton));
+    EXPECT_LT(at(window().CancelButton), at(window().RowsView));
+    EXPECT_LT(at(window().RowsView), std::ptrdiff_t(chain.size()));
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "buttonfile/ButtonFile.h"
 #include "buttons/CartPage.h"
 #include "buttons/SingleItemPage.h"
+#include "platform/Error.h"
 #include "quorvin/Commands.h"
+#include "quorvin/PaymentCheck.h"
 #include "tests/support/TranslatedWindows.h"
 
 #include <QDir>
@@ -172,3 +174,49 @@ TEST_F(ReconcileCommand, AWrongCommandLineIsNamed)
 }
 
 } // namespace
+
+// A folder of many files is read on several threads; the buttons, the warnings and the error are
+// those of reading the files one by one, in their order.
+TEST(ReconcileButtons, ReadOnSeveralThreadsTheyAreTheOnesReadOneByOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("shop"));
+    buttons::SingleItemPage item;
+    item.email = "shop@example.com";
+    for (int i = 0; i < 900; ++i) {
+        item.number = std::to_string(1000 + i);
+        item.price = std::to_string(1 + i % 50) + ".00";
+        const QString name = dir.filePath(QString("shop/item-%1.cvn").arg(i, 4, 10, QChar('0')));
+        write(name, i % 97 == 5 ? "not a button\r\n" : buttonfile::saveButtonFile(item));
+    }
+    const QStringList paths{dir.filePath("shop")};
+    std::vector<std::string> alone;
+    const auto one = generator_ui::paymentcheck::loadButtons(paths, &alone, nullptr, 1);
+    std::vector<std::string> together;
+    const auto several = generator_ui::paymentcheck::loadButtons(paths, &together, nullptr, 3);
+    ASSERT_EQ(one.size(), 890u);
+    ASSERT_EQ(several.size(), one.size());
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        EXPECT_EQ(several[i].source, one[i].source);
+        EXPECT_EQ(several[i].itemNumber, one[i].itemNumber);
+        EXPECT_EQ(several[i].amount, one[i].amount);
+    }
+    EXPECT_EQ(alone.size(), 10u);
+    EXPECT_EQ(together, alone);
+
+    // Two files too large to be buttons, one in the first third and one in the last: the first
+    // is named, however the reading was shared.
+    const std::string large(1'000'001, 'x');
+    write(dir.filePath("shop/item-0100.cvn"), large);
+    write(dir.filePath("shop/item-0800.cvn"), large);
+    for (const unsigned threads : {1u, 3u}) {
+        try {
+            generator_ui::paymentcheck::loadButtons(paths, nullptr, nullptr, threads);
+            ADD_FAILURE() << "no error on " << threads << " threads";
+        } catch (const platform::Error& error) {
+            EXPECT_TRUE(error.message().contains("item-0100.cvn"))
+                << threads << ": " << error.message().toStdString();
+        }
+    }
+}
