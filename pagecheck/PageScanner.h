@@ -11,12 +11,14 @@
 #include "pagecheck/PageScan.h"
 #include "pagecheck/RecentFindings.h"
 #include "pagecheck/ScanNames.h"
+#include "pagecheck/ShownText.h"
 #include "pagecheck/TextCount.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace adpage::check {
 
@@ -33,6 +35,7 @@ public:
         , facts_(facts)
         , findings_(&findings)
         , utf8_(utf8)
+        , shown_(utf8)
     { }
 
     // Looks at the tokens up to the end of the page or the tokenizer's stop.
@@ -42,10 +45,11 @@ public:
     void finish();
 
     // Whether, between two tokens, the scan knows nothing that a scan starting there would need:
-    // no script or style sheet waiting for its content, no summary block open.
+    // no script or style sheet waiting for its content, no summary block open, no run of text
+    // that the next text may go on.
     bool atFreshStart() const
     {
-        return !pendingScript_ && !pendingStyle_ && !blockOpen_ && !summaryOpen_;
+        return !pendingScript_ && !pendingStyle_ && !blockOpen_ && !summaryOpen_ && run_.empty();
     }
 
     // Whether the scan has read an element in <svg> or <math>.
@@ -119,6 +123,9 @@ private:
         bool animatesHref = false; // an SVG animation of an href
         std::size_t contentOffset = npos;
         std::size_t animationOffset = npos;
+        std::string_view value{}; // an <input>'s, as written
+        bool hasValue = false;
+        bool showsValue = true; // not a hidden field, a check box or the like
     };
 
     // The rules of a start tag, in the order a browser meets its parts (TagRules.cpp).
@@ -130,6 +137,7 @@ private:
     void addressAttribute(
         Tag& tag, Attribute known, std::string_view value, std::size_t offset, bool asWritten);
     void otherAttribute(Tag& tag, Attribute known, std::string_view value);
+    void inputAttribute(Tag& tag, Attribute known, std::string_view raw, std::string_view value);
     void tagEnd(const Tag& tag);
 
     void endTag(const HtmlToken& token);
@@ -139,6 +147,18 @@ private:
     // `known`: what factsOf gave for the whole text, when the counter had stopped counting.
     void textPart(std::string_view raw, std::size_t offset, bool asWritten,
         const std::optional<TextFacts>& known);
+
+    // The run of text that a browser shows as one: pieces of the page up to the next element that
+    // ends it (breaksText). Its contact details are looked for when it ends.
+    void runPiece(std::string_view raw, std::size_t offset, bool asWritten, const TextFacts& facts);
+    void endRun();
+
+    // The contact details of shown_.
+    void shownContacts();
+
+    // What a browser shows besides the page's text: an <input>'s value, a style sheet's content.
+    void shownValue(std::string_view raw);
+    void styleContent(std::string_view css, std::size_t offset);
 
     void contact(ContactDetail::Type type, std::string_view detail, std::size_t offset);
 
@@ -169,6 +189,18 @@ private:
     bool utf8_ = false;
 
     std::string decoded_; // an attribute value or text with its references decoded
+
+    struct RunPiece
+    {
+        std::size_t offset;
+        std::size_t size;
+        bool asWritten;
+    };
+    std::vector<RunPiece> run_;
+    std::size_t runBytes_ = 0;
+    std::size_t runDigits_ = 0;
+    bool runMarked_ = false;
+    ShownText shown_;
     std::string message_; // the text of the finding being made
     RecentFindings recentAlt_;
     RecentFindings recentContact_;

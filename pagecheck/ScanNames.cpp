@@ -47,6 +47,44 @@ constexpr ElementName ElementNames[] = {
 
 constexpr NameTable ElementTable(ElementNames);
 
+struct BreakingName
+{
+    ShortName name;
+};
+
+constexpr BreakingName BreakingNames[] = {{ShortName::of("address")}, {ShortName::of("applet")},
+    {ShortName::of("article")}, {ShortName::of("aside")}, {ShortName::of("audio")},
+    {ShortName::of("base")}, {ShortName::of("blockquote")}, {ShortName::of("body")},
+    {ShortName::of("br")}, {ShortName::of("button")}, {ShortName::of("canvas")},
+    {ShortName::of("caption")}, {ShortName::of("center")}, {ShortName::of("col")},
+    {ShortName::of("colgroup")}, {ShortName::of("datalist")}, {ShortName::of("dd")},
+    {ShortName::of("details")}, {ShortName::of("dialog")}, {ShortName::of("dir")},
+    {ShortName::of("div")}, {ShortName::of("dl")}, {ShortName::of("dt")}, {ShortName::of("embed")},
+    {ShortName::of("fieldset")}, {ShortName::of("figcaption")}, {ShortName::of("figure")},
+    {ShortName::of("footer")}, {ShortName::of("form")}, {ShortName::of("frame")},
+    {ShortName::of("frameset")}, {ShortName::of("h1")}, {ShortName::of("h2")},
+    {ShortName::of("h3")}, {ShortName::of("h4")}, {ShortName::of("h5")}, {ShortName::of("h6")},
+    {ShortName::of("head")}, {ShortName::of("header")}, {ShortName::of("hgroup")},
+    {ShortName::of("hr")}, {ShortName::of("html")}, {ShortName::of("iframe")},
+    {ShortName::of("image")}, {ShortName::of("img")}, {ShortName::of("input")},
+    {ShortName::of("legend")}, {ShortName::of("li")}, {ShortName::of("link")},
+    {ShortName::of("listing")}, {ShortName::of("main")}, {ShortName::of("map")},
+    {ShortName::of("marquee")}, {ShortName::of("math")}, {ShortName::of("menu")},
+    {ShortName::of("meta")}, {ShortName::of("meter")}, {ShortName::of("nav")},
+    {ShortName::of("noembed")}, {ShortName::of("noframes")}, {ShortName::of("noscript")},
+    {ShortName::of("object")}, {ShortName::of("ol")}, {ShortName::of("optgroup")},
+    {ShortName::of("option")}, {ShortName::of("output")}, {ShortName::of("p")},
+    {ShortName::of("picture")}, {ShortName::of("plaintext")}, {ShortName::of("pre")},
+    {ShortName::of("progress")}, {ShortName::of("script")}, {ShortName::of("search")},
+    {ShortName::of("section")}, {ShortName::of("select")}, {ShortName::of("style")},
+    {ShortName::of("summary")}, {ShortName::of("svg")}, {ShortName::of("table")},
+    {ShortName::of("tbody")}, {ShortName::of("td")}, {ShortName::of("template")},
+    {ShortName::of("textarea")}, {ShortName::of("tfoot")}, {ShortName::of("th")},
+    {ShortName::of("thead")}, {ShortName::of("title")}, {ShortName::of("tr")},
+    {ShortName::of("ul")}, {ShortName::of("video")}, {ShortName::of("xmp")}};
+
+constexpr NameTable BreakingTable(BreakingNames);
+
 struct AttributeName
 {
     ShortName name;
@@ -77,6 +115,8 @@ constexpr AttributeName AttributeNames[] = {
     {ShortName::of("to"), Attribute::To},
     {ShortName::of("from"), Attribute::To},
     {ShortName::of("by"), Attribute::To},
+    {ShortName::of("value"), Attribute::Value},
+    {ShortName::of("type"), Attribute::Type},
 };
 
 constexpr NameTable AttributeTable(AttributeNames);
@@ -87,6 +127,11 @@ Element elementOf(const ShortName& name)
 {
     const ElementName* found = ElementTable.find(name);
     return found ? found->element : Element::Other;
+}
+
+bool breaksText(const ShortName& name)
+{
+    return BreakingTable.find(name) != nullptr;
 }
 
 Attribute attributeOf(std::string_view name, const char* end)

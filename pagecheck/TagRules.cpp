@@ -52,6 +52,8 @@ std::string_view refreshAddress(std::string_view content)
 
 void PageScanner::startTag(HtmlTokenizer& tokenizer, const HtmlToken& token)
 {
+    if (breaksText(token.key))
+        endRun();
     Tag tag = tagOf(token);
     foreignContent_ = foreignContent_ || !tag.html;
     activeContent(tag);
@@ -173,6 +175,11 @@ void PageScanner::tagAttribute(Tag& tag, const HtmlAttribute& attribute)
     checkJavascript(value, token.offset);
     if (known == Attribute::Other)
         return;
+    if (known == Attribute::Value || known == Attribute::Type) {
+        if (tag.html && tag.element == Element::Input)
+            inputAttribute(tag, known, attribute.value, value);
+        return;
+    }
     if (known <= Attribute::Style)
         addressAttribute(tag, known, value, offset, asWritten);
     else
@@ -285,6 +292,22 @@ void PageScanner::otherAttribute(Tag& tag, Attribute known, std::string_view val
     }
 }
 
+// An <input> shows its value unless it is a hidden field, a check box or the like.
+void PageScanner::inputAttribute(
+    Tag& tag, Attribute known, std::string_view raw, std::string_view value)
+{
+    if (known == Attribute::Value) {
+        tag.value = raw;
+        tag.hasValue = true;
+        return;
+    }
+    static constexpr std::string_view Valueless[]
+        = {"hidden", "checkbox", "radio", "image", "file", "color", "range", "password"};
+    const std::string_view type = text::trimmedWhitespace(value);
+    tag.showsValue = std::none_of(std::begin(Valueless), std::end(Valueless),
+        [&](std::string_view name) { return text::equalsIgnoringCase(type, name); });
+}
+
 // What the tag's attributes together tell: the file a <link> loads, a picture without alt text,
 // and the start of the summary block for phones.
 void PageScanner::tagEnd(const Tag& tag)
@@ -301,6 +324,8 @@ void PageScanner::tagEnd(const Tag& tag)
                                                                         : "The linked file";
         fetched(linked, linkAddress_, tag.linkOffset, false);
     }
+    if (tag.hasValue && tag.showsValue && !tag.value.empty())
+        shownValue(tag.value);
     if (tag.picture && element != Element::Input && !tag.hasAlt) {
         if (pictureAddress_.empty())
             add(Kind::MissingAlt,

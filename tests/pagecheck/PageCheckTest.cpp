@@ -2,6 +2,7 @@
 
 #include "buttons/CodeScrambler.h"
 #include "listing/TemplateFill.h"
+#include "tests/pagecheck/ShownContactCases.h"
 
 #include <gtest/gtest.h>
 
@@ -511,6 +512,8 @@ TEST(PageCheck, ContactDetails)
         {"names with dots that are no addresses", "<p>Node.js, e.g. version 2.0.1, a.m.</p>", {}},
         {"a size before a domain's name", "<p>Size 3.5.de</p>", {}},
         {"an @ without a name before it", "<p>Photos @lamps.example.com</p>", {}},
+        {"words in brackets that are no address",
+            "<p>Meet (at) the shop. Doors open [at] 9 (dot) 30. Joe (at) home dot</p>", {}},
         {"an e-mail address in a comment or a script",
             "<!-- me@example.com --><script>var a = 'me@example.com';</script>", {}},
     };
@@ -533,6 +536,19 @@ TEST(PageCheck, ContactDetails)
     expectPageFindings(
         {"the auction site in the text", "<p>More at www.auction.example/me</p>", {}},
         {Kind::ContactDetails}, "https://www.auction.example/sch/me");
+}
+
+// What headless Chromium shows together (ContactDetailsInChromiumTest), the check reads together.
+TEST(PageCheck, ContactDetailsAsBuyersReadThem)
+{
+    for (const ShownContactCase& c : shownContactCases()) {
+        std::vector<Finding> findings;
+        if (!c.finding.empty()) {
+            findings.push_back(on(Kind::ContactDetails,
+                c.finding + ": auction sites do not allow contact details in a listing", c.line));
+        }
+        expectPageFindings({c.what, c.page, findings}, {Kind::ContactDetails});
+    }
 }
 
 TEST(PageCheck, ContactDetailsNameThePlaceholderThatBroughtThem)
