@@ -243,8 +243,9 @@ void PageScanner::endRun()
 void PageScanner::shownContacts()
 {
     const std::string_view text = shown_.text();
-    const bool words = text::textFacts(text).marked;
-    const bool phones = shown_.digits() >= 7;
+    const TextFacts facts = text::textFacts(text);
+    const bool words = facts.marked;
+    const bool phones = facts.digits >= 7;
     if (!words && !phones)
         return;
 

@@ -3,6 +3,9 @@
 #include "text/Utf8.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace adpage::check {
 
@@ -51,7 +54,6 @@ void ShownText::put(char32_t c, std::size_t offset, bool byte, bool placed)
         anchors_.push_back({at, offset, placed});
     if (byte || c < 0x80) {
         text_ += static_cast<char>(c);
-        digits_ += c >= U'0' && c <= U'9';
     } else {
         text::appendUtf8(text_, c);
     }
@@ -60,6 +62,12 @@ void ShownText::put(char32_t c, std::size_t offset, bool byte, bool placed)
 void ShownText::appendUtf8(std::string_view text, std::size_t offset, bool placed)
 {
     for (std::size_t i = 0; i < text.size();) {
+        if (!placed) {
+            if (const std::size_t plain = appendPlain(text, i, offset, true); plain != i) {
+                i = plain;
+                continue;
+            }
+        }
         const std::size_t at = placed ? offset : offset + i;
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead < 0x80) {
@@ -87,6 +95,53 @@ void ShownText::appendUtf8(std::string_view text, std::size_t offset, bool place
     }
 }
 
+std::size_t ShownText::appendPlain(
+    std::string_view raw, std::size_t i, std::size_t offset, bool asWritten)
+{
+    // Most of a text is printable ASCII and single blanks, which show as they are: taken a span at
+    // a time, eight bytes a turn where they are all such.
+    std::size_t j = i;
+    bool blank = blank_;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t Ones = 0x0101010101010101ull;
+        constexpr std::uint64_t Low7 = Ones * 0x7F;
+        // 0x80 in each byte of `x` that is zero, exactly.
+        const auto zeros = [](std::uint64_t x) { return ~(((x & Low7) + Low7) | x | Low7); };
+        const std::uint64_t ampersand = asWritten ? 0 : Ones * '&';
+        for (; j + 8 <= raw.size(); j += 8) {
+            std::uint64_t x;
+            std::memcpy(&x, raw.data() + j, 8);
+            const std::uint64_t spaces = zeros(x ^ (Ones * ' '));
+            // Bytes beyond ASCII, controls, DEL and "&" need a closer look, and so does a blank
+            // after a blank.
+            const std::uint64_t closer = (x & (Ones * 0x80)) | zeros(x & (Ones * 0xE0))
+                | zeros(x ^ (Ones * 0x7F)) | (asWritten ? 0 : zeros(x ^ ampersand))
+                | (spaces & (spaces << 8)) | (blank ? spaces & 0x80 : 0);
+            if (closer != 0)
+                break;
+            blank = (spaces >> 63) != 0;
+        }
+    }
+    for (; j < raw.size(); ++j) {
+        const auto b = static_cast<unsigned char>(raw[j]);
+        if (b > ' ' && b < 0x7F && (b != '&' || asWritten))
+            blank = false;
+        else if (b == ' ' && !blank)
+            blank = true;
+        else
+            break;
+    }
+    if (j == i)
+        return i;
+    const std::size_t at = text_.size();
+    if (anchors_.empty() || anchors_.back().placed
+        || anchors_.back().page + (at - anchors_.back().at) != offset + i)
+        anchors_.push_back({at, offset + i, false});
+    text_.append(raw.substr(i, j - i));
+    blank_ = blank;
+    return j;
+}
+
 void ShownText::append(
     std::string_view raw, std::size_t offset, bool asWritten, ReferenceContext context)
 {
@@ -95,6 +150,10 @@ void ShownText::append(
         return;
     }
     for (std::size_t i = 0; i < raw.size();) {
+        if (const std::size_t plain = appendPlain(raw, i, offset, asWritten); plain != i) {
+            i = plain;
+            continue;
+        }
         const auto c = static_cast<unsigned char>(raw[i]);
         if (c == '&' && !asWritten) {
             scratch_.clear();

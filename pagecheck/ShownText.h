@@ -33,7 +33,6 @@ public:
         text_.clear();
         anchors_.clear();
         blank_ = true;
-        digits_ = 0;
     }
 
     // Appends the page's bytes `raw`, which stand at `offset`, with their references decoded as
@@ -47,9 +46,6 @@ public:
 
     std::string_view text() const { return text_; }
 
-    // The ASCII digits of the text.
-    std::size_t digits() const { return digits_; }
-
     // Where in the page the byte at `position` of the text comes from.
     std::size_t pageOffset(std::size_t position) const;
 
@@ -58,6 +54,9 @@ private:
     // `placed`, what follows until the next anchor comes from that offset too.
     void put(char32_t c, std::size_t offset, bool byte = false, bool placed = false);
     void appendUtf8(std::string_view text, std::size_t offset, bool placed);
+    // Appends the span of `raw` from `i` on that shows as it is written; gives its end.
+    std::size_t appendPlain(
+        std::string_view raw, std::size_t i, std::size_t offset, bool asWritten);
 
     // From `at` in the text on, byte k comes from `page` + k (or from `page` when `placed`).
     struct Anchor
@@ -71,7 +70,6 @@ private:
     std::string text_;
     std::vector<Anchor> anchors_;
     bool blank_ = true; // the text ends in a blank, or is empty: blanks are left out
-    std::size_t digits_ = 0;
     std::string scratch_;
 };
 

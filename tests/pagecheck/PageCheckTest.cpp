@@ -495,6 +495,17 @@ TEST(PageCheck, ContactDetails)
             {contact("The e-mail address john.555.123.4567@example.com", 1)}},
         {"a phone number of three groups", "<p>030 123 456</p>",
             {contact("The phone number 030 123 456", 1)}},
+        {"after references and line breaks in one run of text",
+            "<p>Caf&eacute; &amp;\nmore&nbsp;text\n<b>555</b>&#8209;123-4567</p>",
+            {contact("The phone number 555-123-4567", 3)}},
+        {"no-break spaces and en dashes in Windows-1252",
+            "<p>Caf\xE9</p>\n<p>555\xA0"
+            "123\xA0"
+            "4567</p>\n<p>030\x96"
+            "123\x96"
+            "4567</p>",
+            {contact("The phone number 555 123 4567", 2),
+                contact("The phone number 030-123-4567", 3)}},
         {"after much text, written with a reference",
             "<p>" + std::string(900, 'x') + "</p>\n<p>me&#64;example.com, 555-123-4567</p>",
             {contact("The e-mail address me@example.com", 2),
