@@ -17,6 +17,9 @@ constexpr std::size_t MostPageCharacters = 500'000;
 // The most of a page's text read at once.
 constexpr std::size_t LongestTextPart = 1 << 20;
 
+// The most pieces of a run of text (`<b>1</b><b>2</b>`...) kept before it is read.
+constexpr std::size_t MostRunPieces = 1 << 14;
+
 // Whether a tag at `at` ends the run of text, as a tokenizer standing there would read it.
 bool tagBreaksText(std::string_view page, std::size_t at)
 {
@@ -215,7 +218,7 @@ void PageScanner::runPiece(
         if (raw.empty())
             return;
     }
-    if (runBytes_ + raw.size() > LongestTextPart)
+    if (runBytes_ + raw.size() > LongestTextPart || run_.size() == MostRunPieces)
         endRun();
     run_.push_back({offset, raw.size(), asWritten});
     runBytes_ += raw.size();
