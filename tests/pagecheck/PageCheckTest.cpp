@@ -523,6 +523,10 @@ TEST(PageCheck, ContactDetails)
         {"names with dots that are no addresses", "<p>Node.js, e.g. version 2.0.1, a.m.</p>", {}},
         {"a size before a domain's name", "<p>Size 3.5.de</p>", {}},
         {"an @ without a name before it", "<p>Photos @lamps.example.com</p>", {}},
+        {"a style sheet's other strings and a picture as content",
+            "<style>p { font-family: \"www.myshop.de\"; justify-content: center }\n"
+            "p::before { content: url(\"https://www.myshop.de/a.png\") attr(title) }</style>",
+            {}},
         {"words in brackets that are no address",
             "<p>Meet (at) the shop. Doors open [at] 9 (dot) 30. Joe (at) home dot</p>", {}},
         {"an e-mail address in a comment or a script",
