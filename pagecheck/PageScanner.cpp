@@ -149,8 +149,15 @@ void PageScanner::checkHiddenCode(std::string_view code, std::string_view where,
 
 void PageScanner::endTag(const HtmlToken& token)
 {
-    if (breaksText(token.key))
-        endRun();
+    if (!run_.empty()) {
+        // A page closes the same few elements over and over (</td>, </span>).
+        if (token.key != lastEndTag_) {
+            lastEndTag_ = token.key;
+            lastEndTagBreaks_ = breaksText(token.key);
+        }
+        if (lastEndTagBreaks_)
+            endRun();
+    }
     if (summaryOpen_ && elementOf(token.key) == Element::Span && --summarySpans_ == 0)
         summaryOpen_ = false;
     if (blockOpen_ && elementOf(token.key) == Element::Div && --blockDivs_ == 0)
@@ -232,18 +239,32 @@ void PageScanner::endRun()
         return;
     // Most runs hold neither a mark of an address nor seven digits: no contact detail.
     if (runMarked_ || runDigits_ >= 7) {
+        // A template repeats its values: a short text read a moment ago gives the same details.
+        const RunPiece first = run_.front();
+        const std::string_view raw = page_.substr(first.offset, first.size);
+        std::vector<RecentTexts::Detail>* kept = nullptr;
+        if (run_.size() == 1 && raw.size() <= RecentTexts::Longest) {
+            if (const auto* found = recentTexts_.find(raw, first.asWritten)) {
+                for (const RecentTexts::Detail& detail : *found)
+                    contact(detail.type, detail.text, first.offset + detail.rawOffset);
+                run_.clear();
+                runBytes_ = runDigits_ = 0;
+                runMarked_ = false;
+                return;
+            }
+            kept = &recentTexts_.remember(raw, first.asWritten);
+        }
         shown_.clear();
         for (const RunPiece& piece : run_)
             shown_.append(page_.substr(piece.offset, piece.size), piece.offset, piece.asWritten);
-        shownContacts();
+        shownContacts(kept, first.offset);
     }
     run_.clear();
-    runBytes_ = 0;
-    runDigits_ = 0;
+    runBytes_ = runDigits_ = 0;
     runMarked_ = false;
 }
 
-void PageScanner::shownContacts()
+void PageScanner::shownContacts(std::vector<RecentTexts::Detail>* kept, std::size_t keptFrom)
 {
     const std::string_view text = shown_.text();
     const TextFacts facts = text::textFacts(text);
@@ -251,23 +272,13 @@ void PageScanner::shownContacts()
     const bool phones = facts.digits >= 7;
     if (!words && !phones)
         return;
-
-    // A template repeats its values: a short text read a moment ago gives the same details.
-    std::vector<RecentTexts::Detail>* kept = nullptr;
-    if (text.size() <= RecentTexts::Longest) {
-        if (const auto* found = recentTexts_.find(text)) {
-            for (const RecentTexts::Detail& detail : *found)
-                contact(detail.type, detail.text, shown_.pageOffset(detail.offset));
-            return;
-        }
-        kept = &recentTexts_.remember(text);
-    }
     ContactScanner scanner(text, facts_.site, words, phones);
     ContactDetail detail;
     while (scanner.next(detail)) {
+        const std::size_t offset = shown_.pageOffset(detail.offset);
         if (kept)
-            kept->push_back({detail.type, std::string(detail.text), detail.offset});
-        contact(detail.type, detail.text, shown_.pageOffset(detail.offset));
+            kept->push_back({detail.type, std::string(detail.text), offset - keptFrom});
+        contact(detail.type, detail.text, offset);
     }
 }
 

@@ -108,6 +108,7 @@ private:
     {
         const HtmlToken& token;
         Element element = Element::Other;
+        bool breaksText = false;
         bool html = true;
         bool picture = false;                  // <img>, <input> (of type image), <image>
         bool svgPicture = false;               // <image>, <feImage>, <use> in SVG
@@ -153,8 +154,8 @@ private:
     void runPiece(std::string_view raw, std::size_t offset, bool asWritten, const TextFacts& facts);
     void endRun();
 
-    // The contact details of shown_.
-    void shownContacts();
+    // The contact details of shown_, also into `kept` (their offsets from `keptFrom`) when given.
+    void shownContacts(std::vector<RecentTexts::Detail>* kept = nullptr, std::size_t keptFrom = 0);
 
     // What a browser shows besides the page's text: an <input>'s value, a style sheet's content.
     void shownValue(std::string_view raw);
@@ -198,6 +199,8 @@ private:
     };
     std::vector<RunPiece> run_;
     std::size_t runBytes_ = 0;
+    ShortName lastEndTag_; // and whether it ends a run of text
+    bool lastEndTagBreaks_ = false;
     std::size_t runDigits_ = 0;
     bool runMarked_ = false;
     ShownText shown_;

@@ -52,7 +52,7 @@ private:
 };
 
 // The contact details of the last few short texts that may hold some, as the scanner found
-// them in each (the text as a browser shows it).
+// them in each (the text as written, whether its references are decoded).
 class RecentTexts
 {
 public:
@@ -62,25 +62,26 @@ public:
     {
         ContactDetail::Type type;
         std::string text;
-        std::size_t offset; // in the text
+        std::size_t rawOffset; // in the text as written
     };
 
-    const std::vector<Detail>* find(std::string_view text) const
+    const std::vector<Detail>* find(std::string_view raw, bool asWritten) const
     {
         for (const Entry& entry : entries_) {
-            if (entry.used && entry.text == text)
+            if (entry.used && entry.asWritten == asWritten && entry.raw == raw)
                 return &entry.details;
         }
         return nullptr;
     }
 
     // An entry for the text, in place of the oldest, for its details.
-    std::vector<Detail>& remember(std::string_view text)
+    std::vector<Detail>& remember(std::string_view raw, bool asWritten)
     {
         Entry& entry = entries_[next_];
         next_ = (next_ + 1) % entries_.size();
         entry.used = true;
-        entry.text.assign(text);
+        entry.asWritten = asWritten;
+        entry.raw.assign(raw);
         entry.details.clear();
         return entry.details;
     }
@@ -89,7 +90,8 @@ private:
     struct Entry
     {
         bool used = false;
-        std::string text;
+        bool asWritten = false;
+        std::string raw;
         std::vector<Detail> details;
     };
     std::array<Entry, 8> entries_;

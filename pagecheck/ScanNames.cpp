@@ -1,6 +1,8 @@
 #include "pagecheck/ScanNames.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace adpage::check {
 namespace {
@@ -45,8 +47,6 @@ constexpr ElementName ElementNames[] = {
     {ShortName::of("animate"), Element::Animate},
 };
 
-constexpr NameTable ElementTable(ElementNames);
-
 struct BreakingName
 {
     ShortName name;
@@ -83,7 +83,45 @@ constexpr BreakingName BreakingNames[] = {{ShortName::of("address")}, {ShortName
     {ShortName::of("thead")}, {ShortName::of("title")}, {ShortName::of("tr")},
     {ShortName::of("ul")}, {ShortName::of("video")}, {ShortName::of("xmp")}};
 
-constexpr NameTable BreakingTable(BreakingNames);
+// Both lists in one table, so that one look-up tells both.
+struct KnownElement
+{
+    ShortName name;
+    ElementKind kind;
+};
+
+constexpr bool breaks(const ShortName& name)
+{
+    return std::any_of(std::begin(BreakingNames), std::end(BreakingNames),
+        [&](const BreakingName& entry) { return entry.name == name; });
+}
+
+constexpr bool listed(const ShortName& name)
+{
+    return std::any_of(std::begin(ElementNames), std::end(ElementNames),
+        [&](const ElementName& entry) { return entry.name == name; });
+}
+
+constexpr std::size_t KnownElements = [] {
+    std::size_t count = std::size(ElementNames);
+    for (const BreakingName& entry : BreakingNames)
+        count += listed(entry.name) ? 0 : 1;
+    return count;
+}();
+
+constexpr std::array<KnownElement, KnownElements> KnownElementNames = [] {
+    std::array<KnownElement, KnownElements> known{};
+    std::size_t i = 0;
+    for (const ElementName& entry : ElementNames)
+        known[i++] = {entry.name, {entry.element, breaks(entry.name)}};
+    for (const BreakingName& entry : BreakingNames) {
+        if (!listed(entry.name))
+            known[i++] = {entry.name, {Element::Other, true}};
+    }
+    return known;
+}();
+
+constexpr NameTable ElementTable(KnownElementNames);
 
 struct AttributeName
 {
@@ -123,15 +161,20 @@ constexpr NameTable AttributeTable(AttributeNames);
 
 } // namespace
 
+ElementKind elementKind(const ShortName& name)
+{
+    const KnownElement* found = ElementTable.find(name);
+    return found ? found->kind : ElementKind{};
+}
+
 Element elementOf(const ShortName& name)
 {
-    const ElementName* found = ElementTable.find(name);
-    return found ? found->element : Element::Other;
+    return elementKind(name).element;
 }
 
 bool breaksText(const ShortName& name)
 {
-    return BreakingTable.find(name) != nullptr;
+    return elementKind(name).breaksText;
 }
 
 Attribute attributeOf(std::string_view name, const char* end)

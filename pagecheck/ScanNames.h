@@ -73,6 +73,14 @@ enum class Attribute {
 
 Element elementOf(const ShortName& name);
 
+// What an element is to the scan, and whether it ends a run of text (breaksText), in one look-up.
+struct ElementKind
+{
+    Element element = Element::Other;
+    bool breaksText = false;
+};
+ElementKind elementKind(const ShortName& name);
+
 // Whether the element ends a run of text that a browser shows as one: block elements, line
 // breaks, table cells, form controls, pictures and the elements not shown at all. Inline
 // elements (<span>, <b>, <a>, <wbr>) and names not known do not.

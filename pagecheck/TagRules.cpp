@@ -52,9 +52,9 @@ std::string_view refreshAddress(std::string_view content)
 
 void PageScanner::startTag(HtmlTokenizer& tokenizer, const HtmlToken& token)
 {
-    if (breaksText(token.key))
-        endRun();
     Tag tag = tagOf(token);
+    if (tag.breaksText && !run_.empty())
+        endRun();
     foreignContent_ = foreignContent_ || !tag.html;
     activeContent(tag);
     summaryElement(tag);
@@ -74,7 +74,9 @@ void PageScanner::startTag(HtmlTokenizer& tokenizer, const HtmlToken& token)
 PageScanner::Tag PageScanner::tagOf(const HtmlToken& token)
 {
     Tag tag{token};
-    tag.element = elementOf(token.key);
+    const ElementKind kind = elementKind(token.key);
+    tag.element = kind.element;
+    tag.breaksText = kind.breaksText;
     const Element element = tag.element;
     tag.html = token.ns == HtmlNamespace::Html;
     tag.picture = element == Element::Img || element == Element::Input
