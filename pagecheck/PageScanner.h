@@ -124,9 +124,6 @@ private:
         bool animatesHref = false; // an SVG animation of an href
         std::size_t contentOffset = npos;
         std::size_t animationOffset = npos;
-        std::string_view value{}; // an <input>'s, as written
-        bool hasValue = false;
-        bool showsValue = true; // not a hidden field, a check box or the like
     };
 
     // The rules of a start tag, in the order a browser meets its parts (TagRules.cpp).
@@ -138,7 +135,7 @@ private:
     void addressAttribute(
         Tag& tag, Attribute known, std::string_view value, std::size_t offset, bool asWritten);
     void otherAttribute(Tag& tag, Attribute known, std::string_view value);
-    void inputAttribute(Tag& tag, Attribute known, std::string_view raw, std::string_view value);
+    void inputAttribute(Attribute known, std::string_view raw, std::string_view value);
     void tagEnd(const Tag& tag);
 
     void endTag(const HtmlToken& token);
@@ -214,8 +211,10 @@ private:
     std::string pictureAddress_; // of the start tag being read
     std::string linkAddress_;
     std::string rel_;
-    std::string content_;   // of a <meta>
-    std::string animation_; // an SVG animation's values, ";" between them
+    std::string content_;         // of a <meta>
+    std::string animation_;       // an SVG animation's values, ";" between them
+    std::string_view inputValue_; // of the <input> being read, as written; empty for none
+    bool inputShowsValue_ = true; // not a hidden field, a check box or the like
 
     bool foreignContent_ = false;
     bool stopsAtForeignContent_ = false;

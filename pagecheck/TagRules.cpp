@@ -66,6 +66,8 @@ void PageScanner::startTag(HtmlTokenizer& tokenizer, const HtmlToken& token)
     rel_.clear();
     content_.clear();
     animation_.clear();
+    inputValue_ = {};
+    inputShowsValue_ = true;
     while (tokenizer.nextAttribute(attribute))
         tagAttribute(tag, attribute);
     tagEnd(tag);
@@ -179,7 +181,7 @@ void PageScanner::tagAttribute(Tag& tag, const HtmlAttribute& attribute)
         return;
     if (known == Attribute::Value || known == Attribute::Type) {
         if (tag.html && tag.element == Element::Input)
-            inputAttribute(tag, known, attribute.value, value);
+            inputAttribute(known, attribute.value, value);
         return;
     }
     if (known <= Attribute::Style)
@@ -295,18 +297,16 @@ void PageScanner::otherAttribute(Tag& tag, Attribute known, std::string_view val
 }
 
 // An <input> shows its value unless it is a hidden field, a check box or the like.
-void PageScanner::inputAttribute(
-    Tag& tag, Attribute known, std::string_view raw, std::string_view value)
+void PageScanner::inputAttribute(Attribute known, std::string_view raw, std::string_view value)
 {
     if (known == Attribute::Value) {
-        tag.value = raw;
-        tag.hasValue = true;
+        inputValue_ = raw;
         return;
     }
     static constexpr std::string_view Valueless[]
         = {"hidden", "checkbox", "radio", "image", "file", "color", "range", "password"};
     const std::string_view type = text::trimmedWhitespace(value);
-    tag.showsValue = std::none_of(std::begin(Valueless), std::end(Valueless),
+    inputShowsValue_ = std::none_of(std::begin(Valueless), std::end(Valueless),
         [&](std::string_view name) { return text::equalsIgnoringCase(type, name); });
 }
 
@@ -326,8 +326,8 @@ void PageScanner::tagEnd(const Tag& tag)
                                                                         : "The linked file";
         fetched(linked, linkAddress_, tag.linkOffset, false);
     }
-    if (tag.hasValue && tag.showsValue && !tag.value.empty())
-        shownValue(tag.value);
+    if (element == Element::Input && tag.html && inputShowsValue_ && !inputValue_.empty())
+        shownValue(inputValue_);
     if (tag.picture && element != Element::Input && !tag.hasAlt) {
         if (pictureAddress_.empty())
             add(Kind::MissingAlt,
