@@ -85,6 +85,9 @@ public:
     // open elements below decide nothing but the namespace of new ones.
     bool stoppedAtFreshStart() const;
 
+    // Where the next token begins, when the tokenizer stands between tokens (as at a fresh start).
+    std::size_t position() const { return pos_; }
+
     // After a start tag: its next attribute, in the order written; false after the last. The
     // attributes not read are skipped by the next call of next().
     bool nextAttribute(HtmlAttribute& attribute)

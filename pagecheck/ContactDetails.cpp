@@ -20,29 +20,24 @@ bool isAlphanumeric(char c)
     return text::isDigit(c) || text::isAlpha(c);
 }
 
+// The text comes as a browser shows it (ShownText): every space-like character is a blank.
 bool isSpace(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'
-        || static_cast<unsigned char>(c) == 0xA0;
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-// The bytes that end a word: spaces and a no-break space (0xA0), brackets, quotes and list
-// punctuation.
+// The bytes that end a word: spaces, brackets, quotes and list punctuation.
 constexpr std::array<bool, 256> WordEnds = [] {
     std::array<bool, 256> ends{};
     for (const unsigned char c : {' ', '\t', '\n', '\r', '\f', '\v', '<', '>', '"', '\'', '(', ')',
              '[', ']', '{', '}', ',', ';', '|'})
         ends[c] = true;
-    ends[0xA0] = true;
     return ends;
 }();
 
-// Whether the byte at `p` ends a word (a no-break space in UTF-8 too).
 bool endsWord(std::string_view text, std::size_t p)
 {
-    const auto c = static_cast<unsigned char>(text[p]);
-    return WordEnds[c]
-        || (c == 0xC2 && p + 1 < text.size() && static_cast<unsigned char>(text[p + 1]) == 0xA0);
+    return WordEnds[static_cast<unsigned char>(text[p])];
 }
 
 bool isEmailNameByte(char c)
@@ -63,6 +58,15 @@ constexpr std::array<std::string_view, 22> KnownTopLevelDomains
 
 // Whether `host` (letters, digits, "-" and ".") is a domain name: labels separated by dots, the
 // last one letters only and at least `shortestTld` long.
+bool isKnownTopLevelDomain(std::string_view tld)
+{
+    std::string lower(tld);
+    for (char& c : lower)
+        c = text::toLower(c);
+    return std::find(KnownTopLevelDomains.begin(), KnownTopLevelDomains.end(), lower)
+        != KnownTopLevelDomains.end();
+}
+
 bool isDomain(std::string_view host, bool knownTld)
 {
     if (host.empty() || host.front() == '.' || host.back() == '.' || host.front() == '-')
@@ -75,14 +79,9 @@ bool isDomain(std::string_view host, bool knownTld)
         return false;
     if (!knownTld)
         return true;
-    std::string lower(tld);
-    for (char& c : lower)
-        c = text::toLower(c);
-    const bool known = std::find(KnownTopLevelDomains.begin(), KnownTopLevelDomains.end(), lower)
-        != KnownTopLevelDomains.end();
     // The name before the domain must hold a letter: "3.5.de" is no address.
     const std::string_view name = host.substr(0, dot);
-    return known && std::any_of(name.begin(), name.end(), text::isAlpha);
+    return isKnownTopLevelDomain(tld) && std::any_of(name.begin(), name.end(), text::isAlpha);
 }
 
 std::string lowered(std::string_view text)
@@ -116,8 +115,67 @@ std::pair<std::size_t, std::size_t> emailIn(std::string_view word)
 
 bool isPhoneSeparator(char c)
 {
-    return c == ' ' || c == '-' || c == '.' || c == '/' || c == '(' || c == ')'
-        || static_cast<unsigned char>(c) == 0xA0;
+    return c == ' ' || c == '-' || c == '.' || c == '/' || c == '(' || c == ')';
+}
+
+std::size_t afterBlanks(std::string_view text, std::size_t p)
+{
+    while (p < text.size() && text[p] == ' ')
+        ++p;
+    return p;
+}
+
+// The end of "[word]", "(word)" or "{word}" (any case) at `p`, or npos.
+std::size_t bracketedWordEnd(std::string_view text, std::size_t p, std::string_view word)
+{
+    if (p + word.size() + 2 > text.size())
+        return npos;
+    const char open = text[p];
+    const char close = open == '[' ? ']' : open == '(' ? ')' : open == '{' ? '}' : 0;
+    if (close == 0 || text[p + 1 + word.size()] != close
+        || !text::equalsIgnoringCase(text.substr(p + 1, word.size()), word))
+        return npos;
+    return p + word.size() + 2;
+}
+
+// The end of an e-mail address spelled out so that programs miss it, "joe [at] shopmail dot com"
+// or "joe(at)shopmail(dot)co(dot)uk", whose name ends at `p`; npos when none begins there. The
+// host's labels go with ".", a bracketed "dot" or the word "dot", and end in a known top-level
+// domain.
+std::size_t spelledEmailEnd(std::string_view text, std::size_t p)
+{
+    std::size_t q = bracketedWordEnd(text, afterBlanks(text, p), "at");
+    if (q == npos)
+        return npos;
+    q = afterBlanks(text, q);
+    std::size_t labels = 0;
+    std::size_t last = q;
+    std::size_t end = q;
+    for (;;) {
+        const std::size_t label = q;
+        while (q < text.size() && (isAlphanumeric(text[q]) || text[q] == '-'))
+            ++q;
+        if (q == label)
+            break;
+        ++labels;
+        last = label;
+        end = q;
+        const std::size_t r = afterBlanks(text, q);
+        std::size_t next = npos;
+        if (r < text.size() && text[r] == '.')
+            next = r + 1;
+        else if ((next = bracketedWordEnd(text, r, "dot")) == npos && r > q && r + 3 < text.size()
+            && text::equalsIgnoringCase(text.substr(r, 3), "dot") && text[r + 3] == ' ')
+            next = r + 3;
+        if (next == npos)
+            break;
+        q = afterBlanks(text, next);
+    }
+    const std::string_view tld = text.substr(last, end - last);
+    if (labels < 2 || tld.size() < 2 || !std::all_of(tld.begin(), tld.end(), text::isAlpha)
+        || !isKnownTopLevelDomain(tld))
+        return npos;
+    return end;
 }
 
 // Whether a phone number may begin after this byte.
@@ -211,6 +269,20 @@ bool ContactScanner::nextWord(ContactDetail& detail)
         while (p < size && !endsWord(text_, p)) {
             marked = marked || text_[p] == '.' || text_[p] == '@';
             ++p;
+        }
+        if (p < size
+            && (text_[p] == ' ' || text_[p] == '[' || text_[p] == '(' || text_[p] == '{')) {
+            std::size_t name = p;
+            while (name > start && isEmailNameByte(text_[name - 1]))
+                --name;
+            while (name < p && text_[name] == '.')
+                ++name;
+            const std::size_t end = name < p ? spelledEmailEnd(text_, p) : npos;
+            if (end != npos) {
+                detail = {ContactDetail::Type::Email, name, text_.substr(name, end - name)};
+                wordPos_ = end;
+                return true;
+            }
         }
         std::string_view word = text_.substr(start, p - start);
         while (!word.empty()

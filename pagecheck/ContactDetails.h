@@ -15,8 +15,9 @@ struct ContactDetail
     std::string_view text;  // as written
 };
 
-// Finds, in text with its character references decoded, in the order they stand:
-// - e-mail addresses (name@host.tld);
+// Finds, in text as a browser shows it (ShownText: references decoded, blanks, digits and dashes
+// in their ASCII forms), in the order they stand:
+// - e-mail addresses (name@host.tld), also spelled out ("joe [at] shopmail dot com");
 // - phone numbers: 7 to 15 digits written with the usual separators ("555-123-4567",
 //   "(030) 123 4567", "+44 20 7946 0958"), or after a word such as "phone" or "tel"; not prices
 //   ("$1 299 000", "1.250.000 EUR"), dates, year ranges, numbers with thousands separators or

@@ -5,6 +5,7 @@
 #include "pagecheck/PageAddresses.h"
 #include "pagecheck/PageScan.h"
 #include "pagecheck/PlaceholderCheck.h"
+#include "pagecheck/ShownText.h"
 #include "pagecheck/ThreadPool.h"
 #include "text/Utf8.h"
 
@@ -95,7 +96,10 @@ check::PageFacts factsOf(const AdSettings& settings)
         if (!isTypedText(field) || field.detail == Placeholder::Auction)
             continue;
         const std::string& value = settings.*textOf(field);
-        check::ContactScanner scanner(value, facts.site);
+        // Keyed as the page scan finds them, in the text as a browser shows it.
+        check::ShownText shown(text::utf8Characters(value).has_value());
+        shown.append(value, 0, true);
+        check::ContactScanner scanner(shown.text(), facts.site);
         check::ContactDetail detail;
         while (scanner.next(detail)) {
             facts.valueContacts.try_emplace(

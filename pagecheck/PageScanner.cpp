@@ -2,6 +2,8 @@
 
 #include "html/CharacterReferences.h"
 #include "pagecheck/HiddenCode.h"
+#include "pagecheck/StyleContent.h"
+#include "text/Ascii.h"
 #include "text/ByteSearch.h"
 
 #include <vector>
@@ -14,6 +16,22 @@ constexpr std::size_t MostPageCharacters = 500'000;
 
 // The most of a page's text read at once.
 constexpr std::size_t LongestTextPart = 1 << 20;
+
+// The most pieces of a run of text (`<b>1</b><b>2</b>`...) kept before it is read.
+constexpr std::size_t MostRunPieces = 1 << 14;
+
+// Whether a tag at `at` ends the run of text, as a tokenizer standing there would read it.
+bool tagBreaksText(std::string_view page, std::size_t at)
+{
+    const std::size_t name = at + 1 < page.size() && page[at + 1] == '/' ? at + 2 : at + 1;
+    if (name >= page.size() || page[at] != '<' || !text::isAlpha(page[name]))
+        return false;
+    std::size_t end = name;
+    while (end < page.size() && end - name <= ShortName::Longest && !text::isWhitespace(page[end])
+        && page[end] != '/' && page[end] != '>')
+        ++end;
+    return breaksText(ShortName::of(page.substr(name, end - name)));
+}
 
 } // namespace
 
@@ -42,6 +60,7 @@ void PageScanner::read(HtmlTokenizer& tokenizer)
             pendingStyle_ = false;
             if (isText) {
                 checkStyle(token.text, token.offset);
+                styleContent(token.text, token.offset);
                 continue;
             }
         }
@@ -58,17 +77,22 @@ void PageScanner::read(HtmlTokenizer& tokenizer)
             text(token);
             break;
         case HtmlToken::Kind::RawText:
-            if (token.name == "xmp")
+            if (token.name == "xmp" || token.name == "plaintext")
                 text(token); // shown as it is written
             break;
         case HtmlToken::Kind::Comment:
             break;
         }
     }
+    // Stopped where a part of the page begins: when the part opens with a tag that ends the run of
+    // text, the run ends here, as one reading ends it there.
+    if (tokenizer.stoppedAtFreshStart() && tagBreaksText(page_, tokenizer.position()))
+        endRun();
 }
 
 void PageScanner::finish()
 {
+    endRun();
     if (pendingScript_)
         addScript({});
     checkSummary();
@@ -125,6 +149,15 @@ void PageScanner::checkHiddenCode(std::string_view code, std::string_view where,
 
 void PageScanner::endTag(const HtmlToken& token)
 {
+    if (!run_.empty()) {
+        // A page closes the same few elements over and over (</td>, </span>).
+        if (token.key != lastEndTag_) {
+            lastEndTag_ = token.key;
+            lastEndTagBreaks_ = breaksText(token.key);
+        }
+        if (lastEndTagBreaks_)
+            endRun();
+    }
     if (summaryOpen_ && elementOf(token.key) == Element::Span && --summarySpans_ == 0)
         summaryOpen_ = false;
     if (blockOpen_ && elementOf(token.key) == Element::Div && --blockDivs_ == 0)
@@ -133,16 +166,13 @@ void PageScanner::endTag(const HtmlToken& token)
 
 void PageScanner::text(const HtmlToken& token)
 {
-    if (!token.name.empty() && (token.name == "title" || token.name == "textarea"))
+    if (!token.name.empty() && token.name == "title")
         return; // not part of what buyers read
-    // Once the text that counts is counted, most text tells nothing more: no "." or "@", no
-    // seven digits, no "&" that may start a reference.
+    // Once the text that counts is counted, the facts of a text without references are all the
+    // run needs of it.
     std::optional<TextFacts> known;
-    if (counted_.full() && !summaryOpen_ && token.text.size() <= LongestTextPart) {
+    if (counted_.full() && !summaryOpen_ && token.text.size() <= LongestTextPart)
         known = text::textFacts(token.text, page_.data() + page_.size());
-        if (!known->marked && known->digits < 7 && !known->reference)
-            return;
-    }
     // A long text is read a part at a time, so that its decoded copy stays small: cut where
     // no contact detail and no reference can go on, at a line break, else at a blank, else
     // before an "&".
@@ -170,41 +200,102 @@ void PageScanner::text(const HtmlToken& token)
 void PageScanner::textPart(
     std::string_view raw, std::size_t offset, bool asWritten, const std::optional<TextFacts>& known)
 {
+    if (known && !known->reference) {
+        runPiece(raw, offset, asWritten, *known);
+        return;
+    }
     const std::string_view text
         = asWritten ? raw : decodeReferences(raw, ReferenceContext::Text, decoded_);
-    // A full counter only gives the facts of the text: those of a text without references
-    // are known already.
-    const TextFacts facts = known && text.data() == raw.data() && raw.size() == text.size()
-        ? *known
-        : counted_.add(text, utf8_);
+    const TextFacts facts = counted_.add(text, utf8_);
     if (summaryOpen_)
         summary_.add(text, utf8_);
-    // Most text holds neither a "." nor an "@" nor seven digits: no contact detail.
+    runPiece(raw, offset, asWritten, facts);
+}
+
+void PageScanner::runPiece(
+    std::string_view raw, std::size_t offset, bool asWritten, const TextFacts& facts)
+{
+    // Blanks at the start of a run show nothing: a run that holds only them is none.
+    if (run_.empty()) {
+        std::size_t blanks = 0;
+        while (blanks < raw.size() && text::isWhitespace(raw[blanks]))
+            ++blanks;
+        raw.remove_prefix(blanks);
+        offset += blanks;
+        if (raw.empty())
+            return;
+    }
+    if (runBytes_ + raw.size() > LongestTextPart || run_.size() == MostRunPieces)
+        endRun();
+    run_.push_back({offset, raw.size(), asWritten});
+    runBytes_ += raw.size();
+    runDigits_ += facts.digits;
+    runMarked_ = runMarked_ || facts.marked;
+}
+
+void PageScanner::endRun()
+{
+    if (run_.empty())
+        return;
+    // Most runs hold neither a mark of an address nor seven digits: no contact detail.
+    if (runMarked_ || runDigits_ >= 7) {
+        // A template repeats its values: a short text read a moment ago gives the same details.
+        const RunPiece first = run_.front();
+        const std::string_view raw = page_.substr(first.offset, first.size);
+        std::vector<RecentTexts::Detail>* kept = nullptr;
+        if (run_.size() == 1 && raw.size() <= RecentTexts::Longest) {
+            if (const auto* found = recentTexts_.find(raw, first.asWritten)) {
+                for (const RecentTexts::Detail& detail : *found)
+                    contact(detail.type, detail.text, first.offset + detail.rawOffset);
+                run_.clear();
+                runBytes_ = runDigits_ = 0;
+                runMarked_ = false;
+                return;
+            }
+            kept = &recentTexts_.remember(raw, first.asWritten);
+        }
+        shown_.clear();
+        for (const RunPiece& piece : run_)
+            shown_.append(page_.substr(piece.offset, piece.size), piece.offset, piece.asWritten);
+        shownContacts(kept, first.offset);
+    }
+    run_.clear();
+    runBytes_ = runDigits_ = 0;
+    runMarked_ = false;
+}
+
+void PageScanner::shownContacts(std::vector<RecentTexts::Detail>* kept, std::size_t keptFrom)
+{
+    const std::string_view text = shown_.text();
+    const TextFacts facts = text::textFacts(text);
     const bool words = facts.marked;
     const bool phones = facts.digits >= 7;
     if (!words && !phones)
         return;
-
-    // A template repeats its values: a short text read a moment ago gives the same details.
-    std::vector<RecentTexts::Detail>* kept = nullptr;
-    if (raw.size() <= RecentTexts::Longest) {
-        if (const auto* found = recentTexts_.find(raw, asWritten)) {
-            for (const RecentTexts::Detail& detail : *found)
-                contact(detail.type, detail.text, offset + detail.rawOffset);
-            return;
-        }
-        kept = &recentTexts_.remember(raw, asWritten);
-    }
-    const bool same = text.data() == raw.data();
-    DecodedPositions positions(raw, ReferenceContext::Text);
     ContactScanner scanner(text, facts_.site, words, phones);
     ContactDetail detail;
     while (scanner.next(detail)) {
-        const std::size_t rawOffset = same ? detail.offset : positions.rawOffset(detail.offset);
+        const std::size_t offset = shown_.pageOffset(detail.offset);
         if (kept)
-            kept->push_back({detail.type, std::string(detail.text), rawOffset});
-        contact(detail.type, detail.text, offset + rawOffset);
+            kept->push_back({detail.type, std::string(detail.text), offset - keptFrom});
+        contact(detail.type, detail.text, offset);
     }
+}
+
+void PageScanner::shownValue(std::string_view raw)
+{
+    shown_.clear();
+    shown_.append(raw, offsetOf(raw), false, ReferenceContext::Attribute);
+    shownContacts();
+}
+
+void PageScanner::styleContent(std::string_view css, std::size_t offset)
+{
+    forEachContentText(css, [&](std::string_view text, std::size_t at) {
+        shown_.clear();
+        shown_.appendDecoded(text, offset + at);
+        shownContacts();
+    });
 }
 
 void PageScanner::contact(ContactDetail::Type type, std::string_view detail, std::size_t offset)

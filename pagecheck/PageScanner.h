@@ -11,12 +11,14 @@
 #include "pagecheck/PageScan.h"
 #include "pagecheck/RecentFindings.h"
 #include "pagecheck/ScanNames.h"
+#include "pagecheck/ShownText.h"
 #include "pagecheck/TextCount.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace adpage::check {
 
@@ -33,6 +35,7 @@ public:
         , facts_(facts)
         , findings_(&findings)
         , utf8_(utf8)
+        , shown_(utf8)
     { }
 
     // Looks at the tokens up to the end of the page or the tokenizer's stop.
@@ -42,10 +45,11 @@ public:
     void finish();
 
     // Whether, between two tokens, the scan knows nothing that a scan starting there would need:
-    // no script or style sheet waiting for its content, no summary block open.
+    // no script or style sheet waiting for its content, no summary block open, no run of text
+    // that the next text may go on.
     bool atFreshStart() const
     {
-        return !pendingScript_ && !pendingStyle_ && !blockOpen_ && !summaryOpen_;
+        return !pendingScript_ && !pendingStyle_ && !blockOpen_ && !summaryOpen_ && run_.empty();
     }
 
     // Whether the scan has read an element in <svg> or <math>.
@@ -104,6 +108,7 @@ private:
     {
         const HtmlToken& token;
         Element element = Element::Other;
+        bool breaksText = false;
         bool html = true;
         bool picture = false;                  // <img>, <input> (of type image), <image>
         bool svgPicture = false;               // <image>, <feImage>, <use> in SVG
@@ -130,6 +135,7 @@ private:
     void addressAttribute(
         Tag& tag, Attribute known, std::string_view value, std::size_t offset, bool asWritten);
     void otherAttribute(Tag& tag, Attribute known, std::string_view value);
+    void inputAttribute(Attribute known, std::string_view raw, std::string_view value);
     void tagEnd(const Tag& tag);
 
     void endTag(const HtmlToken& token);
@@ -139,6 +145,18 @@ private:
     // `known`: what factsOf gave for the whole text, when the counter had stopped counting.
     void textPart(std::string_view raw, std::size_t offset, bool asWritten,
         const std::optional<TextFacts>& known);
+
+    // The run of text that a browser shows as one: pieces of the page up to the next element that
+    // ends it (breaksText). Its contact details are looked for when it ends.
+    void runPiece(std::string_view raw, std::size_t offset, bool asWritten, const TextFacts& facts);
+    void endRun();
+
+    // The contact details of shown_, also into `kept` (their offsets from `keptFrom`) when given.
+    void shownContacts(std::vector<RecentTexts::Detail>* kept = nullptr, std::size_t keptFrom = 0);
+
+    // What a browser shows besides the page's text: an <input>'s value, a style sheet's content.
+    void shownValue(std::string_view raw);
+    void styleContent(std::string_view css, std::size_t offset);
 
     void contact(ContactDetail::Type type, std::string_view detail, std::size_t offset);
 
@@ -169,6 +187,20 @@ private:
     bool utf8_ = false;
 
     std::string decoded_; // an attribute value or text with its references decoded
+
+    struct RunPiece
+    {
+        std::size_t offset;
+        std::size_t size;
+        bool asWritten;
+    };
+    std::vector<RunPiece> run_;
+    std::size_t runBytes_ = 0;
+    ShortName lastEndTag_; // and whether it ends a run of text
+    bool lastEndTagBreaks_ = false;
+    std::size_t runDigits_ = 0;
+    bool runMarked_ = false;
+    ShownText shown_;
     std::string message_; // the text of the finding being made
     RecentFindings recentAlt_;
     RecentFindings recentContact_;
@@ -179,8 +211,10 @@ private:
     std::string pictureAddress_; // of the start tag being read
     std::string linkAddress_;
     std::string rel_;
-    std::string content_;   // of a <meta>
-    std::string animation_; // an SVG animation's values, ";" between them
+    std::string content_;         // of a <meta>
+    std::string animation_;       // an SVG animation's values, ";" between them
+    std::string_view inputValue_; // of the <input> being read, as written; empty for none
+    bool inputShowsValue_ = true; // not a hidden field, a check box or the like
 
     bool foreignContent_ = false;
     bool stopsAtForeignContent_ = false;

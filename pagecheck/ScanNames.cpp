@@ -1,6 +1,8 @@
 #include "pagecheck/ScanNames.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace adpage::check {
 namespace {
@@ -45,7 +47,81 @@ constexpr ElementName ElementNames[] = {
     {ShortName::of("animate"), Element::Animate},
 };
 
-constexpr NameTable ElementTable(ElementNames);
+struct BreakingName
+{
+    ShortName name;
+};
+
+constexpr BreakingName BreakingNames[] = {{ShortName::of("address")}, {ShortName::of("applet")},
+    {ShortName::of("article")}, {ShortName::of("aside")}, {ShortName::of("audio")},
+    {ShortName::of("base")}, {ShortName::of("blockquote")}, {ShortName::of("body")},
+    {ShortName::of("br")}, {ShortName::of("button")}, {ShortName::of("canvas")},
+    {ShortName::of("caption")}, {ShortName::of("center")}, {ShortName::of("col")},
+    {ShortName::of("colgroup")}, {ShortName::of("datalist")}, {ShortName::of("dd")},
+    {ShortName::of("details")}, {ShortName::of("dialog")}, {ShortName::of("dir")},
+    {ShortName::of("div")}, {ShortName::of("dl")}, {ShortName::of("dt")}, {ShortName::of("embed")},
+    {ShortName::of("fieldset")}, {ShortName::of("figcaption")}, {ShortName::of("figure")},
+    {ShortName::of("footer")}, {ShortName::of("form")}, {ShortName::of("frame")},
+    {ShortName::of("frameset")}, {ShortName::of("h1")}, {ShortName::of("h2")},
+    {ShortName::of("h3")}, {ShortName::of("h4")}, {ShortName::of("h5")}, {ShortName::of("h6")},
+    {ShortName::of("head")}, {ShortName::of("header")}, {ShortName::of("hgroup")},
+    {ShortName::of("hr")}, {ShortName::of("html")}, {ShortName::of("iframe")},
+    {ShortName::of("image")}, {ShortName::of("img")}, {ShortName::of("input")},
+    {ShortName::of("legend")}, {ShortName::of("li")}, {ShortName::of("link")},
+    {ShortName::of("listing")}, {ShortName::of("main")}, {ShortName::of("map")},
+    {ShortName::of("marquee")}, {ShortName::of("math")}, {ShortName::of("menu")},
+    {ShortName::of("meta")}, {ShortName::of("meter")}, {ShortName::of("nav")},
+    {ShortName::of("noembed")}, {ShortName::of("noframes")}, {ShortName::of("noscript")},
+    {ShortName::of("object")}, {ShortName::of("ol")}, {ShortName::of("optgroup")},
+    {ShortName::of("option")}, {ShortName::of("output")}, {ShortName::of("p")},
+    {ShortName::of("picture")}, {ShortName::of("plaintext")}, {ShortName::of("pre")},
+    {ShortName::of("progress")}, {ShortName::of("script")}, {ShortName::of("search")},
+    {ShortName::of("section")}, {ShortName::of("select")}, {ShortName::of("style")},
+    {ShortName::of("summary")}, {ShortName::of("svg")}, {ShortName::of("table")},
+    {ShortName::of("tbody")}, {ShortName::of("td")}, {ShortName::of("template")},
+    {ShortName::of("textarea")}, {ShortName::of("tfoot")}, {ShortName::of("th")},
+    {ShortName::of("thead")}, {ShortName::of("title")}, {ShortName::of("tr")},
+    {ShortName::of("ul")}, {ShortName::of("video")}, {ShortName::of("xmp")}};
+
+// Both lists in one table, so that one look-up tells both.
+struct KnownElement
+{
+    ShortName name;
+    ElementKind kind;
+};
+
+constexpr bool breaks(const ShortName& name)
+{
+    return std::any_of(std::begin(BreakingNames), std::end(BreakingNames),
+        [&](const BreakingName& entry) { return entry.name == name; });
+}
+
+constexpr bool listed(const ShortName& name)
+{
+    return std::any_of(std::begin(ElementNames), std::end(ElementNames),
+        [&](const ElementName& entry) { return entry.name == name; });
+}
+
+constexpr std::size_t KnownElements = [] {
+    std::size_t count = std::size(ElementNames);
+    for (const BreakingName& entry : BreakingNames)
+        count += listed(entry.name) ? 0 : 1;
+    return count;
+}();
+
+constexpr std::array<KnownElement, KnownElements> KnownElementNames = [] {
+    std::array<KnownElement, KnownElements> known{};
+    std::size_t i = 0;
+    for (const ElementName& entry : ElementNames)
+        known[i++] = {entry.name, {entry.element, breaks(entry.name)}};
+    for (const BreakingName& entry : BreakingNames) {
+        if (!listed(entry.name))
+            known[i++] = {entry.name, {Element::Other, true}};
+    }
+    return known;
+}();
+
+constexpr NameTable ElementTable(KnownElementNames);
 
 struct AttributeName
 {
@@ -77,16 +153,28 @@ constexpr AttributeName AttributeNames[] = {
     {ShortName::of("to"), Attribute::To},
     {ShortName::of("from"), Attribute::To},
     {ShortName::of("by"), Attribute::To},
+    {ShortName::of("value"), Attribute::Value},
+    {ShortName::of("type"), Attribute::Type},
 };
 
 constexpr NameTable AttributeTable(AttributeNames);
 
 } // namespace
 
+ElementKind elementKind(const ShortName& name)
+{
+    const KnownElement* found = ElementTable.find(name);
+    return found ? found->kind : ElementKind{};
+}
+
 Element elementOf(const ShortName& name)
 {
-    const ElementName* found = ElementTable.find(name);
-    return found ? found->element : Element::Other;
+    return elementKind(name).element;
+}
+
+bool breaksText(const ShortName& name)
+{
+    return elementKind(name).breaksText;
 }
 
 Attribute attributeOf(std::string_view name, const char* end)

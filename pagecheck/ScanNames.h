@@ -67,9 +67,24 @@ enum class Attribute {
     Content,
     AttributeName, // of an SVG animation
     To,            // an SVG animation's values: to, from, by
+    Value,         // of an <input>, which shows it
+    Type,
 };
 
 Element elementOf(const ShortName& name);
+
+// What an element is to the scan, and whether it ends a run of text (breaksText), in one look-up.
+struct ElementKind
+{
+    Element element = Element::Other;
+    bool breaksText = false;
+};
+ElementKind elementKind(const ShortName& name);
+
+// Whether the element ends a run of text that a browser shows as one: block elements, line
+// breaks, table cells, form controls, pictures and the elements not shown at all. Inline
+// elements (<span>, <b>, <a>, <wbr>) and names not known do not.
+bool breaksText(const ShortName& name);
 
 // `end` is the end of the page the name is in: a name with 16 bytes of the page behind its start
 // is packed a word at a time.

@@ -53,6 +53,8 @@ std::string_view refreshAddress(std::string_view content)
 void PageScanner::startTag(HtmlTokenizer& tokenizer, const HtmlToken& token)
 {
     Tag tag = tagOf(token);
+    if (tag.breaksText && !run_.empty())
+        endRun();
     foreignContent_ = foreignContent_ || !tag.html;
     activeContent(tag);
     summaryElement(tag);
@@ -64,6 +66,8 @@ void PageScanner::startTag(HtmlTokenizer& tokenizer, const HtmlToken& token)
     rel_.clear();
     content_.clear();
     animation_.clear();
+    inputValue_ = {};
+    inputShowsValue_ = true;
     while (tokenizer.nextAttribute(attribute))
         tagAttribute(tag, attribute);
     tagEnd(tag);
@@ -72,7 +76,9 @@ void PageScanner::startTag(HtmlTokenizer& tokenizer, const HtmlToken& token)
 PageScanner::Tag PageScanner::tagOf(const HtmlToken& token)
 {
     Tag tag{token};
-    tag.element = elementOf(token.key);
+    const ElementKind kind = elementKind(token.key);
+    tag.element = kind.element;
+    tag.breaksText = kind.breaksText;
     const Element element = tag.element;
     tag.html = token.ns == HtmlNamespace::Html;
     tag.picture = element == Element::Img || element == Element::Input
@@ -173,6 +179,11 @@ void PageScanner::tagAttribute(Tag& tag, const HtmlAttribute& attribute)
     checkJavascript(value, token.offset);
     if (known == Attribute::Other)
         return;
+    if (known == Attribute::Value || known == Attribute::Type) {
+        if (tag.html && tag.element == Element::Input)
+            inputAttribute(known, attribute.value, value);
+        return;
+    }
     if (known <= Attribute::Style)
         addressAttribute(tag, known, value, offset, asWritten);
     else
@@ -285,6 +296,20 @@ void PageScanner::otherAttribute(Tag& tag, Attribute known, std::string_view val
     }
 }
 
+// An <input> shows its value unless it is a hidden field, a check box or the like.
+void PageScanner::inputAttribute(Attribute known, std::string_view raw, std::string_view value)
+{
+    if (known == Attribute::Value) {
+        inputValue_ = raw;
+        return;
+    }
+    static constexpr std::string_view Valueless[]
+        = {"hidden", "checkbox", "radio", "image", "file", "color", "range", "password"};
+    const std::string_view type = text::trimmedWhitespace(value);
+    inputShowsValue_ = std::none_of(std::begin(Valueless), std::end(Valueless),
+        [&](std::string_view name) { return text::equalsIgnoringCase(type, name); });
+}
+
 // What the tag's attributes together tell: the file a <link> loads, a picture without alt text,
 // and the start of the summary block for phones.
 void PageScanner::tagEnd(const Tag& tag)
@@ -301,6 +326,8 @@ void PageScanner::tagEnd(const Tag& tag)
                                                                         : "The linked file";
         fetched(linked, linkAddress_, tag.linkOffset, false);
     }
+    if (element == Element::Input && tag.html && inputShowsValue_ && !inputValue_.empty())
+        shownValue(inputValue_);
     if (tag.picture && element != Element::Input && !tag.hasAlt) {
         if (pictureAddress_.empty())
             add(Kind::MissingAlt,

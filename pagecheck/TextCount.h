@@ -33,8 +33,10 @@ inline constexpr std::array<unsigned char, 256> TextClasses = [] {
         classes[c] = Continuation;
     for (unsigned char c = '0'; c <= '9'; ++c)
         classes[c] = Digit;
-    classes['.'] = Mark;
-    classes['@'] = Mark;
+    for (unsigned c = 0; c < 256; ++c) {
+        if (text::isMark(static_cast<char>(c)))
+            classes[c] = Mark;
+    }
     return classes;
 }();
 

@@ -23,9 +23,20 @@ namespace text {
 struct TextFacts
 {
     std::size_t digits = 0; // how many ASCII digits
-    bool marked = false;    // a "." or an "@"
+    // A byte that may go with an address or a number written in another form: a "." or an "@",
+    // an opening bracket ("joe [at] shopmail"), the first byte of a full-width form (0xEF) or of
+    // Arabic-Indic digits (0xD9, 0xDB) in UTF-8.
+    bool marked = false;
     bool reference = false; // an "&" followed by "#", a letter or a digit
 };
+
+// What TextFacts::marked looks for.
+constexpr bool isMark(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return c == '.' || c == '@' || c == '(' || c == '[' || c == '{' || b == 0xD9 || b == 0xDB
+        || b == 0xEF;
+}
 
 namespace plain {
 
@@ -60,7 +71,7 @@ inline TextFacts textFacts(std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         facts.digits += c >= '0' && c <= '9';
-        facts.marked = facts.marked || c == '.' || c == '@';
+        facts.marked = facts.marked || isMark(c);
         facts.reference
             = facts.reference || (c == '&' && i + 1 < text.size() && startsReference(text[i + 1]));
     }
@@ -117,6 +128,10 @@ inline TextFacts textFacts(std::string_view text, const char* readableEnd = null
     const __m128i aboveDigits = _mm_set1_epi8('9' + 1);
     const __m128i dot = _mm_set1_epi8('.');
     const __m128i at = _mm_set1_epi8('@');
+    const __m128i parenthesis = _mm_set1_epi8('(');
+    const __m128i brace = _mm_set1_epi8('{'); // "[" too, with 0x20 set
+    const __m128i fullWidth = _mm_set1_epi8(static_cast<char>(0xEF));
+    const __m128i arabic = _mm_set1_epi8(static_cast<char>(0xDB)); // 0xD9 too, with 0x02 set
     const __m128i amp = _mm_set1_epi8('&');
     const __m128i lanes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     __m128i digitSums = _mm_setzero_si128(); // two sums of the digits' ones
@@ -132,8 +147,14 @@ inline TextFacts textFacts(std::string_view text, const char* readableEnd = null
             _mm_and_si128(_mm_cmpgt_epi8(x, belowDigits), _mm_cmplt_epi8(x, aboveDigits)), keep);
         digitSums = _mm_add_epi64(
             digitSums, _mm_sad_epu8(_mm_and_si128(digits, _mm_set1_epi8(1)), _mm_setzero_si128()));
-        marks |= static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(x, dot), _mm_cmpeq_epi8(x, at)), keep)));
+        const __m128i signs
+            = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, dot), _mm_cmpeq_epi8(x, at)),
+                _mm_or_si128(_mm_cmpeq_epi8(x, parenthesis),
+                    _mm_cmpeq_epi8(_mm_or_si128(x, _mm_set1_epi8(0x20)), brace)));
+        const __m128i leads = _mm_or_si128(_mm_cmpeq_epi8(x, fullWidth),
+            _mm_cmpeq_epi8(_mm_or_si128(x, _mm_set1_epi8(0x02)), arabic));
+        marks |= static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_or_si128(signs, leads), keep)));
         for (auto ampersands = static_cast<unsigned>(
                  _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, amp), keep)));
              ampersands != 0 && !facts.reference; ampersands &= ampersands - 1) {

@@ -2,6 +2,7 @@
 
 #include "buttons/CodeScrambler.h"
 #include "listing/TemplateFill.h"
+#include "tests/pagecheck/ShownContactCases.h"
 
 #include <gtest/gtest.h>
 
@@ -497,6 +498,25 @@ TEST(PageCheck, ContactDetails)
             {contact("The web address www.myshop.example.com", 1),
                 contact("The web address https://shop.example/lamps", 1),
                 contact("The web address myshop.de", 2)}},
+        {"a web address before a no-break space", "<p>www.myshop.de&nbsp;today</p>",
+            {contact("The web address www.myshop.de", 1)}},
+        {"a web address before a no-break space in UTF-8", "<p>www.myshop.de\xC2\xA0today</p>",
+            {contact("The web address www.myshop.de", 1)}},
+        {"digits in an e-mail address are no phone number", "<p>john.555.123.4567@example.com</p>",
+            {contact("The e-mail address john.555.123.4567@example.com", 1)}},
+        {"a phone number of three groups", "<p>030 123 456</p>",
+            {contact("The phone number 030 123 456", 1)}},
+        {"after references and line breaks in one run of text",
+            "<p>Caf&eacute; &amp;\nmore&nbsp;text\n<b>555</b>&#8209;123-4567</p>",
+            {contact("The phone number 555-123-4567", 3)}},
+        {"no-break spaces and en dashes in Windows-1252",
+            "<p>Caf\xE9</p>\n<p>555\xA0"
+            "123\xA0"
+            "4567</p>\n<p>030\x96"
+            "123\x96"
+            "4567</p>",
+            {contact("The phone number 555 123 4567", 2),
+                contact("The phone number 030-123-4567", 3)}},
         {"after much text, written with a reference",
             "<p>" + std::string(900, 'x') + "</p>\n<p>me&#64;example.com, 555-123-4567</p>",
             {contact("The e-mail address me@example.com", 2),
@@ -512,6 +532,14 @@ TEST(PageCheck, ContactDetails)
             {}},
         {"numbers with thousands separators", "<p>1,234,567 and 1.234.567 and 1 234 567</p>", {}},
         {"names with dots that are no addresses", "<p>Node.js, e.g. version 2.0.1, a.m.</p>", {}},
+        {"a size before a domain's name", "<p>Size 3.5.de</p>", {}},
+        {"an @ without a name before it", "<p>Photos @lamps.example.com</p>", {}},
+        {"a style sheet's other strings and a picture as content",
+            "<style>p { font-family: \"www.myshop.de\"; justify-content: center }\n"
+            "p::before { content: url(\"https://www.myshop.de/a.png\") attr(title) }</style>",
+            {}},
+        {"words in brackets that are no address",
+            "<p>Meet (at) the shop. Doors open [at] 9 (dot) 30. Joe (at) home dot</p>", {}},
         {"an e-mail address in a comment or a script",
             "<!-- me@example.com --><script>var a = 'me@example.com';</script>", {}},
     };
@@ -534,6 +562,19 @@ TEST(PageCheck, ContactDetails)
     expectPageFindings(
         {"the auction site in the text", "<p>More at www.auction.example/me</p>", {}},
         {Kind::ContactDetails}, "https://www.auction.example/sch/me");
+}
+
+// What headless Chromium shows together (ContactDetailsInChromiumTest), the check reads together.
+TEST(PageCheck, ContactDetailsAsBuyersReadThem)
+{
+    for (const ShownContactCase& c : shownContactCases()) {
+        std::vector<Finding> findings;
+        if (!c.finding.empty()) {
+            findings.push_back(on(Kind::ContactDetails,
+                c.finding + ": auction sites do not allow contact details in a listing", c.line));
+        }
+        expectPageFindings({c.what, c.page, findings}, {Kind::ContactDetails});
+    }
 }
 
 TEST(PageCheck, ContactDetailsNameThePlaceholderThatBroughtThem)

@@ -119,6 +119,10 @@ TEST(PageScanInParts, JoinsAPartOnlyWhereItCouldStartFresh)
         {"<math> in the second half", "<p>x</p><p><math><mi><img src=http://y.example/p.png>",
             "<p><math", false},
         {"inside the summary block", summary, "<p>x", false},
+        {"inside a run of text", "<p>Call <b>555</b>-123-4567 or <i>me</i>@shop.example</p>", "<b>",
+            false},
+        {"where a block ends a run of text", "<p>Call <b>555</b>-123-4567<div>me@shop.example",
+            "<div", true},
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -278,13 +282,13 @@ TEST(PageScanInParts, CountsTheTextAcrossACutAsOneReadingDoes)
 // once.
 TEST(PageScanInParts, GivesTheFindingsOfOneReadingOnRandomPages)
 {
-    static constexpr std::array<std::string_view, 24> Pieces = {"<p>", "</p>", "<div>", "</div>",
+    static constexpr std::array<std::string_view, 30> Pieces = {"<p>", "</p>", "<div>", "</div>",
         " ", "\n", "text ", "555-123-4567 ", "me@shop.example ", "<img src=http://x.example/a.jpg>",
         "<img src=https://x.example/b.jpg alt=b>", "<a href=http://other.example/>",
         "<a href=https://www.ebay.com/itm/1>", "<!-- <p>", "-->", "<script>", "</script>",
         "<style>", "</style>", "<svg>", "</svg>",
         "<div vocab=\"https://schema.org/\" typeof=\"Product\">", "<span property=\"description\">",
-        "<a title=\"<b>"};
+        "<a title=\"<b>", "<span>", "</span>", "<br>", "555", "&nbsp;", "<!-- -->"};
     std::mt19937 random(20261217);
     std::size_t joined = 0;
     std::size_t cuts = 0;

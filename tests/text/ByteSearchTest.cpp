@@ -13,7 +13,7 @@ namespace {
 std::string randomText(std::mt19937& random, std::size_t size)
 {
     static constexpr char Bytes[] = {'a', ' ', '<', '\n', '\r', '.', '@', '&', '#', '5', 'Z',
-        '\x80', '\xC3', '\xFF', '%', '9', '0'};
+        '\x80', '\xC3', '\xFF', '%', '9', '0', '(', '[', '{', '\xD9', '\xDA', '\xDB', '\xEF', 'y'};
     std::uniform_int_distribution<std::size_t> pick(0, sizeof Bytes - 1);
     std::string text(size, ' ');
     for (char& c : text)
@@ -68,7 +68,10 @@ TEST(ByteSearch, ThePlainLoopsAnswerRight)
     for (const Case& c : {Case{"call 555 123", 6, false, false}, Case{"me@shop", 0, true, false},
              Case{"fish & chips", 0, false, false}, Case{"&amp;", 0, false, true},
              Case{"&#64;", 2, false, true}, Case{"end &", 0, false, false},
-             Case{"a.b", 0, true, false}}) {
+             Case{"a.b", 0, true, false}, Case{"joe [at] shop", 0, true, false},
+             Case{"{at}", 0, true, false}, Case{"(at)", 0, true, false},
+             Case{"\xEF\xBC\x95", 0, true, false}, Case{"\xD9\xA0", 0, true, false},
+             Case{"\xDB\xB0", 0, true, false}, Case{"caf\xC3\xA9 \xDA\xAF ]", 0, false, false}}) {
         const text::TextFacts facts = text::plain::textFacts(c.text);
         EXPECT_EQ(facts.digits, c.digits) << c.text;
         EXPECT_EQ(facts.marked, c.marked) << c.text;
