@@ -258,15 +258,8 @@ int reconcileCommand(const QStringList& reports, const QStringList& buttonPaths,
             return Unreadable;
         }
     }
-    // "N payments checked: ..." in the user's language; in English without the catalogue the
-    // plural stands for every number, as the core's summary line has it.
     const payments::Tally tally = matcher.tally();
-    out << QCoreApplication::translate("quorvin",
-        "%n payments checked: %1 as asked, %2 differ, %3 not ours", nullptr, int(tally.checked))
-               .arg(tally.asAsked)
-               .arg(tally.differ)
-               .arg(tally.notOurs)
-        << '\n';
+    out << paymentcheck::summaryText(tally) << '\n';
     out.flush();
     return matcher.anyDiffers() ? 1 : 0;
 }

@@ -111,7 +111,8 @@ void addButtonFile(const QString& path, std::vector<payments::ButtonRecord>& but
                     "quorvin", "%1 does not look like a button file: %2, passed over")
                 : QCoreApplication::translate("quorvin", "%1 does not look like a button file: %2");
             warnings->push_back(
-                warning.arg(QString::fromStdString(native.toStdString()), QString::fromStdString(why))
+                warning
+                    .arg(QString::fromStdString(native.toStdString()), QString::fromStdString(why))
                     .toStdString());
         }
         if (inFolder)
@@ -282,6 +283,16 @@ std::optional<std::uint64_t> ReportInput::position()
 std::uint64_t ReportInput::size() const
 {
     return source_->size;
+}
+
+QString summaryText(const payments::Tally& tally)
+{
+    // Without the catalogue the plural stands for every number, as the core's summary line has it.
+    return QCoreApplication::translate("quorvin",
+        "%n payments checked: %1 as asked, %2 differ, %3 not ours", nullptr, int(tally.checked))
+        .arg(tally.asAsked)
+        .arg(tally.differ)
+        .arg(tally.notOurs);
 }
 
 } // namespace generator_ui::paymentcheck

@@ -109,4 +109,8 @@ std::optional<std::string> checkReportFile(const QString& path, std::istream& st
     return std::nullopt;
 }
 
+// "N payments checked: M as asked, K differ, J not ours", in the user's language: the command's
+// last line and the window's totals.
+QString summaryText(const payments::Tally& tally);
+
 } // namespace generator_ui::paymentcheck

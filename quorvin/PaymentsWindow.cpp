@@ -9,6 +9,7 @@
 #include "platform/Error.h"
 #include "platform/HandlerGuard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -45,8 +46,18 @@ enum Column {
     Asks
 };
 
-const char* const ColumnNames[] = {"Report", "Date", "Name", "Item ID", "Item Title", "Quantity",
-    "Paid a unit", "Currency", "To", "Status", "Button asks"};
+const char* const ColumnNames[] = {QT_TRANSLATE_NOOP("quorvin", "Report"),
+    QT_TRANSLATE_NOOP("quorvin", "Date"), QT_TRANSLATE_NOOP("quorvin", "Name"),
+    QT_TRANSLATE_NOOP("quorvin", "Item ID"), QT_TRANSLATE_NOOP("quorvin", "Item Title"),
+    QT_TRANSLATE_NOOP("quorvin", "Quantity"), QT_TRANSLATE_NOOP("quorvin", "Paid a unit"),
+    QT_TRANSLATE_NOOP("quorvin", "Currency"), QT_TRANSLATE_NOOP("quorvin", "To"),
+    QT_TRANSLATE_NOOP("quorvin", "Status"), QT_TRANSLATE_NOOP("quorvin", "Button asks")};
+
+// A column's name in the user's language: the header and the marks of its cells.
+std::string columnName(Column column)
+{
+    return QCoreApplication::translate("quorvin", ColumnNames[column]).toStdString();
+}
 
 Column columnOf(const std::string& kind)
 {
@@ -115,7 +126,7 @@ void addRow(const std::string& reportName, const payments::ReportEntry& entry,
     for (const payments::PaymentFinding& finding : outcome.findings) {
         const bool note = finding.kind == "refunded" || finding.kind == "pending";
         rows.marks.push_back(
-            {{row.line, ColumnNames[columnOf(finding.kind)], payments::describeFinding(finding)},
+            {{row.line, columnName(columnOf(finding.kind)), payments::describeFinding(finding)},
                 note});
         rows.faults += note ? 0 : 1;
         findings.emplace_back(QString::fromStdString(payments::findingLine(reportName, finding)),
@@ -473,8 +484,8 @@ void PaymentsWindow::runCheck(const QStringList& reports, const QString& buttons
         progress.reportBytes = std::max<std::uint64_t>(bytes, 1);
 
         outcome.rows.cells = table::Encoding::Utf8;
-        for (const char* name : ColumnNames)
-            outcome.rows.header.cells.push_back(cell(name));
+        for (std::size_t column = 0; column < std::size(ColumnNames); ++column)
+            outcome.rows.header.cells.push_back(cell(columnName(Column(column))));
         std::istringstream noInput;
         for (const QString& report : reports) {
             const std::string name = paymentcheck::reportName(report);
@@ -517,7 +528,7 @@ void PaymentsWindow::showOutcome(Outcome& outcome)
         auto* item = new QListWidgetItem(line, FindingList);
         item->setData(Qt::UserRole, row);
     }
-    QString totals = QString::fromStdString(payments::summaryLine(outcome.tally));
+    QString totals = paymentcheck::summaryText(outcome.tally);
     QStringList sums;
     for (const auto& [code, minor] : outcome.received)
         sums.push_back(

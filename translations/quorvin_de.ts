@@ -1928,5 +1928,49 @@ Befehlszeile.
         <source>%1 does not look like a button file: %2</source>
         <translation>%1 sieht nicht wie eine Button-Datei aus: %2</translation>
     </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Item ID</source>
+        <translation>Artikelnummer</translation>
+    </message>
+    <message>
+        <source>Item Title</source>
+        <translation>Artikelbezeichnung</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Paid a unit</source>
+        <translation>Bezahlt je Stück</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Button asks</source>
+        <translation>Button verlangt</translation>
+    </message>
 </context>
 </TS>

@@ -1921,5 +1921,49 @@ no se puede leer ni escribir, 2 una línea de órdenes errónea.
         <source>%1 does not look like a button file: %2</source>
         <translation>%1 no parece un archivo de botón: %2</translation>
     </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Item ID</source>
+        <translation>N.º de artículo</translation>
+    </message>
+    <message>
+        <source>Item Title</source>
+        <translation>Título del artículo</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Paid a unit</source>
+        <translation>Pagado por unidad</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Button asks</source>
+        <translation>El botón pide</translation>
+    </message>
 </context>
 </TS>

@@ -1922,5 +1922,49 @@ impossible à lire ou à écrire, 2 ligne de commande erronée.
         <source>%1 does not look like a button file: %2</source>
         <translation>%1 ne ressemble pas à un fichier de bouton&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Item ID</source>
+        <translation>Numéro de l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Item Title</source>
+        <translation>Titre de l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Paid a unit</source>
+        <translation>Payé par unité</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Button asks</source>
+        <translation>Le bouton demande</translation>
+    </message>
 </context>
 </TS>

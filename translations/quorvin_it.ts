@@ -1924,5 +1924,49 @@ può leggere o scrivere, 2 una riga di comando errata.
         <source>%1 does not look like a button file: %2</source>
         <translation>%1 non sembra un file di pulsante: %2</translation>
     </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapporto</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Item ID</source>
+        <translation>Numero oggetto</translation>
+    </message>
+    <message>
+        <source>Item Title</source>
+        <translation>Titolo oggetto</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Paid a unit</source>
+        <translation>Pagato per unità</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Button asks</source>
+        <translation>Il pulsante chiede</translation>
+    </message>
 </context>
 </TS>
