@@ -1,5 +1,6 @@
 #include "batch/TableModel.h"
 
+#include "platform/FindingTranslation.h"
 #include "platform/Text.h"
 #include "table/Columns.h"
 
@@ -56,7 +57,7 @@ void TableModel::addMark(const TableMark& mark)
     CellMarks& marks = at.isValid() ? cellMarks_[cellKey(at.row(), at.column())] : rowMarks_[row];
     if (!marks.why.isEmpty())
         marks.why += QLatin1Char('\n');
-    marks.why += QString::fromStdString(mark.place.why);
+    marks.why += platform::translatedFindingLine(QString::fromStdString(mark.place.why));
     marks.fault = marks.fault || !mark.note;
 }
 

@@ -9,16 +9,19 @@ namespace platform {
 namespace {
 
 // A sentence a check writes. With `namedFirst`, %1 at its start is one of the things a finding
-// names ("The picture", "The link"): it holds blanks, and only those texts fit it.
+// names ("The picture", "The link"): it holds blanks, and only those texts fit it. With
+// `countLast`, the last place is a number and the first takes all before it: the count of
+// repeats after a sentence that may hold brackets itself.
 struct Sentence
 {
     const char* text;
     bool namedFirst = false;
+    bool countLast = false;
 };
 
 // Most specific first: the first that fits the whole text is taken.
 const Sentence Sentences[] = {
-    {QT_TRANSLATE_NOOP("finding", "%1 (%2 times)")},
+    {QT_TRANSLATE_NOOP("finding", "%1 (%2 times)"), false, true},
     // The page check.
     {QT_TRANSLATE_NOOP("finding",
         "The page has %1 characters: auction sites take at most 500,000, markup included")},
@@ -231,9 +234,12 @@ QRegularExpression compiled(const Sentence& sentence)
             expression += QStringLiteral("\\%1").arg(seen.indexOf(place) + 1);
         else {
             seen << place;
-            expression += sentence.namedFirst && place == 1 && mark.capturedStart() == 0
-                ? QStringLiteral("(") + names + QStringLiteral(")")
-                : QStringLiteral("(.+?)");
+            if (sentence.namedFirst && place == 1 && mark.capturedStart() == 0)
+                expression += QStringLiteral("(") + names + QStringLiteral(")");
+            else if (sentence.countLast)
+                expression += place == 1 ? QStringLiteral("(.+)") : QStringLiteral("(\\d+)");
+            else
+                expression += QStringLiteral("(.+?)");
         }
         from = mark.capturedEnd();
     }

@@ -32,6 +32,11 @@ TEST(FindingTranslation, PutsWhatVariesIntoTheTranslatedSentence)
          "listing (3 times)",
             "Die E-Mail-Adresse me@shop.example: Auktionsseiten erlauben keine Kontaktdaten in "
             "einem Angebot (3-mal)"},
+        // a sentence with brackets of its own before the count
+        {"The e-mail address me@shop.example (from %email%): auction sites do not allow contact "
+         "details in a listing (2 times)",
+            "Die E-Mail-Adresse me@shop.example (aus %email%): Auktionsseiten erlauben keine "
+            "Kontaktdaten in einem Angebot (2-mal)"},
         // places filled with sentences of their own
         {"3 picture links for 2 %picture% places: 1 link is not on the page",
             "3 Bildlinks für 2 %picture%-Stellen: 1 Link ist nicht auf der Seite"},
