@@ -6,6 +6,7 @@
 // first character after every replacement) ends without a value forming its own placeholder, the
 // pages must be equal; the readings in parts must give the findings of one.
 
+#include "listing/PageEncoding.h"
 #include "listing/TemplateFill.h"
 #include "pagecheck/PageAddresses.h"
 #include "pagecheck/PageCheck.h"
@@ -165,6 +166,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         adpage::check::scanPageInParts(templateBytes, facts, parts, some);
         if (parts.finish({}, templateBytes) != wholeFindings)
             std::abort();
+    }
+
+    // A template in an encoding the filler cannot write is the page as it stands: the literal
+    // filling, which knows no encodings, does not apply to it.
+    if (!adpage::canFill(adpage::pageEncoding(templateBytes))) {
+        if (page != templateBytes)
+            std::abort();
+        return 0;
     }
 
     // The literal filling takes time in the square of the page; compare where that is quick.
