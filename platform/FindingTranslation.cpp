@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -210,17 +211,25 @@ struct Pattern
 
 // The places of a sentence, each numbered from 1 where it stands: %2 after the literal "%" of
 // "%%2%" too.
-QRegularExpression placeMarks()
+const QRegularExpression& placeMarks()
 {
-    return QRegularExpression(QStringLiteral("%([1-9])"));
+    static const QRegularExpression marks(QStringLiteral("%([1-9])"));
+    return marks;
+}
+
+// "The e-mail address|The phone number|...": what the first place of a `namedFirst` sentence
+// may hold.
+QString anyName()
+{
+    QStringList names;
+    for (const char* name : Names)
+        names << QRegularExpression::escape(QString::fromLatin1(name));
+    return QStringLiteral("(") + names.join(QLatin1Char('|')) + QStringLiteral(")");
 }
 
 QRegularExpression compiled(const Sentence& sentence)
 {
-    QString names;
-    for (const char* name : Names)
-        names += (names.isEmpty() ? QString() : QStringLiteral("|"))
-            + QRegularExpression::escape(QString::fromLatin1(name));
+    static const QString names = anyName();
     const QString text = QString::fromLatin1(sentence.text);
     QString expression = QStringLiteral("^");
     QList<int> seen;
@@ -235,7 +244,7 @@ QRegularExpression compiled(const Sentence& sentence)
         else {
             seen << place;
             if (sentence.namedFirst && place == 1 && mark.capturedStart() == 0)
-                expression += QStringLiteral("(") + names + QStringLiteral(")");
+                expression += names;
             else if (sentence.countLast)
                 expression += place == 1 ? QStringLiteral("(.+)") : QStringLiteral("(\\d+)");
             else
@@ -279,13 +288,12 @@ QString filled(const QString& translation, const QStringList& parts)
 // what fills a sentence's places is translated in turn, a few levels deep.
 QString translatedText(const QString& english, int depth)
 {
-    for (const char* name : Names) {
-        if (english == QLatin1String(name))
-            return QCoreApplication::translate("finding", name);
-    }
-    for (const char* word : Words) {
-        if (english == QLatin1String(word))
-            return QCoreApplication::translate("finding", word);
+    for (const std::span<const char* const> listed :
+        {std::span<const char* const>(Names), std::span<const char* const>(Words)}) {
+        for (const char* text : listed) {
+            if (english == QLatin1String(text))
+                return QCoreApplication::translate("finding", text);
+        }
     }
     if (depth > 3)
         return english;
